@@ -1,0 +1,20 @@
+// own
+#include "appicon.h"
+#include "program.h"
+#include "unit1.h"
+
+// Qt
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The application's title is its name; no display name, which Qt would append to every
+    // window's caption.
+    QApplication::setApplicationName(QStringLiteral("Tavilo"));
+    QApplication::setWindowIcon(AppIcon());
+
+    Program program;
+    program.Form1->Show();
+    return QApplication::exec();
+}

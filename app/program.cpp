@@ -1,0 +1,30 @@
+#include "program.h"
+
+// own
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+Program::Program()
+{
+    Form1 = new TForm1(Game, LeadersRecord);
+    Form3 = new TForm3(Form1, Game, LeadersRecord);
+    Form2 = new TForm2(Form1, Game, LeadersRecord, *Form3);
+    Form4 = new TForm4(Form1, Game, *Form1);
+    Form5 = new TForm5(Form1, Game);
+    Form1->Form2 = Form2;
+    Form1->Form3 = Form3;
+    Form1->Form4 = Form4;
+    Form1->Form5 = Form5;
+}
+
+Program::~Program()
+{
+    // The secondary windows are the main window's children and go with it; none of them may
+    // store anything on the way out.
+    TForm::SetTerminating(true);
+    delete Form1;
+    TForm::SetTerminating(false);
+}

@@ -1,0 +1,302 @@
+#include "unit1.h"
+
+// own
+#include "accesskeys.h"
+#include "errorreport.h"
+#include "hint.h"
+#include "messagebox.h"
+#include "newgame.h"
+#include "pictures.h"
+#include "system.h"
+#include "tileclick.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor MedGray(160, 160, 164);
+const QColor HintBlue(0, 0, 255);
+const QColor ScorePurple(128, 0, 128);
+
+constexpr int BoardLeft = 32;
+constexpr int BoardTop = 24;
+constexpr int TilePitch = 72;
+constexpr int TileSize = 70;
+constexpr int PictureInset = 5;
+constexpr int PictureSize = 60;
+
+QFont ScoreFont()
+{
+    QFont font;
+    // Comic Neue stands in where the Windows font is not installed.
+    font.setFamilies({ QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") });
+    font.setPixelSize(24);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(ScoreFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ScorePurple);
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TTileImage::TTileImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TTileImage::LoadPicture(const QString& fileName)
+{
+    m_picture = LoadBitmapFile(fileName);
+    update();
+}
+
+void TTileImage::Update()
+{
+    repaint();
+}
+
+void TTileImage::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture);
+}
+
+void TTileImage::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TTileImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit Click();
+}
+
+TTilePanel::TTilePanel(QWidget* parent)
+    : TBevelPanel(parent)
+{
+    TBevelPanel::SetColor(MedGray);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TTilePanel::SetColor(PanelColor color)
+{
+    TBevelPanel::SetColor(color == PanelColor::Blue ? HintBlue : MedGray);
+}
+
+TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
+    : TForm(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
+    , m_game(game)
+    , m_leadersRecord(leadersRecord)
+{
+    SetCaption(QStringLiteral("Tavilo"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateMenu();
+    layout->setMenuBar(MainMenu1);
+
+    Panel1 = new TBevelPanel(this);
+    Panel1->BevelOuter = TBevel::Lowered;
+    Panel1->BevelInner = TBevel::Lowered;
+    Panel1->setFixedSize(500, 505);
+    layout->addWidget(Panel1);
+
+    CreateBoard();
+    Label1 = ScoreLabel(Panel1, QStringLiteral("Points"), 248, 462);
+    Label2 = ScoreLabel(Panel1, QString(), 326, 462);
+    // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
+    Label2->setAutoFillBackground(true);
+
+    Guarded([this] { FormCreate(); });
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);
+
+    const QStringList bar = AssignAccessKeys({ QStringLiteral("Game"), QStringLiteral("Options"), QStringLiteral("Help") });
+    const QStringList game = AssignAccessKeys({ QStringLiteral("New"), QStringLiteral("Leads"), QStringLiteral("-"),
+        QStringLiteral("Show!"), QStringLiteral("-"), QStringLiteral("Exit") });
+    const QStringList help = AssignAccessKeys({ QStringLiteral("About Tavilo") });
+
+    Game1 = MainMenu1->addMenu(bar[0]);
+    Options1 = MainMenu1->addAction(bar[1]);
+    Help1 = MainMenu1->addMenu(bar[2]);
+
+    // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
+    // secondary window; modal message boxes still hold them back.
+    auto addItem = [this](QMenu* menu, const QString& caption, Qt::Key key, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        if (key != Qt::Key_unknown) {
+            action->setShortcut(QKeySequence(key));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    new1 = addItem(Game1, game[0], Qt::Key_F2, &TForm1::new1Click);
+    Leads1 = addItem(Game1, game[1], Qt::Key_F3, &TForm1::Leads1Click);
+    N2 = Game1->addSeparator();
+    Showmeplease1 = addItem(Game1, game[3], Qt::Key_F4, &TForm1::Showmeplease1Click);
+    N1 = Game1->addSeparator();
+    ExitF101 = addItem(Game1, game[5], Qt::Key_F10, &TForm1::ExitF101Click);
+    connect(Options1, &QAction::triggered, this, [this] { Guarded([this] { Options1Click(); }); });
+    About1 = addItem(Help1, help[0], Qt::Key_unknown, &TForm1::About1Click);
+}
+
+void TForm1::CreateBoard()
+{
+    for (int n = 1; n <= CellCount; ++n) {
+        const int row = (n - 1) / BoardColumns;
+        const int column = (n - 1) % BoardColumns;
+        auto* panel = new TTilePanel(Panel1);
+        panel->setObjectName(QStringLiteral("p%1").arg(n));
+        panel->setGeometry(BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
+        auto* image = new TTileImage(panel);
+        image->setObjectName(QStringLiteral("Image%1").arg(n));
+        image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
+        connect(image, &TTileImage::Click, this, [this, n] { ImageClick(n); });
+        p[std::size_t(n - 1)] = panel;
+        Image[std::size_t(n - 1)] = image;
+    }
+}
+
+void TForm1::FormCreate()
+{
+    for (int n = 1; n <= CellCount; ++n)
+        m_game.Tiles[n] = Image[std::size_t(n - 1)];
+    for (int n = 1; n <= CellCount; ++n)
+        m_game.TilePanels[n] = p[std::size_t(n - 1)];
+    m_game.InputState = Busy;
+    m_game.SetName = QStringLiteral("Animals") + PathDelim;
+    SetCaption(QStringLiteral("Tavilo: Animals"));
+    m_game.Delay = DefaultDelay;
+    m_game.SetDir = ExeDir() + QStringLiteral("Gfx") + PathDelim + m_game.SetName;
+    LoadLeaders(m_leadersRecord);
+    NewGame(m_game, *this);
+}
+
+void TForm1::new1Click()
+{
+    if (m_game.InputState == Ready)
+        NewGame(m_game, *this);
+}
+
+void TForm1::ExitF101Click()
+{
+    close();
+}
+
+void TForm1::ImageClick(int cell)
+{
+    Guarded([this, cell] { TileClick(m_game, *this, std::uint8_t(cell)); });
+}
+
+void TForm1::Leads1Click()
+{
+    if (m_game.InputState == Ready && Form3)
+        Form3->Show();
+}
+
+void TForm1::About1Click()
+{
+    if (m_game.InputState == Ready && Form5)
+        Form5->Show();
+}
+
+void TForm1::Options1Click()
+{
+    if (m_game.InputState == Ready && Form4)
+        Form4->Show();
+}
+
+void TForm1::Showmeplease1Click()
+{
+    ::Showmeplease1Click(m_game, *this);
+}
+
+void TForm1::SetScoreCaption(const QString& caption)
+{
+    Label2->setText(caption);
+    Label2->adjustSize();
+}
+
+void TForm1::SetHintEnabled(bool enabled)
+{
+    Showmeplease1->setEnabled(enabled);
+}
+
+void TForm1::ProcessMessages()
+{
+    ::ProcessMessages();
+}
+
+void TForm1::Sleep(int milliseconds)
+{
+    SleepMs(milliseconds);
+}
+
+std::uint32_t TForm1::UtcTimeOfDayMs()
+{
+    return ::UtcTimeOfDayMs();
+}
+
+void TForm1::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
+{
+    MessageBoxA(text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
+}
+
+std::int32_t TForm1::LowestLeaderPoints()
+{
+    return m_leadersRecord.LeaderPoints[10];
+}
+
+void TForm1::ShowNameEntry()
+{
+    if (Form2)
+        Form2->Show();
+}
+
+void TForm1::Halt(int exitCode)
+{
+    ::Halt(exitCode);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Leaving is never refused, whatever else is open, and nothing is saved.
+    TForm::SetTerminating(true);
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// own
+#include "bevelpanel.h"
+#include "gamestate.h"
+#include "leadersfile.h"
+#include "tform.h"
+
+// Qt
+#include <QImage>
+
+// Std
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+// The picture inside a tile: shows a bitmap stretched to its size and reports clicks.
+class TTileImage : public QWidget, public ITile
+{
+    Q_OBJECT
+
+public:
+    explicit TTileImage(QWidget* parent);
+    void LoadPicture(const QString& fileName) override;
+    void Update() override;
+    const QImage& Picture() const { return m_picture; }
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_pressed = false;
+};
+
+// A tile's grey frame, which the hint colours blue.
+class TTilePanel : public TBevelPanel, public IPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TTilePanel(QWidget* parent);
+    void SetColor(PanelColor color) override;
+};
+
+// The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
+// It is also the game's host: the rules reach the score display, the "Show!" command, the
+// message boxes and the clock through it.
+class TForm1 : public TForm, public IGameHost
+{
+    Q_OBJECT
+
+public:
+    TForm1(GameState& game, TLeadersRecord& leadersRecord);
+
+    // The secondary windows, created after this one: leaders, name entry, options, About.
+    TForm* Form2 = nullptr;
+    TForm* Form3 = nullptr;
+    TForm* Form4 = nullptr;
+    TForm* Form5 = nullptr;
+
+    TBevelPanel* Panel1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* Options1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* new1 = nullptr;
+    std::array<TTilePanel*, CellCount> p {};
+    std::array<TTileImage*, CellCount> Image {};
+    QAction* N1 = nullptr;
+    QAction* ExitF101 = nullptr;
+    QAction* Leads1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Showmeplease1 = nullptr;
+
+    void new1Click();
+    void ExitF101Click();
+    void ImageClick(int cell);
+    void Leads1Click();
+    void About1Click();
+    void Options1Click();
+    void Showmeplease1Click();
+
+    // IGameHost
+    void SetScoreCaption(const QString& caption) override;
+    void SetHintEnabled(bool enabled) override;
+    void ProcessMessages() override;
+    void Sleep(int milliseconds) override;
+    std::uint32_t UtcTimeOfDayMs() override;
+    void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override;
+    std::int32_t LowestLeaderPoints() override;
+    void ShowNameEntry() override;
+    void Halt(int exitCode) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateBoard();
+    void FormCreate();
+
+    GameState& m_game;
+    TLeadersRecord& m_leadersRecord;
+};

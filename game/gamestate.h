@@ -1,0 +1,66 @@
+#pragma once
+
+// own
+#include "gameports.h"
+#include "indexedarray.h"
+#include "random.h"
+
+// Qt
+#include <QString>
+
+// Std
+#include <cstdint>
+
+inline constexpr int CellCount = 36;
+inline constexpr int FaceCount = 18;
+inline constexpr int BoardColumns = 6;
+
+// InputState: the program's one gate for input. While busy, board clicks and every menu
+// command but Exit are ignored.
+inline constexpr std::uint8_t Busy = 0;
+inline constexpr std::uint8_t Ready = 1;
+
+inline constexpr std::int32_t PairPoints = 100;
+inline constexpr std::int32_t MismatchPenalty = 10;
+inline constexpr std::int32_t HintCost = 75;
+inline constexpr std::uint8_t HintsPerGame = 50;
+inline constexpr int HintMilliseconds = 600;
+inline constexpr std::int32_t DefaultDelay = 500;
+
+// The state that all windows of the program share: the board and the game in progress, the
+// picture set and the mismatch delay.
+struct GameState
+{
+    // The face (1 to 18) of each cell; each face lies in exactly two cells.
+    IndexedArray<std::int32_t, 1, CellCount> Faces;
+    // Slots 1 to ClearedCount hold the matched cells in the order they were cleared, the
+    // first-turned tile of each pair in the lower slot; the other slots hold 0.
+    IndexedArray<std::uint8_t, 1, CellCount> Cleared;
+    std::uint8_t ClearedCount = 0;
+    // The cell waiting face up for its partner, or 0.
+    std::uint8_t OpenCell = 0;
+    std::int32_t Score = 0;
+    std::uint8_t HintsLeft = 0;
+    std::uint8_t InputState = Busy;
+    // How long a mismatched pair stays face up, in milliseconds.
+    std::int32_t Delay = 0;
+    // The picture set's folder name with a trailing separator, and its full path.
+    QString SetName;
+    QString SetDir;
+    IndexedArray<ITile*, 1, CellCount> Tiles;
+    IndexedArray<IPanel*, 1, CellCount> TilePanels;
+    // Which picture the options preview shows next: 0 the back, n face n.
+    std::int32_t PreviewFrame = 0;
+    LcgRandom Rng;
+};
+
+// The picture file names of a set, formed by plain concatenation with SetDir.
+inline QString BackPicture(const GameState& game, const char* spelling)
+{
+    return game.SetDir + QLatin1String(spelling);
+}
+
+inline QString FacePicture(const GameState& game, int cell)
+{
+    return game.SetDir + QString::number(game.Faces[cell]) + QLatin1String(".bmp");
+}

@@ -1,0 +1,47 @@
+#include "newgame.h"
+
+// Std
+#include <exception>
+
+void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
+{
+    for (int k = 0; k <= High; ++k)
+        A[k] = k;
+    // Each position is finalised once, at its own step, and receives its value plus one; the
+    // draw excludes i itself, which makes the arrangement one cycle through all positions.
+    for (int i = High; i >= 0; --i) {
+        const int r = random.Random(i);
+        const std::int32_t t = A[r];
+        A[r] = A[i];
+        A[i] = t + 1;
+    }
+}
+
+void NewGame(GameState& game, IGameHost& host)
+{
+    game.Cleared.Fill(0);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        try {
+            game.Tiles[cell]->LoadPicture(BackPicture(game, "SPACE.bmp"));
+        } catch (const std::exception&) {
+            host.ShowMessage(QStringLiteral("Please reinstall Tavilo"), QStringLiteral("Tavilo: Error!"),
+                MessageKind::Stop);
+            host.Halt(0);
+            return;
+        }
+    }
+    game.InputState = Ready;
+    game.HintsLeft = HintsPerGame;
+    host.SetHintEnabled(true);
+    game.Rng.State = host.UtcTimeOfDayMs();
+    ShuffleFaces(game.Faces.Items, CellCount - 1, game.Rng);
+    game.OpenCell = 0;
+    game.ClearedCount = 0;
+    // The numbers 1 to 36 fold into the faces 1 to 18, each twice: n and n + 18 match.
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (game.Faces[cell] > FaceCount)
+            game.Faces[cell] -= FaceCount;
+    }
+    game.Score = 0;
+    host.SetScoreCaption(QString::number(game.Score));
+}

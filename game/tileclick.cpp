@@ -1,0 +1,94 @@
+#include "tileclick.h"
+
+// Std
+#include <algorithm>
+
+namespace {
+
+bool IsCleared(const GameState& game, int cell)
+{
+    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
+}
+
+void ShowScore(GameState& game, IGameHost& host)
+{
+    host.SetScoreCaption(QString::number(game.Score));
+}
+
+void EndOfGame(GameState& game, IGameHost& host)
+{
+    game.InputState = Busy;
+    host.ShowMessage(QStringLiteral("Congratulations!!!"), QString(), MessageKind::Plain);
+    if (game.Score >= host.LowestLeaderPoints())
+        host.ShowNameEntry();
+}
+
+// What a turn may have to undo when a picture cannot be shown.
+struct TurnStart
+{
+    std::int32_t Score;
+    IndexedArray<std::uint8_t, 1, CellCount> Cleared;
+    std::uint8_t ClearedCount;
+    std::uint8_t OpenCell;
+};
+
+void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uint8_t cell)
+{
+    game.Score = start.Score;
+    game.Cleared = start.Cleared;
+    game.ClearedCount = start.ClearedCount;
+    for (const std::uint8_t turned : { cell, start.OpenCell }) {
+        if (turned == 0)
+            continue;
+        try {
+            game.Tiles[turned]->LoadPicture(BackPicture(game, "Space.bmp"));
+        } catch (const std::exception&) {
+            // The failure that is already on its way tells the player what is wrong.
+        }
+    }
+    game.OpenCell = 0;
+    ShowScore(game, host);
+    game.InputState = Ready;
+}
+
+} // namespace
+
+void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
+{
+    if (game.InputState == Busy || cell < 1 || cell > CellCount || IsCleared(game, cell)
+        || cell == game.OpenCell)
+        return;
+
+    const TurnStart start { game.Score, game.Cleared, game.ClearedCount, game.OpenCell };
+    try {
+        game.InputState = Busy;
+        if (game.OpenCell == 0) {
+            game.OpenCell = cell;
+            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+        } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
+            game.Score += PairPoints;
+            ShowScore(game, host);
+            game.Cleared[++game.ClearedCount] = game.OpenCell;
+            game.Cleared[++game.ClearedCount] = cell;
+            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+            game.OpenCell = 0;
+            if (game.ClearedCount == CellCount)
+                EndOfGame(game, host);
+        } else {
+            game.Score -= MismatchPenalty;
+            ShowScore(game, host);
+            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+            // The second face must be on screen before the pause blocks the thread.
+            game.Tiles[cell]->Update();
+            host.ProcessMessages();
+            host.Sleep(game.Delay);
+            game.Tiles[cell]->LoadPicture(BackPicture(game, "Space.bmp"));
+            game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, "Space.bmp"));
+            game.OpenCell = 0;
+        }
+        game.InputState = Ready;
+    } catch (...) {
+        TakeBack(game, host, start, cell);
+        throw;
+    }
+}

@@ -1,0 +1,83 @@
+#include "bevelpanel.h"
+
+// Qt
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor Highlight(255, 255, 255);
+const QColor Shadow(128, 128, 128);
+
+void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel)
+{
+    if (bevel == TBevel::None)
+        return;
+    const QColor& topLeft = bevel == TBevel::Raised ? Highlight : Shadow;
+    const QColor& bottomRight = bevel == TBevel::Raised ? Shadow : Highlight;
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+}
+
+} // namespace
+
+TBevelPanel::TBevelPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_color(palette().color(QPalette::Button))
+{
+}
+
+void TBevelPanel::SetColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void TBevelPanel::SetCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+int TBevelPanel::BorderWidth() const
+{
+    return (BevelOuter != TBevel::None ? 1 : 0) + (BevelInner != TBevel::None ? 1 : 0);
+}
+
+void TBevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect rect = this->rect();
+    painter.fillRect(rect, m_color);
+    DrawBevel(painter, rect, BevelOuter);
+    DrawBevel(painter, rect, BevelInner);
+    if (!m_caption.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect, Qt::AlignCenter, m_caption);
+    }
+}
+
+void TBevelPanel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TBevelPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit Click();
+}

@@ -1,0 +1,74 @@
+#include "messagebox.h"
+
+// own
+#include "windowtitle.h"
+
+// Qt
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MessageBoxHandler& CurrentHandler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Error:
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        ApplyWindowTitle(this);
+    }
+};
+
+} // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+MsgResult MessageBoxA(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
+{
+    if (const auto& handler = CurrentHandler())
+        return handler(MessageRequest { text, caption, icon, buttons });
+
+    TMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (buttons == MsgButtons::YesNo) {
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Closing the question without an answer counts as No, as the title bar's box does.
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == MsgButtons::YesNo)
+        return pressed == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    return MsgResult::Ok;
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+// own
+#include "gamestate.h"
+
+// Qt
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+// Std
+#include <array>
+#include <stdexcept>
+
+// Everything the fakes are asked, in order, as short lines ("score 100", "load 5 Set/3.bmp",
+// "sleep 500"), so a test can check the order the rules promise.
+using CallLog = QStringList;
+
+// Raised by FakeHost::Halt: the real one never returns.
+struct Halted
+{
+    int ExitCode;
+};
+
+class FakeTile : public ITile
+{
+public:
+    FakeTile(CallLog& log, int cell)
+        : m_log(log)
+        , m_cell(cell)
+    {
+    }
+
+    // The file the tile shows now; empty before any picture.
+    QString Shown;
+    // File names whose loading fails, as for a missing file.
+    QSet<QString> Missing;
+
+    void LoadPicture(const QString& fileName) override
+    {
+        m_log << QStringLiteral("load %1 %2").arg(m_cell).arg(fileName);
+        if (Missing.contains(fileName))
+            throw std::runtime_error("Cannot open file \"" + fileName.toStdString() + "\"");
+        Shown = fileName;
+    }
+    void Update() override { m_log << QStringLiteral("update %1").arg(m_cell); }
+
+private:
+    CallLog& m_log;
+    int m_cell;
+};
+
+class FakePanel : public IPanel
+{
+public:
+    FakePanel(CallLog& log, int cell)
+        : m_log(log)
+        , m_cell(cell)
+    {
+    }
+    PanelColor Color = PanelColor::MedGray;
+    void SetColor(PanelColor color) override
+    {
+        Color = color;
+        m_log << QStringLiteral("%1 %2").arg(color == PanelColor::Blue ? "blue" : "grey").arg(m_cell);
+    }
+
+private:
+    CallLog& m_log;
+    int m_cell;
+};
+
+class FakeHost : public IGameHost
+{
+public:
+    explicit FakeHost(CallLog& log)
+        : m_log(log)
+    {
+    }
+
+    std::uint32_t Clock = 0;
+    std::int32_t Lowest = 0;
+    bool HintEnabled = false;
+    QString ScoreCaption;
+    // InputState as the game held it when each message box was up.
+    const GameState* Watched = nullptr;
+    QList<std::uint8_t> InputStateDuringMessages;
+
+    void SetScoreCaption(const QString& caption) override
+    {
+        ScoreCaption = caption;
+        m_log << QStringLiteral("score %1").arg(caption);
+    }
+    void SetHintEnabled(bool enabled) override
+    {
+        HintEnabled = enabled;
+        m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
+    }
+    void ProcessMessages() override { m_log << QStringLiteral("process"); }
+    void Sleep(int milliseconds) override { m_log << QStringLiteral("sleep %1").arg(milliseconds); }
+    std::uint32_t UtcTimeOfDayMs() override { return Clock; }
+    void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override
+    {
+        if (Watched)
+            InputStateDuringMessages << Watched->InputState;
+        m_log << QStringLiteral("message %1|%2|%3")
+                     .arg(text, caption, kind == MessageKind::Stop ? "stop" : "plain");
+    }
+    std::int32_t LowestLeaderPoints() override { return Lowest; }
+    void ShowNameEntry() override { m_log << QStringLiteral("name entry"); }
+    void Halt(int exitCode) override
+    {
+        m_log << QStringLiteral("halt %1").arg(exitCode);
+        throw Halted { exitCode };
+    }
+
+private:
+    CallLog& m_log;
+};
+
+// A game state wired to fake tiles and panels, with the set "Set/" and a board in which
+// cells 2k - 1 and 2k hold face k, so the partner of every odd cell is its right neighbour.
+struct FakeBoard
+{
+    CallLog Log;
+    FakeHost Host { Log };
+    std::array<FakeTile, CellCount> Tiles = MakeAll<FakeTile>(Log);
+    std::array<FakePanel, CellCount> Panels = MakeAll<FakePanel>(Log);
+    GameState Game;
+
+    FakeBoard()
+    {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            Game.Tiles[cell] = &Tile(cell);
+            Game.TilePanels[cell] = &Panel(cell);
+            Game.Faces[cell] = (cell + 1) / 2;
+        }
+        Game.SetName = QStringLiteral("Set/");
+        Game.SetDir = QStringLiteral("Set/");
+        Game.Delay = DefaultDelay;
+        Game.HintsLeft = HintsPerGame;
+        Game.InputState = Ready;
+        Host.Watched = &Game;
+    }
+    FakeBoard(const FakeBoard&) = delete;
+
+    FakeTile& Tile(int cell) { return Tiles[std::size_t(cell - 1)]; }
+    FakePanel& Panel(int cell) { return Panels[std::size_t(cell - 1)]; }
+
+    // Lays out the faces from a picture of the board: six rows of six face numbers.
+    void SetFaces(const char* picture)
+    {
+        const QStringList numbers = QString::fromLatin1(picture).split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (numbers.size() != CellCount)
+            qFatal("a board picture needs 36 faces, not %d", int(numbers.size()));
+        for (int cell = 1; cell <= CellCount; ++cell)
+            Game.Faces[cell] = numbers[cell - 1].trimmed().toInt();
+    }
+
+    // Marks the pairs (odd cell, its right neighbour) of faces 1 to pairs as matched, as play would.
+    void ClearPairs(int pairs)
+    {
+        for (int face = 1; face <= pairs; ++face) {
+            Game.Cleared[++Game.ClearedCount] = std::uint8_t(2 * face - 1);
+            Game.Cleared[++Game.ClearedCount] = std::uint8_t(2 * face);
+        }
+    }
+
+private:
+    template <class T>
+    static std::array<T, CellCount> MakeAll(CallLog& log)
+    {
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<T, CellCount> { T(log, int(I) + 1)... };
+        }(std::make_index_sequence<CellCount>());
+    }
+};

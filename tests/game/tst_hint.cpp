@@ -1,0 +1,122 @@
+// own
+#include "fakegame.h"
+#include "hint.h"
+#include "tileclick.h"
+
+// Qt
+#include <QTest>
+
+class TestHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitingTileFlashesOnlyItsPartner();
+    void withoutWaitingTileLowestUnmatchedPairFlashes();
+    void fiftyUsesThenTheCommandDisablesItself();
+    void completeBoardSpendsAUseAndShowsNothing();
+    void busyGameIgnoresTheCommand();
+    void hintCanTakeScoreBelowZero();
+};
+
+void TestHint::waitingTileFlashesOnlyItsPartner()
+{
+    FakeBoard board;
+    board.SetFaces(R"(
+         1  2  3  4  5  6
+         7  8  9  1  2  3
+         4  5  6  7  8  9
+        10 11 12 13 14 15
+        16 17 18 10 11 12
+        13 14 15 16 17 18)");
+    board.Game.Delay = 2000;
+    TileClick(board.Game, board.Host, 3);
+    board.Log.clear();
+
+    Showmeplease1Click(board.Game, board.Host);
+
+    // The highlight has its own fixed length, whatever the mismatch delay is.
+    QCOMPARE(board.Log,
+        (QStringList { "blue 12", "process", "sleep 600", "grey 12", "process", "score -75" }));
+    QCOMPARE(board.Game.Score, -75);
+    QCOMPARE(board.Game.HintsLeft, HintsPerGame - 1);
+    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.OpenCell, 3);
+}
+
+void TestHint::withoutWaitingTileLowestUnmatchedPairFlashes()
+{
+    FakeBoard board;
+    board.SetFaces(R"(
+         1  2  3  4  5  6
+         7  8  9  1  2  3
+         4  5  6  7  8  9
+        10 11 12 13 14 15
+        16 17 18 10 11 12
+        13 14 15 16 17 18)");
+    board.Game.Cleared[1] = 1;
+    board.Game.Cleared[2] = 10;
+    board.Game.ClearedCount = 2;
+    board.Game.Score = 200;
+
+    Showmeplease1Click(board.Game, board.Host);
+
+    QCOMPARE(board.Log,
+        (QStringList { "blue 11", "blue 2", "process", "sleep 600", "grey 11", "grey 2", "process",
+            "score 125" }));
+    QCOMPARE(board.Game.Score, 125);
+}
+
+void TestHint::fiftyUsesThenTheCommandDisablesItself()
+{
+    FakeBoard board;
+    board.Host.HintEnabled = true;
+    for (int use = 1; use <= HintsPerGame; ++use)
+        Showmeplease1Click(board.Game, board.Host);
+    QCOMPARE(board.Game.HintsLeft, 0);
+    QCOMPARE(board.Game.Score, -75 * HintsPerGame);
+    QVERIFY(board.Host.HintEnabled);
+
+    board.Log.clear();
+    board.Game.InputState = Ready;
+    Showmeplease1Click(board.Game, board.Host);
+    QCOMPARE(board.Log, QStringList { QStringLiteral("hint off") });
+    QCOMPARE(board.Game.Score, -75 * HintsPerGame);
+    QCOMPARE(board.Game.HintsLeft, 0);
+    QCOMPARE(board.Game.InputState, Ready);
+}
+
+void TestHint::completeBoardSpendsAUseAndShowsNothing()
+{
+    FakeBoard board;
+    board.ClearPairs(18);
+    board.Game.Score = 1800;
+    Showmeplease1Click(board.Game, board.Host);
+    QVERIFY(board.Log.isEmpty());
+    QCOMPARE(board.Game.HintsLeft, HintsPerGame - 1);
+    QCOMPARE(board.Game.Score, 1800);
+    QCOMPARE(board.Game.InputState, Ready);
+}
+
+void TestHint::busyGameIgnoresTheCommand()
+{
+    FakeBoard board;
+    board.Game.InputState = Busy;
+    board.Game.HintsLeft = 0;
+    Showmeplease1Click(board.Game, board.Host);
+    QVERIFY(board.Log.isEmpty());
+    QCOMPARE(board.Game.HintsLeft, 0);
+    QCOMPARE(board.Game.InputState, Busy);
+}
+
+void TestHint::hintCanTakeScoreBelowZero()
+{
+    FakeBoard board;
+    board.Game.Score = 50;
+    Showmeplease1Click(board.Game, board.Host);
+    QCOMPARE(board.Game.Score, -25);
+    QCOMPARE(board.Host.ScoreCaption, QStringLiteral("-25"));
+}
+
+QTEST_GUILESS_MAIN(TestHint)
+#include "tst_hint.moc"
