@@ -1,0 +1,38 @@
+#pragma once
+
+// Qt
+#include <QColor>
+#include <QString>
+
+// Std
+#include <array>
+#include <vector>
+
+// How many different faces a picture set holds: the board pairs each of them twice.
+inline constexpr int FaceCount = 18;
+
+// The pattern on the back of a set's tiles, one per set so the sets are told apart face down.
+enum class BackPattern {
+    Lattice,
+    Dots,
+    Chevrons,
+    Rays,
+    Waves,
+};
+
+struct Face
+{
+    const char32_t* Emoji;
+    const char* Name;
+};
+
+struct PictureSet
+{
+    QString Name;
+    QColor Accent;
+    BackPattern Pattern;
+    std::array<Face, FaceCount> Faces;
+};
+
+// Every set makesets writes; the name is the folder under Gfx, Faces[0] becomes 1.bmp.
+const std::vector<PictureSet>& PictureSets();

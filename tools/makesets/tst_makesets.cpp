@@ -1,0 +1,271 @@
+// own
+#include "appicon.h"
+#include "picturesets.h"
+#include "testcolours.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+// Checks the pictures makesets writes, as the game and the end-to-end tests will read them, and
+// the application icon it shares with the game.
+class TestMakeSets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everySetHoldsEveryPictureAsA24BitBmp();
+    void facesAreDistinctAndLighterThanTheBack();
+    void writesTheSameBytesEveryRun();
+    void testSetMatchesTheColourTable();
+    void failsWithoutTheEmojiFont();
+    void rejectsBadArguments_data();
+    void rejectsBadArguments();
+    void appIconIsPaintedAtTheSizeAsked_data();
+    void appIconIsPaintedAtTheSizeAsked();
+    void disabledAppIconIsGrey();
+
+private:
+    struct Run
+    {
+        int ExitCode = -1;
+        QByteArray Out;
+        QByteArray Err;
+    };
+
+    static Run RunMakeSets(const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    static QStringList PictureNames();
+
+    QTemporaryDir m_work;
+    QString m_sets;
+};
+
+TestMakeSets::Run TestMakeSets::RunMakeSets(
+    const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MAKESETS_PATH), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QStringList TestMakeSets::PictureNames()
+{
+    QStringList names { QStringLiteral("Space.bmp") };
+    for (int face = 1; face <= FaceCount; ++face)
+        names << QStringLiteral("%1.bmp").arg(face);
+    return names;
+}
+
+void TestMakeSets::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    m_sets = m_work.filePath(QStringLiteral("Gfx"));
+    const Run run = RunMakeSets({ m_sets });
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+}
+
+void TestMakeSets::everySetHoldsEveryPictureAsA24BitBmp()
+{
+    QStringList expectedSets;
+    for (const PictureSet& set : PictureSets())
+        expectedSets << set.Name;
+    QVERIFY(expectedSets.contains(QStringLiteral("Animals")));
+    QVERIFY(expectedSets.size() >= 4);
+    expectedSets.sort();
+    QCOMPARE(QDir(m_sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expectedSets);
+
+    QStringList expectedNames = PictureNames();
+    expectedNames.sort();
+    for (const QString& set : expectedSets) {
+        const QDir folder(QDir(m_sets).filePath(set));
+        // The game loads the pictures by these exact names, so nothing else may sit beside them.
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expectedNames);
+        for (const QString& name : expectedNames) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes.size() > 54 && bytes.startsWith("BM"), qPrintable(file.fileName()));
+            const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
+            QCOMPARE(qFromLittleEndian<qint32>(header + 18), 120);
+            QCOMPARE(qFromLittleEndian<qint32>(header + 22), 120);
+            QCOMPARE(qFromLittleEndian<quint16>(header + 28), quint16(24));
+        }
+    }
+}
+
+void TestMakeSets::facesAreDistinctAndLighterThanTheBack()
+{
+    const auto meanGrey = [](const QImage& image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        }
+        return sum / (image.width() * image.height());
+    };
+
+    for (const PictureSet& set : PictureSets()) {
+        const QDir folder(QDir(m_sets).filePath(set.Name));
+        QList<QImage> pictures;
+        for (const QString& name : PictureNames()) {
+            pictures << QImage(folder.filePath(name));
+            QVERIFY(!pictures.last().isNull());
+        }
+        // Two equal pictures would make two pairs the player cannot tell apart; blank faces
+        // from a missing glyph would show up here as equal too.
+        for (int i = 0; i < pictures.size(); ++i) {
+            for (int j = i + 1; j < pictures.size(); ++j)
+                QVERIFY2(pictures[i] != pictures[j], qPrintable(set.Name));
+        }
+        // Face up and face down must differ at a glance: faces sit on a light card.
+        const qint64 back = meanGrey(pictures.first());
+        for (int face = 1; face <= FaceCount; ++face)
+            QVERIFY2(meanGrey(pictures[face]) > back + 60,
+                qPrintable(QStringLiteral("%1 face %2").arg(set.Name).arg(face)));
+    }
+}
+
+void TestMakeSets::writesTheSameBytesEveryRun()
+{
+    const QString again = m_work.filePath(QStringLiteral("Again"));
+    const Run run = RunMakeSets({ again });
+    QCOMPARE(run.ExitCode, 0);
+    for (const PictureSet& set : PictureSets()) {
+        for (const QString& name : PictureNames()) {
+            const QString relative = set.Name + QLatin1Char('/') + name;
+            QFile first(QDir(m_sets).filePath(relative));
+            QFile second(QDir(again).filePath(relative));
+            QVERIFY(first.open(QIODevice::ReadOnly));
+            QVERIFY(second.open(QIODevice::ReadOnly));
+            QVERIFY2(first.readAll() == second.readAll(), qPrintable(relative));
+        }
+    }
+}
+
+void TestMakeSets::testSetMatchesTheColourTable()
+{
+    const QString folder = m_work.filePath(QStringLiteral("Tests/Flat"));
+    const Run run = RunMakeSets({ QStringLiteral("--test-set"), folder });
+    QCOMPARE(run.ExitCode, 0);
+
+    QByteArray table;
+    const auto expectTile = [&](const QString& name, const TestColours::Rgb& colour) {
+        const QImage tile = QImage(QDir(folder).filePath(name + QStringLiteral(".bmp")))
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(tile.size(), QSize(120, 120));
+        const QRgb expected = qRgb(colour.Red, colour.Green, colour.Blue);
+        for (int y = 0; y < tile.height(); ++y) {
+            for (int x = 0; x < tile.width(); ++x)
+                QVERIFY2(tile.pixel(x, y) == expected, qPrintable(name));
+        }
+        table += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(name)
+                     .arg(colour.Red)
+                     .arg(colour.Green)
+                     .arg(colour.Blue)
+                     .toUtf8();
+    };
+    for (int face = 1; face <= FaceCount; ++face)
+        expectTile(QString::number(face), TestColours::Face(face));
+    expectTile(QStringLiteral("Space"), TestColours::Back);
+    QCOMPARE(run.Out, table);
+}
+
+void TestMakeSets::failsWithoutTheEmojiFont()
+{
+    // A font configuration that knows only an empty folder stands in for a machine without
+    // the emoji font; Qt would otherwise fall back silently and write blank faces.
+    const QString fonts = m_work.filePath(QStringLiteral("NoFonts"));
+    QVERIFY(QDir().mkpath(fonts));
+    QFile config(m_work.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                "<cachedir>%1</cachedir></fontconfig>\n")
+                     .arg(fonts)
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+
+    const QString out = m_work.filePath(QStringLiteral("NoEmoji"));
+    const Run run = RunMakeSets({ out }, environment);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY(run.Err.contains("Noto Color Emoji"));
+    QVERIFY(!QFile::exists(QDir(out).filePath(QStringLiteral("Animals/1.bmp"))));
+}
+
+void TestMakeSets::rejectsBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList {};
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("--sets") };
+    QTest::newRow("test set without folder") << QStringList { QStringLiteral("--test-set") };
+    QTest::newRow("icon size zero") << QStringList { QStringLiteral("--icon"),
+        QStringLiteral("icon.png"), QStringLiteral("0") };
+    QTest::newRow("icon size not a number") << QStringList { QStringLiteral("--icon"),
+        QStringLiteral("icon.png"), QStringLiteral("big") };
+    QTest::newRow("folder cannot be made")
+        << QStringList { QStringLiteral("/proc/makesets-cannot-write-here") };
+}
+
+void TestMakeSets::rejectsBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = RunMakeSets(arguments);
+    QVERIFY(run.ExitCode > 0);
+    QVERIFY(!run.Err.isEmpty());
+}
+
+void TestMakeSets::appIconIsPaintedAtTheSizeAsked_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("toolbar") << 24;
+    QTest::newRow("design size") << 48;
+    QTest::newRow("large") << 256;
+}
+
+void TestMakeSets::appIconIsPaintedAtTheSizeAsked()
+{
+    QFETCH(int, side);
+    const QImage icon = AppIcon().pixmap(QSize(side, side)).toImage();
+    QCOMPARE(icon.size(), QSize(side, side));
+
+    // Places on the 48 unit design grid: the corners are empty, the heart yellow, the top
+    // petal blue and the foot of the stem green.
+    const auto at = [&](qreal x, qreal y) {
+        return icon.pixelColor(int(x * side / 48.0), int(y * side / 48.0));
+    };
+    QCOMPARE(at(0, 0).alpha(), 0);
+    QCOMPARE(at(47, 47).alpha(), 0);
+    const QColor heart = at(24, 16);
+    QVERIFY(heart.red() > 200 && heart.green() > 150 && heart.blue() < 120);
+    const QColor petal = at(24, 8);
+    QVERIFY(petal.blue() > petal.red() + 60 && petal.alpha() == 255);
+    const QColor stem = at(23.5, 44);
+    QVERIFY(stem.green() > stem.red() + 30 && stem.green() > stem.blue() + 30);
+}
+
+void TestMakeSets::disabledAppIconIsGrey()
+{
+    const QImage normal = AppIcon().pixmap(QSize(48, 48)).toImage();
+    const QImage disabled = AppIcon().pixmap(QSize(48, 48), QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), normal.size());
+    const QColor petal = disabled.pixelColor(24, 8);
+    QCOMPARE(petal.red(), petal.blue());
+    QVERIFY(petal.alpha() > 0 && petal.alpha() < normal.pixelColor(24, 8).alpha());
+}
+
+QTEST_MAIN(TestMakeSets)
+#include "tst_makesets.moc"
