@@ -60,8 +60,10 @@ void TForm::SetCaption(const QString& caption)
 
 void TForm::Show()
 {
-    show();
-    raise();
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
 }
 

@@ -1,0 +1,318 @@
+// own
+#include "messageboxes.h"
+#include "pictures.h"
+#include "program.h"
+#include "system.h"
+#include "unit1.h"
+#include "unit3.h"
+
+// Qt
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstSightIsAFreshBoard();
+    void boardIsLaidOutOnItsGrid_data();
+    void boardIsLaidOutOnItsGrid();
+    void windowHasFixedSizeWithoutMaximise();
+    void menuHasAccessKeysAndShortcuts();
+    void clickOnPictureReachesItsCell_data();
+    void clickOnPictureReachesItsCell();
+    void clickOnFrameOrBetweenTilesChangesNothing();
+    void pairAndMismatchOnTheRealBoard();
+    void newDealsAgainAndClosesTheWaitingTile();
+    void gatedCommandsDoNothingWhileBusy_data();
+    void gatedCommandsDoNothingWhileBusy();
+    void exitEndsTheProgramWhateverIsOpen();
+    void unreadableLeadersFileLeavesBoardBlankAndLocked();
+    void missingBackPictureIsFatal();
+
+private:
+    QTemporaryDir* m_workDir = nullptr;
+    QString m_oldDir;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Program> m_program;
+
+    TForm1& form() { return *m_program->Form1; }
+    GameState& game() { return m_program->Game; }
+    void start()
+    {
+        m_program = std::make_unique<Program>();
+        form().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    QImage back() const { return LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"); }
+    QImage face(int cell) const
+    {
+        return LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(m_program->Game.Faces[cell]));
+    }
+    int partnerOf(int cell)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != cell && game().Faces[j] == game().Faces[cell])
+                return j;
+        return 0;
+    }
+    int nonPartnerOf(int cell)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != cell && game().Faces[j] != game().Faces[cell])
+                return j;
+        return 0;
+    }
+    void clickTile(int cell) { QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30)); }
+};
+
+void TestMainWindow::init()
+{
+    // "Leads.dat" lives in the working directory: every test gets its own.
+    m_workDir = new QTemporaryDir;
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_workDir->path());
+    m_boxes = std::make_unique<MessageBoxes>();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_program.reset();
+    QStringList unexpected = m_boxes->Unexpected;
+    m_boxes.reset();
+    QDir::setCurrent(m_oldDir);
+    delete m_workDir;
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestMainWindow::firstSightIsAFreshBoard()
+{
+    start();
+    QCOMPARE(form().windowTitle(), QStringLiteral("Tavilo: Animals"));
+    QCOMPARE(form().Label1->text(), QStringLiteral("Points"));
+    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+    QCOMPARE(form().Label2->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QVERIFY(form().Label2->font().bold());
+    QCOMPARE(form().Label2->font().pixelSize(), 24);
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(form().Image[std::size_t(n - 1)]->Picture(), back());
+    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().Delay, 500);
+    QCOMPARE(game().SetName, QStringLiteral("Animals/"));
+    QCOMPARE(game().SetDir, ExeDir() + QStringLiteral("Gfx/Animals/"));
+    QCOMPARE(QFileInfo(QStringLiteral("Leads.dat")).size(), 152);
+    QVERIFY(m_boxes->Shown.isEmpty());
+}
+
+void TestMainWindow::boardIsLaidOutOnItsGrid_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("panel");
+    QTest::newRow("top left") << 1 << QRect(32, 24, 70, 70);
+    QTest::newRow("top right") << 6 << QRect(392, 24, 70, 70);
+    QTest::newRow("second row") << 7 << QRect(32, 96, 70, 70);
+    QTest::newRow("bottom left") << 31 << QRect(32, 384, 70, 70);
+    QTest::newRow("bottom right") << 36 << QRect(392, 384, 70, 70);
+}
+
+void TestMainWindow::boardIsLaidOutOnItsGrid()
+{
+    QFETCH(int, cell);
+    QFETCH(QRect, panel);
+    start();
+    TTilePanel* tile = form().p[std::size_t(cell - 1)];
+    QCOMPARE(tile->parentWidget(), form().Panel1);
+    QCOMPARE(tile->geometry(), panel);
+    QCOMPARE(tile->Color(), QColor(160, 160, 164));
+    QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form().Image[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
+    QCOMPARE(game().Tiles[cell], static_cast<ITile*>(form().Image[std::size_t(cell - 1)]));
+    QCOMPARE(game().TilePanels[cell], static_cast<IPanel*>(tile));
+}
+
+void TestMainWindow::windowHasFixedSizeWithoutMaximise()
+{
+    start();
+    QCOMPARE(form().Panel1->size(), QSize(500, 505));
+    QCOMPARE(form().Panel1->y(), form().MainMenu1->height());
+    QCOMPARE(form().minimumSize(), form().maximumSize());
+    QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form().Label1->pos(), QPoint(248, 462));
+    QCOMPARE(form().Label2->pos(), QPoint(326, 462));
+}
+
+void TestMainWindow::menuHasAccessKeysAndShortcuts()
+{
+    start();
+    QStringList bar;
+    for (QAction* action : form().MainMenu1->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList { "&Game", "&Options", "&Help" }));
+    QStringList game;
+    for (QAction* action : form().Game1->actions())
+        game << (action->isSeparator() ? QStringLiteral("-") : action->text() + ' ' + action->shortcut().toString());
+    QCOMPARE(game, (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "-", "&Exit F10" }));
+    QCOMPARE(form().About1->text(), QStringLiteral("&About Tavilo"));
+    QVERIFY(form().Options1->menu() == nullptr);
+}
+
+void TestMainWindow::clickOnPictureReachesItsCell_data()
+{
+    QTest::addColumn<int>("cell");
+    for (const int cell : { 1, 6, 31, 36 })
+        QTest::addRow("Image%d", cell) << cell;
+}
+
+void TestMainWindow::clickOnPictureReachesItsCell()
+{
+    QFETCH(int, cell);
+    start();
+    clickTile(cell);
+    QCOMPARE(game().OpenCell, cell);
+    QCOMPARE(form().Image[std::size_t(cell - 1)]->Picture(), face(cell));
+}
+
+void TestMainWindow::clickOnFrameOrBetweenTilesChangesNothing()
+{
+    start();
+    QTest::mouseClick(form().p[0], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(form().p[0], Qt::LeftButton, {}, QPoint(67, 35));
+    QTest::mouseClick(form().Panel1, Qt::LeftButton, {}, QPoint(103, 60));
+    QTest::mouseClick(form().Panel1, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::pairAndMismatchOnTheRealBoard()
+{
+    start();
+    game().Delay = 0;
+    clickTile(1);
+    clickTile(partnerOf(1));
+    QCOMPARE(form().Label2->text(), QStringLiteral("100"));
+    QCOMPARE(form().Image[std::size_t(partnerOf(1) - 1)]->Picture(), face(1));
+
+    int first = 2;
+    while (first == partnerOf(1))
+        ++first;
+    int second = nonPartnerOf(first);
+    while (second == 1 || second == partnerOf(1) || game().Faces[second] == game().Faces[first])
+        ++second;
+    clickTile(first);
+    clickTile(second);
+    QCOMPARE(form().Label2->text(), QStringLiteral("90"));
+    QCOMPARE(form().Image[std::size_t(first - 1)]->Picture(), back());
+    QCOMPARE(form().Image[std::size_t(second - 1)]->Picture(), back());
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(game().InputState, Ready);
+}
+
+void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
+{
+    start();
+    clickTile(8);
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(form().Image[7]->Picture(), back());
+    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* command : { "F2", "F3", "F4", "Options", "About", "tile" })
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+// While a secondary window or a turn holds the game, nothing but Exit may act.
+void TestMainWindow::gatedCommandsDoNothingWhileBusy()
+{
+    QFETCH(QString, command);
+    start();
+    clickTile(3);
+    game().Score = 40;
+    const auto faces = game().Faces;
+    game().InputState = Busy;
+
+    if (command == QLatin1String("F2"))
+        QTest::keyClick(&form(), Qt::Key_F2);
+    else if (command == QLatin1String("F3"))
+        QTest::keyClick(&form(), Qt::Key_F3);
+    else if (command == QLatin1String("F4"))
+        QTest::keyClick(&form(), Qt::Key_F4);
+    else if (command == QLatin1String("Options"))
+        form().Options1->trigger();
+    else if (command == QLatin1String("About"))
+        form().About1->trigger();
+    else
+        clickTile(4);
+
+    QCOMPARE(game().Faces, faces);
+    QCOMPARE(game().OpenCell, 3);
+    QCOMPARE(game().Score, 40);
+    QCOMPARE(game().HintsLeft, HintsPerGame);
+    QCOMPARE(game().InputState, Busy);
+    for (TForm* window : { form().Form2, form().Form3, form().Form4, form().Form5 })
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+}
+
+void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
+{
+    start();
+    QTest::keyClick(&form(), Qt::Key_F3);
+    QTRY_VERIFY(form().Form3->isVisible());
+    QCOMPARE(game().InputState, Busy);
+    QTest::keyClick(form().Form3, Qt::Key_F10);
+    QVERIFY(!form().isVisible());
+    QVERIFY(TForm::Terminating());
+}
+
+void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
+{
+    // A folder in the file's place can be neither read nor recreated, even by root.
+    QVERIFY(QDir().mkdir(QStringLiteral("Leads.dat")));
+    m_boxes->Answers << MsgResult::Ok;
+    start();
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Error);
+    QVERIFY2(m_boxes->Shown[0].Text.endsWith(QLatin1Char('.')), qPrintable(m_boxes->Shown[0].Text));
+    QCOMPARE(game().InputState, Busy);
+    QCOMPARE(form().Label2->text(), QString());
+    QVERIFY(form().Image[0]->Picture().isNull());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QVERIFY(form().Image[0]->Picture().isNull());
+}
+
+void TestMainWindow::missingBackPictureIsFatal()
+{
+    // The real Halt would end the test run, so the box is where this test stops the program.
+    m_boxes.reset();
+    QString reported;
+    const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
+        reported = request.Caption + QLatin1Char('|') + request.Text;
+        throw std::logic_error("halted");
+    });
+    m_program = std::make_unique<Program>();
+    m_program->Game.SetDir = m_workDir->path() + QStringLiteral("/NoSuchSet/");
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
+    SetMessageBoxHandler(previous);
+    m_boxes = std::make_unique<MessageBoxes>();
+    QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
