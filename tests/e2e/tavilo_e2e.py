@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""End-to-end runs of the real tavilo executable under Xvfb, driven by xdotool as a player would.
+
+Each scenario copies the executable into a fresh folder with a picture set made for the test
+beside it (one flat colour per face), starts it from a fresh working directory on a private X
+display, and reads the board from screenshots.
+
+Usage: tavilo_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+"""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+BOARD_LEFT, BOARD_TOP, PITCH, PICTURE_INSET = 32, 24, 72, 5
+CLIENT_HEIGHT_BELOW_MENU = 505
+SCREEN_W, SCREEN_H = 1280, 1024
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """Polls probe() until it returns something true; fails the run after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def run(*command, env=None, check_rc=True):
+    result = subprocess.run(command, env=env, capture_output=True, text=True)
+    if check_rc and result.returncode != 0:
+        raise Failure("%s failed: %s" % (" ".join(command), result.stderr.strip()))
+    return result.stdout
+
+
+class Display:
+    """A private Xvfb server, started on the first free display number."""
+
+    def __init__(self):
+        for number in range(70, 140):
+            if not os.path.exists("/tmp/.X%d-lock" % number) and \
+                    not os.path.exists("/tmp/.X11-unix/X%d" % number):
+                break
+        self.name = ":%d" % number
+        self.process = subprocess.Popen(
+            ["Xvfb", self.name, "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.name)
+        wait_for("Xvfb to start", lambda: subprocess.run(
+            ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+    def xdotool(self, *args, check_rc=True):
+        return run("xdotool", *args, env=self.env, check_rc=check_rc)
+
+    def visible_windows(self, name_regex):
+        out = self.xdotool("search", "--onlyvisible", "--name", name_regex, check_rc=False)
+        return [int(w) for w in out.split()]
+
+    def window_name(self, window):
+        return self.xdotool("getwindowname", str(window)).rstrip("\n")
+
+    def net_wm_name(self, window):
+        out = run("xprop", "-id", str(window), "_NET_WM_NAME", env=self.env)
+        match = re.search(r'= "(.*)"', out)
+        return match.group(1) if match else ""
+
+    def geometry(self, window):
+        """Client area's screen position and size (no window manager: no frame)."""
+        out = run("xwininfo", "-id", str(window), env=self.env)
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def screenshot(self):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                             capture_output=True, check=True).stdout
+        check(len(raw) == SCREEN_W * SCREEN_H * 3, "unexpected screenshot size")
+        return raw
+
+    @staticmethod
+    def pixel(shot, x, y):
+        i = (y * SCREEN_W + x) * 3
+        return tuple(shot[i:i + 3])
+
+    def click(self, x, y):
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def key(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", str(window))
+        self.xdotool("key", "--delay", "30", *keys)
+
+    def type(self, window, text):
+        self.xdotool("windowfocus", "--sync", str(window))
+        self.xdotool("type", "--delay", "50", text)
+
+
+def write_bmp(path, colour, size=8):
+    """A flat 24-bit BMP of one colour."""
+    row = bytes((colour[2], colour[1], colour[0])) * size
+    row += b"\0" * ((4 - len(row) % 4) % 4)
+    pixels = row * size
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+class Tavilo:
+    """One copy of the program in a fresh folder, with its own working directory."""
+
+    def __init__(self, args, display, sets=("Animals",)):
+        self.display = display
+        self.root = tempfile.mkdtemp(prefix="tavilo-e2e-")
+        self.bin = os.path.join(self.root, "bin")
+        self.work = os.path.join(self.root, "work")
+        os.makedirs(self.work)
+        os.makedirs(os.path.join(self.bin, "Gfx"))
+        shutil.copy2(args.exe, self.bin)
+        self.colours = {}
+        for name in sets:
+            out = run(args.makesets, "--test-set", os.path.join(self.bin, "Gfx", name))
+            for line in out.splitlines():
+                parts = line.split()
+                if len(parts) == 4:
+                    key = 0 if parts[0] == "Space" else int(parts[0])
+                    self.colours[key] = tuple(int(p) for p in parts[1:])
+        check(len(self.colours) == 19, "the test set's colour table is incomplete")
+        self.process = None
+        self.window = None
+
+    def gfx(self, *parts):
+        return os.path.join(self.bin, "Gfx", *parts)
+
+    def start(self):
+        env = dict(self.display.env, QT_QPA_PLATFORM="xcb")
+        runtime = os.path.join(self.root, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
+        self.process = subprocess.Popen([os.path.join(self.bin, "tavilo")], cwd=self.work, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait_main_window(self, title="Tavilo: Animals"):
+        found = wait_for("the main window", lambda: self.windows_of_process("^" + re.escape(title) + "$"))
+        self.window = found[0]
+        x, y, w, h = self.display.geometry(self.window)
+        self.origin = (x, y + h - CLIENT_HEIGHT_BELOW_MENU)
+        return self.window
+
+    def windows_of_process(self, name_regex):
+        if self.process.poll() is not None:
+            raise Failure("the program ended early with exit code %d" % self.process.returncode)
+        ids = self.display.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check_rc=False).split()
+        return [int(w) for w in ids if re.search(name_regex, self.display.window_name(int(w)))]
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+    def cell_centre(self, cell):
+        row, column = divmod(cell - 1, 6)
+        return (self.origin[0] + BOARD_LEFT + PITCH * column + 35,
+                self.origin[1] + BOARD_TOP + PITCH * row + 35)
+
+    def shown(self, shot, cell):
+        """What a tile shows: 0 for the back, a face number, or None (no picture of the set)."""
+        colour = Display.pixel(shot, *self.cell_centre(cell))
+        for key, expected in self.colours.items():
+            if all(abs(a - b) <= 24 for a, b in zip(colour, expected)):
+                return key
+        return None
+
+    def board(self):
+        shot = self.display.screenshot()
+        return [self.shown(shot, cell) for cell in range(1, 37)]
+
+    def click_cell(self, cell):
+        self.display.click(*self.cell_centre(cell))
+
+    def leads(self):
+        with open(os.path.join(self.work, "Leads.dat"), "rb") as f:
+            return f.read()
+
+    def close(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def leads_bytes(rows):
+    """The 152 bytes of a leaders table from (name, points) rows, meaningless bytes as 00."""
+    names = b"".join(bytes([len(n)]) + n + b"\0" * (10 - len(n)) for n, _ in rows)
+    return names + b"\0\0" + b"".join(struct.pack("<i", p) for _, p in rows)
+
+
+DEFAULT_LEADS = leads_bytes([(b"none", 0)] * 10)
+
+
+def scenario_startup(args, display):
+    """First start in an empty folder: the title, the face-down board, the new leaders file, F10."""
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        check(display.net_wm_name(window) == "Tavilo: Animals",
+              "the title bar reads %r" % display.net_wm_name(window))
+        check(game.board() == [0] * 36, "not every tile shows its back")
+        check(game.leads() == DEFAULT_LEADS, "Leads.dat is not the default table")
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_fatal(args, display):
+    """A set without its back picture: only the reinstall box, then the program ends with 0."""
+    game = Tavilo(args, display)
+    try:
+        os.remove(game.gfx("Animals", "Space.bmp"))
+        game.start()
+        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo: Error!$"))[0]
+        check(not game.windows_of_process(r"^Tavilo: Animals$"), "the main window showed")
+        display.key(box, "Return")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_errorbox(args, display):
+    """A leaders file that can be neither read nor made: the general error box, then a locked board."""
+    game = Tavilo(args, display)
+    try:
+        os.mkdir(os.path.join(game.work, "Leads.dat"))
+        game.start()
+        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo$"))[0]
+        display.key(box, "Return")
+        window = game.wait_main_window()
+        check(all(s is None for s in game.board()), "tiles show pictures after a failed start")
+        display.key(window, "F2")
+        time.sleep(0.3)
+        check(all(s is None for s in game.board()), "New dealt while the game was locked")
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def learn_and_play(game, on_turn=None):
+    """Plays a whole game by memory, as a careful player would; returns the number of mismatches."""
+    known = {}
+    matched = set()
+    mismatches = 0
+
+    def wait_until(cell, predicate, what):
+        """Waits until what the tile shows satisfies predicate, and returns what it shows."""
+        def probe():
+            shown = game.shown(game.display.screenshot(), cell)
+            return (shown,) if predicate(shown) else None
+        return wait_for(what, probe, timeout=5)[0]
+
+    while len(matched) < 36:
+        first = next(c for c in range(1, 37) if c not in matched and c not in known) \
+            if any(c not in matched and c not in known for c in range(1, 37)) else \
+            next(c for c in range(1, 37) if c not in matched)
+        game.click_cell(first)
+        face = wait_until(first, lambda s: s not in (0, None), "tile %d to turn up" % first)
+        known[first] = face
+        partner = next((c for c, f in known.items() if f == face and c != first and c not in matched), None)
+        second = partner or next(c for c in range(1, 37) if c not in matched and c not in known)
+        game.click_cell(second)
+        if partner or game.shown(game.display.screenshot(), second) == face:
+            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
+            known[second] = face
+            matched.update((first, second))
+        else:
+            mismatches += 1
+            wait_until(first, lambda s: s == 0, "tile %d to turn back" % first)
+            wait_until(second, lambda s: s == 0, "tile %d to turn back" % second)
+        if on_turn:
+            on_turn()
+    return mismatches
+
+
+def scenario_fullgame(args, display):
+    """A whole game by clicking, the congratulation, a name, and the record on disk."""
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        mismatches = learn_and_play(game)
+        check(all(s not in (0, None) for s in game.board()), "a tile is not face up after the game")
+        box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+        display.key(box, "Return")
+        entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+        display.type(entry, "Ada")
+        display.key(entry, "Return")
+        score = 1800 - 10 * mismatches
+        expected = leads_bytes([(b"Ada", score)] + [(b"none", 0)] * 9)
+        wait_for("the result in Leads.dat", lambda: game.leads() == expected)
+        wait_for("the name entry to close", lambda: not game.windows_of_process(r"^Input your name$"))
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+        check(game.leads() == expected, "Leads.dat changed at exit")
+    finally:
+        game.close()
+
+
+def scenario_queuedclicks(args, display):
+    """A click made during the mismatch pause waits and counts once the pair has turned back."""
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        while True:
+            game.click_cell(1)
+            face1 = wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1) or None)
+            game.click_cell(2)
+            time.sleep(0.2)
+            if game.shown(game.display.screenshot(), 2) != face1:
+                break
+            display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
+            wait_for("a new deal", lambda: game.board() == [0] * 36)
+        wait_for("tiles to turn back", lambda: game.board() == [0] * 36)
+        # Known now: 1 and 2 differ. Turn them up and click 3 while the pair is on show.
+        game.click_cell(1)
+        wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1))
+        game.click_cell(2)
+        game.click_cell(3)
+        board = wait_for("the queued click", lambda: (lambda b: b if b[2] not in (0, None) and b[0] == 0 and b[1] == 0 else None)(game.board()))
+        check(all(s == 0 for i, s in enumerate(board) if i != 2), "other tiles changed")
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--makesets", required=True)
+    args = parser.parse_args()
+    display = Display()
+    try:
+        SCENARIOS[args.scenario](args, display)
+    except Failure as failure:
+        print("FAIL: %s: %s" % (args.scenario, failure))
+        return 1
+    finally:
+        display.close()
+    print("PASS: %s" % args.scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
