@@ -5,7 +5,8 @@
 
 // Qt
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QIcon>
 
 namespace {
 
@@ -67,6 +68,9 @@ MsgResult MessageBoxA(const QString& text, const QString& caption, MsgIcon icon,
         box.addButton(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    // Plain buttons, as the boxes of desktop programs have them.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     const int pressed = box.exec();
     if (buttons == MsgButtons::YesNo)
         return pressed == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

@@ -16,25 +16,40 @@ namespace {
 }
 
 // Checks the headers of a BMP file before Qt decodes it, so a file that claims an enormous
-// picture is refused without allocating memory for it.
+// picture is refused without allocating memory for it, and one whose pixels are cut short is
+// not shown half drawn.
 bool PlausibleBmpHeader(const QByteArray& data)
 {
     if (data.size() < 26 || data.at(0) != 'B' || data.at(1) != 'M')
         return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 pixelOffset = qFromLittleEndian<quint32>(bytes + 10);
     const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
     qint64 width = 0;
     qint64 height = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
     if (infoSize == 12) {
         width = qFromLittleEndian<quint16>(bytes + 18);
         height = qFromLittleEndian<quint16>(bytes + 20);
-    } else if (infoSize >= 40 && data.size() >= 26) {
+        bitsPerPixel = qFromLittleEndian<quint16>(bytes + 24);
+    } else if (infoSize >= 40 && data.size() >= 34) {
         width = qFromLittleEndian<qint32>(bytes + 18);
         height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
+        bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
+        compression = qFromLittleEndian<quint32>(bytes + 30);
     } else {
         return false;
     }
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
+        return false;
+    constexpr quint32 Uncompressed = 0;
+    if (compression == Uncompressed && bitsPerPixel > 0) {
+        const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        if (qint64(pixelOffset) + rowBytes * height > data.size())
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -1,0 +1,190 @@
+// own
+#include "accesskeys.h"
+#include "errorreport.h"
+#include "messagebox.h"
+#include "messageboxes.h"
+#include "pictures.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+// Std
+#include <stdexcept>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullStopRule_data();
+    void fullStopRule();
+    void guardReportsFailureAndGoesOn();
+    void accessKeys_data();
+    void accessKeys();
+    void pictureNamesMatchWithoutLetterCase_data();
+    void pictureNamesMatchWithoutLetterCase();
+    void badPictureFilesFailWithTheirName_data();
+    void badPictureFilesFailWithTheirName();
+    void goodBitmapLoads();
+};
+
+void TestPlatform::fullStopRule_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Permission denied" << "Permission denied.";
+    QTest::newRow("digit") << "Error 5" << "Error 5.";
+    QTest::newRow("full stop") << "Disk full." << "Disk full.";
+    QTest::newRow("closing bracket sorts before") << "Failed (disk)" << "Failed (disk)";
+    QTest::newRow("quote sorts before") << "Cannot open \"a\"" << "Cannot open \"a\"";
+    QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPlatform::fullStopRule()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    QCOMPARE(WithFullStop(description), shown);
+}
+
+// A failure in one handler must be told to the player and must not end the program.
+void TestPlatform::guardReportsFailureAndGoesOn()
+{
+    MessageBoxes boxes;
+    boxes.Answers << MsgResult::Ok;
+    bool after = false;
+    Guarded([] { throw std::runtime_error("Permission denied"); });
+    Guarded([&] { after = true; });
+    QVERIFY(after);
+    QCOMPARE(boxes.Shown.size(), 1);
+    QCOMPARE(boxes.Shown[0].Text, QStringLiteral("Permission denied."));
+    QCOMPARE(boxes.Shown[0].Caption, QStringLiteral("Tavilo"));
+    QCOMPARE(boxes.Shown[0].Icon, MsgIcon::Error);
+    QCOMPARE(boxes.Shown[0].Buttons, MsgButtons::Ok);
+}
+
+void TestPlatform::accessKeys_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("menu bar") << QStringList { "Game", "Options", "Help" }
+                              << QStringList { "&Game", "&Options", "&Help" };
+    QTest::newRow("game menu") << QStringList { "New", "Leads", "-", "Show!", "-", "Exit" }
+                               << QStringList { "&New", "&Leads", "-", "&Show!", "-", "&Exit" };
+    QTest::newRow("taken letter moves on") << QStringList { "Open", "Options", "Oops" }
+                                           << QStringList { "&Open", "O&ptions", "Oop&s" };
+    QTest::newRow("case does not matter") << QStringList { "new", "Next" } << QStringList { "&new", "N&ext" };
+    QTest::newRow("digits count") << QStringList { "1st", "11" } << QStringList { "&1st", "11" };
+    QTest::newRow("no free character") << QStringList { "Ab", "Ba", "ab", "!?" }
+                                       << QStringList { "&Ab", "&Ba", "ab", "!?" };
+    QTest::newRow("ampersand is text") << QStringList { "R&D" } << QStringList { "&R&&D" };
+}
+
+void TestPlatform::accessKeys()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    QCOMPARE(AssignAccessKeys(captions), marked);
+}
+
+void TestPlatform::pictureNamesMatchWithoutLetterCase_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("exact") << "Gfx/Animals/Space.bmp" << "Gfx/Animals/Space.bmp";
+    QTest::newRow("file name") << "Gfx/Animals/SPACE.bmp" << "Gfx/Animals/Space.bmp";
+    QTest::newRow("every level") << "gfx/ANIMALS/space.BMP" << "Gfx/Animals/Space.bmp";
+    QTest::newRow("missing file") << "Gfx/Animals/7.bmp" << "Gfx/Animals/7.bmp";
+    QTest::newRow("missing folder") << "Gfx/Plants/Space.bmp" << "Gfx/Plants/Space.bmp";
+    QTest::newRow("empty set name") << "Gfx//space.bmp" << "Gfx//space.bmp";
+}
+
+void TestPlatform::pictureNamesMatchWithoutLetterCase()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Gfx/Animals")));
+    QFile file(dir.filePath(QStringLiteral("Gfx/Animals/Space.bmp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(FindFileNoCase(dir.filePath(asked)), dir.filePath(found));
+}
+
+namespace {
+
+// The 54-byte headers of a 24-bit BMP declaring width x height, followed by pixelBytes zeros.
+QByteArray Bmp(qint32 width, qint32 height, int pixelBytes)
+{
+    QByteArray data(54 + pixelBytes, '\0');
+    auto* b = reinterpret_cast<uchar*>(data.data());
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(data.size()), b + 2);
+    qToLittleEndian<quint32>(54, b + 10);
+    qToLittleEndian<quint32>(40, b + 14);
+    qToLittleEndian<qint32>(width, b + 18);
+    qToLittleEndian<qint32>(height, b + 22);
+    qToLittleEndian<quint16>(1, b + 26);
+    qToLittleEndian<quint16>(24, b + 28);
+    return data;
+}
+
+} // namespace
+
+void TestPlatform::badPictureFilesFailWithTheirName_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << false << "No such file or directory";
+    QTest::newRow("empty") << QByteArray() << true << "is not a valid bitmap";
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a and so on, not a bitmap at all") << true
+                                  << "is not a valid bitmap";
+    QTest::newRow("truncated header") << Bmp(2, 2, 16).left(20) << true << "is not a valid bitmap";
+    // Decoding this would ask for gigabytes; it must be refused from the header.
+    QTest::newRow("enormous size") << Bmp(100000, 100000, 16) << true << "is not a valid bitmap";
+    QTest::newRow("negative width") << Bmp(-5, 5, 100) << true << "is not a valid bitmap";
+    QTest::newRow("pixels cut short") << Bmp(64, 64, 10) << true << "is not a valid bitmap";
+}
+
+void TestPlatform::badPictureFilesFailWithTheirName()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("7.bmp"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    try {
+        LoadBitmapFile(path);
+        QFAIL("a bad picture loaded");
+    } catch (const EPictureError& failure) {
+        const QString text = QString::fromUtf8(failure.what());
+        QVERIFY2(text.contains(path), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+    }
+}
+
+void TestPlatform::goodBitmapLoads()
+{
+    QTemporaryDir dir;
+    QImage picture(3, 2, QImage::Format_RGB888);
+    picture.fill(QColor(10, 200, 30));
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("Face.bmp")), "BMP"));
+    const QImage loaded = LoadBitmapFile(dir.filePath(QStringLiteral("FACE.BMP")));
+    QCOMPARE(loaded.size(), QSize(3, 2));
+    QCOMPARE(loaded.pixelColor(2, 1), QColor(10, 200, 30));
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
