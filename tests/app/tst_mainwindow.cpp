@@ -27,6 +27,7 @@ private slots:
     void cleanup();
 
     void firstSightIsAFreshBoard();
+    void windowsAreCreatedInOrder();
     void boardIsLaidOutOnItsGrid_data();
     void boardIsLaidOutOnItsGrid();
     void windowHasFixedSizeWithoutMaximise();
@@ -114,6 +115,21 @@ void TestMainWindow::firstSightIsAFreshBoard()
     QCOMPARE(game().SetDir, ExeDir() + QStringLiteral("Gfx/Animals/"));
     QCOMPARE(QFileInfo(QStringLiteral("Leads.dat")).size(), 152);
     QVERIFY(m_boxes->Shown.isEmpty());
+}
+
+// The main window deals while it is created, before any other window exists; the others follow
+// in a fixed order, each hidden.
+void TestMainWindow::windowsAreCreatedInOrder()
+{
+    start();
+    QList<QObject*> windows;
+    for (QObject* child : form().children()) {
+        if (qobject_cast<TForm*>(child))
+            windows << child;
+    }
+    QCOMPARE(windows, (QList<QObject*> { form().Form3, form().Form2, form().Form4, form().Form5 }));
+    for (QObject* window : windows)
+        QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
 
 void TestMainWindow::boardIsLaidOutOnItsGrid_data()
