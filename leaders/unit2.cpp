@@ -1,9 +1,118 @@
 #include "unit2.h"
 
 // own
+#include "codepage.h"
+#include "errorreport.h"
 #include "unit3.h"
 
-TForm2::TForm2(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord, TForm3& leadersWindow)
+// Qt
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+// Std
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QColor MoneyGreen(192, 220, 192);
+const QColor NameBlue(0, 0, 255);
+
+int CommonPrefix(QStringView a, QStringView b, qsizetype limit)
+{
+    int length = 0;
+    while (length < limit && a[length] == b[length])
+        ++length;
+    return length;
+}
+
+int CommonSuffix(QStringView a, QStringView b, qsizetype limit)
+{
+    int length = 0;
+    while (length < limit && a[a.size() - 1 - length] == b[b.size() - 1 - length])
+        ++length;
+    return length;
+}
+
+// Keeps the name storable: every change to the box (typing, pasting, dropping) is cut down to
+// the characters the player's code page holds and to the room left under 10 characters. A change
+// of which nothing remains is refused whole, so a refused key leaves the box as it was. The room
+// is checked here rather than by the box's own maximum length, which would count refused
+// characters of a paste against it.
+class TNameValidator : public QValidator
+{
+public:
+    explicit TNameValidator(QLineEdit* edit)
+        : QValidator(edit)
+    {
+        connect(
+            edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // The change kept a head and a tail of the text before and put something new between
+        // them. The cursor stands right after the new part, which settles where it lies when
+        // repeated characters leave that open.
+        const qsizetype shorter = std::min(m_before.size(), input.size());
+        const QStringView afterCursor
+            = QStringView(input).mid(std::clamp<qsizetype>(pos, 0, input.size()));
+        int tail = int(afterCursor.size());
+        if (tail > shorter || !QStringView(m_before).endsWith(afterCursor))
+            tail = CommonSuffix(m_before, input, shorter);
+        const int head = CommonPrefix(m_before, input, shorter - tail);
+        const QStringView inserted = QStringView(input).mid(head, input.size() - head - tail);
+
+        const int codePage = AnsiCodePage();
+        const qsizetype room = std::max(0, LeaderName::Capacity - head - tail);
+        QString kept;
+        for (const QChar c : inserted) {
+            if (kept.size() < room && CanEncode(c, codePage))
+                kept.append(c);
+        }
+        if (kept.size() == inserted.size())
+            return Acceptable;
+        if (kept.isEmpty())
+            return Invalid;
+        input = input.left(head) + kept + input.right(tail);
+        pos = int(head + kept.size());
+        return Acceptable;
+    }
+
+private:
+    QString m_before;
+};
+
+// The name box: Enter goes to the window's key handler; every other key is the box's own.
+class TNameEdit : public QLineEdit
+{
+public:
+    TNameEdit(QWidget* parent, std::function<void(QChar)> onKeyPress)
+        : QLineEdit(parent)
+        , m_onKeyPress(std::move(onKeyPress))
+    { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            m_onKeyPress(QChar(13));
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    std::function<void(QChar)> m_onKeyPress;
+};
+
+} // namespace
+
+TForm2::TForm2(
+    QWidget* owner, GameState& game, TLeadersRecord& leadersRecord, TForm3& leadersWindow)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
@@ -11,5 +120,44 @@ TForm2::TForm2(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord, T
 {
     SetCaption(QStringLiteral("Input your name"));
     SetClientSize(185, 33);
+    // Only Enter closes it: every way out stores the name, and the name must be finished first.
     CloseRequestsIgnored = true;
+    QPalette background = palette();
+    background.setColor(QPalette::Window, MoneyGreen);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    Edit1
+        = new TNameEdit(this, [this](QChar key) { Guarded([this, key] { Edit1KeyPress(key); }); });
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(0, 0, 185, 33);
+    Edit1->setFrame(false);
+    QPalette colors = Edit1->palette();
+    colors.setColor(QPalette::Base, MoneyGreen);
+    colors.setColor(QPalette::Text, NameBlue);
+    Edit1->setPalette(colors);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    Edit1->setFont(font);
+    Edit1->setValidator(new TNameValidator(Edit1));
+}
+
+void TForm2::Edit1KeyPress(QChar key)
+{
+    if (key != QChar(13))
+        return;
+    hide();
+    m_leadersWindow.Show();
+}
+
+void TForm2::FormShow()
+{
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TForm2::FormHide()
+{
+    InsertLeader(m_leadersRecord, EncodeName(Edit1->text(), AnsiCodePage()), m_game.Score);
 }

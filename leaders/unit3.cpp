@@ -1,21 +1,220 @@
 #include "unit3.h"
 
+// own
+#include "codepage.h"
+#include "errorreport.h"
+#include "messagebox.h"
+
+// Qt
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+// Std
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QColor RowColors[] = { QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255) };
+
+constexpr int NameLeft = 40;
+constexpr int PointsLeft = 136;
+constexpr int FirstRowTop = 32;
+constexpr int RowPitch = 16;
+
+// A label that reports a click (press and release of the left button on it), since every text
+// of the window closes it.
+class TClickLabel : public QLabel
+{
+public:
+    TClickLabel(QWidget* parent, std::function<void()> onClick)
+        : QLabel(parent)
+        , m_onClick(std::move(onClick))
+    {
+        // Names are shown as stored, never as markup.
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_pressed = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        event->accept();
+        if (click)
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+    bool m_pressed = false;
+};
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void SetTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setAutoRaise(true);
+    // Like the window's other controls it never takes the focus, so Enter always reaches the
+    // window.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
 {
+    SetCaption(QString());
     SetClientSize(204, 235);
     CloseRequestsIgnored = true;
+
+    Panel1 = new TBevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->BevelOuter = TBevel::Raised;
+    Panel1->BevelInner = TBevel::Lowered;
+    Panel1->setGeometry(0, 0, 201, 233);
+    connect(Panel1, &TBevelPanel::Click, this, [this] { Guarded([this] { Panel1Click(); }); });
+
+    CreateLabels();
+
+    SpeedButton1 = FlatButton(Panel1, QStringLiteral("Clear"), QRect(8, 200, 73, 25));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+        [this] { Guarded([this] { SpeedButton1Click(); }); });
+    SpeedButton2 = FlatButton(Panel1, QStringLiteral("OK"), QRect(128, 200, 65, 25));
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    connect(SpeedButton2, &QToolButton::clicked, this,
+        [this] { Guarded([this] { SpeedButton2Click(); }); });
+}
+
+void TForm3::CreateLabels()
+{
+    auto label = [this](int number, const QString& text, int left, int top) {
+        QLabel* made = new TClickLabel(Panel1, [this] { Guarded([this] { LabelClick(); }); });
+        made->setObjectName(QStringLiteral("Label%1").arg(number));
+        made->move(left, top);
+        SetLabelText(made, text);
+        return made;
+    };
+
+    Label7 = label(7, QStringLiteral("Name"), NameLeft, 8);
+    Label8 = label(8, QStringLiteral("Points"), PointsLeft, 8);
+    for (int row = 1; row <= 10; ++row) {
+        const auto index = std::size_t(row - 1);
+        const int top = FirstRowTop + RowPitch * (row - 1);
+        // The rank of row 8 is Label3; the others count on from Label9 without it.
+        const int rankNumber = row < 8 ? 8 + row : row == 8 ? 3 : 7 + row;
+        // "10" is wider, so it starts further left.
+        RankLabels[index] = label(rankNumber, QString::number(row), row == 10 ? 12 : 16, top);
+        NameLabels[index] = label(17 + row, QString(), NameLeft, top);
+        PointsLabels[index] = label(27 + row, QString(), PointsLeft, top);
+        if (row <= 3) {
+            for (QLabel* inRow : { RankLabels[index], NameLabels[index], PointsLabels[index] })
+                SetTextColor(inRow, RowColors[index]);
+        }
+    }
 }
 
 void TForm3::FormShow()
 {
     m_game.InputState = Busy;
-    LoadLeaders(m_leadersRecord);
+    Refresh();
 }
 
-void TForm3::FormHide()
+void TForm3::FormHide() { m_game.InputState = Ready; }
+
+void TForm3::Refresh()
 {
-    m_game.InputState = Ready;
+    LoadLeaders(m_leadersRecord);
+    const int codePage = AnsiCodePage();
+    for (int row = 1; row <= 10; ++row) {
+        const auto index = std::size_t(row - 1);
+        SetLabelText(
+            NameLabels[index], DecodeName(m_leadersRecord.LeaderNames[row].Text(), codePage));
+        SetLabelText(PointsLabels[index], QString::number(m_leadersRecord.LeaderPoints[row]));
+    }
+}
+
+void TForm3::FormKeyPress(QChar key)
+{
+    if (key == QChar(13))
+        hide();
+}
+
+void TForm3::FormClick() { hide(); }
+
+void TForm3::Panel1Click() { hide(); }
+
+void TForm3::LabelClick() { hide(); }
+
+void TForm3::SpeedButton1Click()
+{
+    if (MessageBoxA(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
+            MsgButtons::YesNo)
+        == MsgResult::Yes) {
+        // A file that is already gone or cannot be deleted is not worth a message: the load
+        // below shows what the table now is.
+        QFile::remove(QString::fromLatin1(LeadsFileName));
+    }
+    Refresh();
+}
+
+void TForm3::SpeedButton2Click() { hide(); }
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Both Enter keys give the character 13, as a keyboard's character stream does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    const QChar key = enter ? QChar(13) : text.isEmpty() ? QChar() : text.front();
+    if (key.isNull()) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Guarded([this, key] { FormKeyPress(key); });
+}
+
+void TForm3::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TForm3::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        Guarded([this] { FormClick(); });
 }

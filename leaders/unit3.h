@@ -1,11 +1,21 @@
 #pragma once
 
 // own
+#include "bevelpanel.h"
 #include "gamestate.h"
 #include "leadersfile.h"
 #include "tform.h"
 
-// The leaders window: the ten best results, read afresh from the file at every showing.
+// Std
+#include <array>
+
+class QLabel;
+class QToolButton;
+
+// The leaders window: rank, name and points of the ten best results, read afresh from the file
+// every time it opens. While it is open the game is busy, so the board and the menu commands
+// wait. A click anywhere on it, "OK" or Enter closes it; "Clear" empties the table once the
+// player confirms.
 class TForm3 : public TForm
 {
     Q_OBJECT
@@ -13,11 +23,45 @@ class TForm3 : public TForm
 public:
     TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
+    TBevelPanel* Panel1 = nullptr;
+    // The column headings "Name" and "Points".
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    // Row k's rank, name and points. The ranks are Label9 to Label17 with Label3 in row 8, the
+    // names Label18 to Label27, the points Label28 to Label37.
+    std::array<QLabel*, 10> RankLabels {};
+    std::array<QLabel*, 10> NameLabels {};
+    std::array<QLabel*, 10> PointsLabels {};
+    // "Clear" and "OK".
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+
+    // Enter (character 13) closes the window; every other character is ignored.
+    void FormKeyPress(QChar key);
+    // A click on the window's edge, the panel or any label closes the window.
+    void FormClick();
+    void Panel1Click();
+    void LabelClick();
+    // Asks "Are you shure?", deletes the file on Yes, and shows the table as the file then
+    // holds it; the window stays open.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
 protected:
     void FormShow() override;
     void FormHide() override;
 
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    void CreateLabels();
+    // Loads the table and puts every name and every number of points on its label. When the
+    // load fails the labels keep what they showed.
+    void Refresh();
+
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
+    bool m_pressed = false;
 };

@@ -1,0 +1,393 @@
+// own
+#include "leaderstestsupport.h"
+#include "messageboxes.h"
+#include "unit3.h"
+
+// Qt
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+// Std
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(MsgResult)
+
+namespace {
+
+// Ranks 1 to 10 with an empty name and points down to the lowest 32-bit number.
+TLeadersRecord Sample()
+{
+    return Table({ "Ann", "Bob", "Cy", "Dee", "", "Fay", "Gus", "Hal", "Ivy", "Jo" },
+        { 1800, 900, 450, 100, 75, 0, -10, -20, -30, -2147483647 - 1 });
+}
+
+TLeadersRecord Other()
+{
+    return Table({ "Kim", "Lou", "Mo", "Ned", "Oz", "Pia", "Quin", "Rex", "Sue", "Tom" },
+        { 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 });
+}
+
+// What a table should look like on the window: "name=points" for each row.
+QStringList Rows(const TLeadersRecord& rec)
+{
+    QStringList rows;
+    for (int place = 1; place <= 10; ++place)
+        rows << QString::fromLatin1(rec.LeaderNames[place].Text()) + QLatin1Char('=')
+                + QString::number(rec.LeaderPoints[place]);
+    return rows;
+}
+
+} // namespace
+
+// The leaders window on its own, over a game state of its own.
+class TestLeadersWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void frame();
+    void rows_data();
+    void rows();
+    void showsTheFileAfreshAtEveryOpening();
+    void gameIsBusyWhileOpen();
+    void clickCloses_data();
+    void clickCloses();
+    void onlyEnterKeyCloses_data();
+    void onlyEnterKeyCloses();
+    void windowManagerCloseIsIgnored();
+    void clear_data();
+    void clear();
+    void failedLoadIsReportedAndKeepsTheRows();
+
+private:
+    std::optional<CurrentTempDir> m_folder;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<GameState> m_game;
+    TLeadersRecord m_record;
+    std::unique_ptr<TForm3> m_form;
+
+    void open();
+    QStringList shownRows() const;
+};
+
+void TestLeadersWindow::init()
+{
+    m_folder.emplace();
+    QVERIFY(m_folder->IsEntered());
+    m_boxes = std::make_unique<MessageBoxes>();
+    m_game = std::make_unique<GameState>();
+    m_game->InputState = Ready;
+    m_record = {};
+    m_form = std::make_unique<TForm3>(nullptr, *m_game, m_record);
+}
+
+void TestLeadersWindow::cleanup()
+{
+    m_form.reset();
+    const QStringList unexpected = m_boxes->Unexpected;
+    m_boxes.reset();
+    m_folder.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestLeadersWindow::open()
+{
+    m_form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+QStringList TestLeadersWindow::shownRows() const
+{
+    QStringList rows;
+    for (std::size_t i = 0; i < 10; ++i)
+        rows << m_form->NameLabels[i]->text() + QLatin1Char('=') + m_form->PointsLabels[i]->text();
+    return rows;
+}
+
+void TestLeadersWindow::frame()
+{
+    TForm3& form = *m_form;
+    // Before the first showing the table is not known yet.
+    QCOMPARE(form.NameLabels[0]->text(), QString());
+    QCOMPARE(form.PointsLabels[9]->text(), QString());
+
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    QCOMPARE(form.size(), QSize(204, 235));
+    QCOMPARE(form.windowTitle(), QString());
+    QCOMPARE(form.windowType(), Qt::Tool);
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+
+    QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(form.Panel1->BevelOuter, TBevel::Raised);
+    QCOMPARE(form.Panel1->BevelInner, TBevel::Lowered);
+    QCOMPARE(form.Label7->text(), QStringLiteral("Name"));
+    QCOMPARE(form.Label7->pos(), QPoint(40, 8));
+    QCOMPARE(form.Label8->text(), QStringLiteral("Points"));
+    QCOMPARE(form.Label8->pos(), QPoint(136, 8));
+    QCOMPARE(form.Label8->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.Label8->font().pixelSize(), 11);
+
+    const struct
+    {
+        QToolButton* button;
+        QString name, text;
+        QRect geometry;
+    } buttons[] = { { form.SpeedButton1, QStringLiteral("SpeedButton1"), QStringLiteral("Clear"),
+                        QRect(8, 200, 73, 25) },
+        { form.SpeedButton2, QStringLiteral("SpeedButton2"), QStringLiteral("OK"),
+            QRect(128, 200, 65, 25) } };
+    for (const auto& expected : buttons) {
+        QCOMPARE(form.findChild<QToolButton*>(expected.name), expected.button);
+        QCOMPARE(expected.button->text(), expected.text);
+        QCOMPARE(expected.button->geometry(), expected.geometry);
+        QVERIFY(expected.button->autoRaise());
+        // A button with the focus would swallow Enter and Space.
+        QCOMPARE(expected.button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestLeadersWindow::rows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rankLabel");
+    QTest::addColumn<int>("rankLeft");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("points");
+    // An invalid colour stands for the system's text colour.
+    QTest::addColumn<QColor>("color");
+
+    const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255), plain;
+    // clang-format off
+    QTest::newRow("1") << 1 << "Label9" << 16 << "Ann" << "1800" << red;
+    QTest::newRow("2") << 2 << "Label10" << 16 << "Bob" << "900" << green;
+    QTest::newRow("3") << 3 << "Label11" << 16 << "Cy" << "450" << blue;
+    QTest::newRow("4") << 4 << "Label12" << 16 << "Dee" << "100" << plain;
+    QTest::newRow("5, empty name") << 5 << "Label13" << 16 << "" << "75" << plain;
+    QTest::newRow("6, no points") << 6 << "Label14" << 16 << "Fay" << "0" << plain;
+    QTest::newRow("7, negative") << 7 << "Label15" << 16 << "Gus" << "-10" << plain;
+    QTest::newRow("8") << 8 << "Label3" << 16 << "Hal" << "-20" << plain;
+    QTest::newRow("9") << 9 << "Label16" << 16 << "Ivy" << "-30" << plain;
+    QTest::newRow("10, lowest number") << 10 << "Label17" << 12 << "Jo" << "-2147483648" << plain;
+    // clang-format on
+}
+
+void TestLeadersWindow::rows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, rankLabel);
+    QFETCH(int, rankLeft);
+    QFETCH(QString, name);
+    QFETCH(QString, points);
+    QFETCH(QColor, color);
+
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    const auto index = std::size_t(row - 1);
+    const int top = 32 + 16 * (row - 1);
+    const struct
+    {
+        QLabel* label;
+        QString name, text;
+        QPoint pos;
+    } expected[]
+        = { { m_form->RankLabels[index], rankLabel, QString::number(row), QPoint(rankLeft, top) },
+              { m_form->NameLabels[index], QStringLiteral("Label%1").arg(17 + row), name,
+                  QPoint(40, top) },
+              { m_form->PointsLabels[index], QStringLiteral("Label%1").arg(27 + row), points,
+                  QPoint(136, top) } };
+    const QColor textColor
+        = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
+    for (const auto& cell : expected) {
+        QCOMPARE(m_form->findChild<QLabel*>(cell.name), cell.label);
+        QCOMPARE(cell.label->parentWidget(), m_form->Panel1);
+        QCOMPARE(cell.label->text(), cell.text);
+        QCOMPARE(cell.label->pos(), cell.pos);
+        QCOMPARE(cell.label->palette().color(QPalette::WindowText), textColor);
+        // Transparent and sized to the text, so the panel shows around every text.
+        QVERIFY(!cell.label->autoFillBackground());
+        QCOMPARE(cell.label->size(), cell.label->sizeHint());
+    }
+}
+
+void TestLeadersWindow::showsTheFileAfreshAtEveryOpening()
+{
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    QCOMPARE(shownRows(), Rows(Sample()));
+    QCOMPARE(m_record, Sample());
+
+    // Opening it again while it is open only brings it to the front.
+    QVERIFY(WriteLeadsFile(Image(Other())));
+    m_form->Show();
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(shownRows(), Rows(Sample()));
+
+    m_form->SpeedButton2Click();
+    open();
+    QCOMPARE(shownRows(), Rows(Other()));
+    QCOMPARE(m_record, Other());
+}
+
+void TestLeadersWindow::gameIsBusyWhileOpen()
+{
+    // The board and the menu commands wait while the table is up.
+    open();
+    QCOMPARE(m_game->InputState, Busy);
+    QTest::mouseClick(m_form->SpeedButton2, Qt::LeftButton);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_game->InputState, Ready);
+
+    // Closing makes the game ready whatever it was when the window opened.
+    m_game->InputState = Busy;
+    open();
+    QTest::keyClick(m_form.get(), Qt::Key_Return);
+    QCOMPARE(m_game->InputState, Ready);
+}
+
+void TestLeadersWindow::clickCloses_data()
+{
+    QTest::addColumn<QString>("target");
+    // Where to click, relative to the target; a null point clicks its middle.
+    QTest::addColumn<QPoint>("at");
+
+    // clang-format off
+    QTest::newRow("window edge") << QString() << QPoint(202, 234);
+    QTest::newRow("panel") << "Panel1" << QPoint(100, 195);
+    QTest::newRow("heading") << "Label7" << QPoint();
+    QTest::newRow("rank of row 8") << "Label3" << QPoint();
+    QTest::newRow("first name") << "Label18" << QPoint();
+    QTest::newRow("last points") << "Label37" << QPoint();
+    QTest::newRow("OK") << "SpeedButton2" << QPoint();
+    // clang-format on
+}
+
+void TestLeadersWindow::clickCloses()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, at);
+
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    QWidget* widget = target.isEmpty() ? m_form.get() : m_form->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    QVERIFY(m_form->childAt(widget->mapTo(m_form.get(), at.isNull() ? widget->rect().center() : at))
+        == (target.isEmpty() ? nullptr : widget));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QVERIFY(!m_form->isVisible());
+}
+
+void TestLeadersWindow::onlyEnterKeyCloses_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    const Qt::KeyboardModifiers none, keypad(Qt::KeypadModifier);
+    // clang-format off
+    QTest::newRow("Enter") << Qt::Key_Return << none << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << keypad << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << none << false;
+    QTest::newRow("Space") << Qt::Key_Space << none << false;
+    QTest::newRow("letter") << Qt::Key_A << none << false;
+    QTest::newRow("F1") << Qt::Key_F1 << none << false;
+    // clang-format on
+}
+
+void TestLeadersWindow::onlyEnterKeyCloses()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    open();
+    QTest::keyClick(m_form.get(), key, modifiers);
+    QCOMPARE(m_form->isVisible(), !closes);
+    QCOMPARE(m_game->InputState, closes ? Ready : Busy);
+}
+
+void TestLeadersWindow::windowManagerCloseIsIgnored()
+{
+    open();
+    QVERIFY(!m_form->close());
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_game->InputState, Busy);
+}
+
+void TestLeadersWindow::clear_data()
+{
+    // What the file holds when "Clear" is pressed (null: there is none), the answer, and the
+    // table then shown and on file.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<TLeadersRecord>("expected");
+
+    // clang-format off
+    // The file changes while the window is open, so only a reload shows the change.
+    QTest::newRow("No reloads the file") << Image(Other()) << MsgResult::No << Other();
+    QTest::newRow("Yes empties the table") << Image(Other()) << MsgResult::Yes << DefaultLeaders();
+    QTest::newRow("Yes without a file") << QByteArray() << MsgResult::Yes << DefaultLeaders();
+    // clang-format on
+}
+
+void TestLeadersWindow::clear()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(MsgResult, answer);
+    QFETCH(TLeadersRecord, expected);
+
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    QVERIFY(file.isNull() ? QFile::remove(LeadsFileName) : WriteLeadsFile(file));
+    m_boxes->Answers << answer;
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+
+    // The question, and no other box: a missing file is no failure.
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QCOMPARE(m_boxes->Shown[0].Text, QStringLiteral("Are you shure?"));
+    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Question);
+    QCOMPARE(m_boxes->Shown[0].Buttons, MsgButtons::YesNo);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_game->InputState, Busy);
+    QCOMPARE(shownRows(), Rows(expected));
+    QCOMPARE(m_record, expected);
+    QCOMPARE(ReadLeadsFile(), Image(expected));
+}
+
+void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
+{
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    open();
+    m_form->SpeedButton2Click();
+    // A folder in the file's place can be neither read nor recreated, even by root.
+    QVERIFY(QFile::remove(LeadsFileName));
+    QVERIFY(QDir().mkdir(LeadsFileName));
+    m_boxes->Answers << MsgResult::Ok;
+    open();
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Error);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_game->InputState, Busy);
+    QCOMPARE(shownRows(), Rows(Sample()));
+
+    // "Clear" cannot delete a folder; it says nothing about that, only about the load.
+    m_boxes->Answers << MsgResult::Yes << MsgResult::Ok;
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(m_boxes->Shown.size(), 3);
+    QCOMPARE(m_boxes->Shown[2].Icon, MsgIcon::Error);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(shownRows(), Rows(Sample()));
+}
+
+QTEST_MAIN(TestLeadersWindow)
+#include "tst_leaderswindow.moc"

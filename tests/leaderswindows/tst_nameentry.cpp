@@ -1,0 +1,392 @@
+// own
+#include "leaderstestsupport.h"
+#include "messageboxes.h"
+#include "program.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+// Std
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QList<QByteArray> Letters { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J" };
+
+// The default table with one result entered above the ten rows "none".
+TLeadersRecord FirstResult(const QByteArray& name, std::int32_t points)
+{
+    return Table({ name, "none", "none", "none", "none", "none", "none", "none", "none", "none" },
+        { points, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+}
+
+// Types text into the box one character per key, as a keyboard does; a character outside the
+// basic plane comes as one key with both halves of its pair.
+void Type(QWidget* box, const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(
+            QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+}
+
+} // namespace
+
+// The name entry inside the whole program, from the end of a game to the table on file.
+class TestNameEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void frame();
+    void opensEmptyWithTheFocus();
+    void typing_data();
+    void typing();
+    void pasting_data();
+    void pasting();
+    void enterStoresTheResultAndShowsTheTable_data();
+    void enterStoresTheResultAndShowsTheTable();
+    void scoreAtEnterIsStored_data();
+    void scoreAtEnterIsStored();
+    void fileChangedBeforeEnterIsNotRewritten();
+    void furtherQualifyingGameOnlyBringsItToTheFront();
+    void onlyEnterClosesIt();
+    void leavingTheProgramStoresNothing_data();
+    void leavingTheProgramStoresNothing();
+    void failingFileIsReportedAndTheTableStillOpens();
+
+private:
+    std::optional<CurrentTempDir> m_folder;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Program> m_program;
+
+    TForm1& mainWindow() { return *m_program->Form1; }
+    TForm2& entry() { return *m_program->Form2; }
+    TForm3& leaders() { return *m_program->Form3; }
+    GameState& game() { return m_program->Game; }
+    QLineEdit* box() { return entry().Edit1; }
+    // The end of a game whose score reaches the table.
+    void openEntry();
+    void pressEnter(Qt::Key key = Qt::Key_Return);
+};
+
+void TestNameEntry::init()
+{
+    m_folder.emplace();
+    QVERIFY(m_folder->IsEntered());
+    m_boxes = std::make_unique<MessageBoxes>();
+    m_program = std::make_unique<Program>();
+    mainWindow().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+    QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
+}
+
+void TestNameEntry::cleanup()
+{
+    m_program.reset();
+    const QStringList unexpected = m_boxes->Unexpected;
+    m_boxes.reset();
+    m_folder.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestNameEntry::openEntry()
+{
+    mainWindow().ShowNameEntry();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry()));
+}
+
+void TestNameEntry::pressEnter(Qt::Key key)
+{
+    QTest::keyClick(box(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+void TestNameEntry::frame()
+{
+    openEntry();
+    QCOMPARE(entry().windowTitle(), QStringLiteral("Input your name"));
+    QCOMPARE(entry().size(), QSize(185, 33));
+    QCOMPARE(entry().windowType(), Qt::Tool);
+    QVERIFY(entry().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!entry().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!entry().windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    const QColor moneyGreen(192, 220, 192);
+    QVERIFY(entry().autoFillBackground());
+    QCOMPARE(entry().palette().color(QPalette::Window), moneyGreen);
+
+    QCOMPARE(entry().findChild<QLineEdit*>(QStringLiteral("Edit1")), box());
+    QCOMPARE(box()->geometry(), QRect(0, 0, 185, 33));
+    QVERIFY(!box()->hasFrame());
+    QCOMPARE(box()->palette().color(QPalette::Base), moneyGreen);
+    QCOMPARE(box()->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(box()->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box()->font().pixelSize(), 24);
+    QVERIFY(box()->font().bold());
+    // The box is painted in its own colours, frame or none.
+    const QImage shot = entry().grab().toImage();
+    QCOMPARE(QColor(shot.pixel(1, 1)), moneyGreen);
+    QCOMPARE(QColor(shot.pixel(183, 31)), moneyGreen);
+}
+
+void TestNameEntry::opensEmptyWithTheFocus()
+{
+    openEntry();
+    QVERIFY(QTest::qWaitForWindowActive(&entry()));
+    QCOMPARE(QApplication::focusWidget(), box());
+    Type(box(), QStringLiteral("Ann"));
+    pressEnter();
+    leaders().SpeedButton2Click();
+
+    // The next qualifying game asks afresh.
+    openEntry();
+    QCOMPARE(box()->text(), QString());
+    QCOMPARE(entry().focusWidget(), box());
+}
+
+void TestNameEntry::typing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("ten characters") << "Ann-Marie1" << "Ann-Marie1";
+    QTest::newRow("eleventh refused") << "abcdefghijk" << "abcdefghij";
+    QTest::newRow("spaces kept") << " a b " << " a b ";
+    // Neither has a byte in any 8-bit code page, so neither could be stored.
+    QTest::newRow("CJK refused") << QStringLiteral("a\u4E2Db") << "ab";
+    QTest::newRow("emoji refused") << QStringLiteral("a\U0001F600b") << "ab";
+    // clang-format on
+}
+
+void TestNameEntry::typing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    openEntry();
+    Type(box(), typed);
+    QCOMPARE(box()->text(), expected);
+    QCOMPARE(box()->cursorPosition(), expected.size());
+}
+
+void TestNameEntry::pasting_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Where the paste goes in; -1 at the end.
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+
+    const QString cjk = QStringLiteral("\u4E2D");
+    const QString emoji = QStringLiteral("\U0001F600");
+    // clang-format off
+    QTest::newRow("fits") << "Al" << -1 << "ice" << "Alice";
+    QTest::newRow("cut at ten") << "abcdefgh" << -1 << "XYZ" << "abcdefghXY";
+    QTest::newRow("cut in the middle") << "abcdefgh" << 0 << "XYZ" << "XYabcdefgh";
+    // What was pasted lies before the cursor, though the letters after it repeat it.
+    QTest::newRow("repeated letters") << "xxxxxxxab" << 8 << "ba" << "xxxxxxxabb";
+    QTest::newRow("refused ones left out") << "" << -1 << "a" + cjk + "b" + emoji + "c" << "abc";
+    QTest::newRow("refused ones take no room") << "" << -1 << cjk + "abcdefghijkl" << "abcdefghij";
+    QTest::newRow("full box") << "abcdefghij" << -1 << "XY" << "abcdefghij";
+    QTest::newRow("nothing storable") << "ab" << -1 << cjk + cjk << "ab";
+    // clang-format on
+}
+
+void TestNameEntry::pasting()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, cursor);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+
+    openEntry();
+    Type(box(), typed);
+    if (cursor >= 0)
+        box()->setCursorPosition(cursor);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box()->text(), expected);
+}
+
+void TestNameEntry::enterStoresTheResultAndShowsTheTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<Qt::Key>("enter");
+
+    // clang-format off
+    QTest::newRow("name") << "Ann" << 250 << Qt::Key_Return;
+    QTest::newRow("ten characters, keypad Enter") << "abcdefghij" << 1800 << Qt::Key_Enter;
+    // 0 reaches a fresh table and goes above the rows with 0 points.
+    QTest::newRow("empty name, no points") << "" << 0 << Qt::Key_Return;
+    // clang-format on
+}
+
+void TestNameEntry::enterStoresTheResultAndShowsTheTable()
+{
+    QFETCH(QString, name);
+    QFETCH(int, score);
+    QFETCH(Qt::Key, enter);
+
+    game().Score = score;
+    openEntry();
+    // The main window stays usable while the name is typed.
+    QCOMPARE(game().InputState, Ready);
+    Type(box(), name);
+    pressEnter(enter);
+
+    QVERIFY(!entry().isVisible());
+    QVERIFY(leaders().isVisible());
+    const TLeadersRecord expected = FirstResult(name.toLatin1(), score);
+    QCOMPARE(ReadLeadsFile(), Image(expected));
+    QCOMPARE(m_program->LeadersRecord, expected);
+    QCOMPARE(leaders().NameLabels[0]->text(), name);
+    QCOMPARE(leaders().PointsLabels[0]->text(), QString::number(score));
+    QCOMPARE(leaders().NameLabels[1]->text(), QStringLiteral("none"));
+    QCOMPARE(game().InputState, Busy);
+}
+
+void TestNameEntry::scoreAtEnterIsStored_data()
+{
+    QTest::addColumn<int>("tablePoints");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("new game's 0 still reaches the table") << 0 << true;
+    QTest::newRow("new game's 0 no longer reaches it") << 100 << false;
+}
+
+void TestNameEntry::scoreAtEnterIsStored()
+{
+    QFETCH(int, tablePoints);
+    QFETCH(bool, stored);
+
+    const TLeadersRecord table = Table(Letters, QList<std::int32_t>(10, tablePoints));
+    QVERIFY(WriteLeadsFile(Image(table)));
+    QVERIFY(BackdateLeadsFile());
+    game().Score = 1800;
+    openEntry();
+    Type(box(), QStringLiteral("Bob"));
+    mainWindow().new1->trigger();
+    QCOMPARE(game().Score, 0);
+    pressEnter();
+
+    if (stored) {
+        QCOMPARE(ReadLeadsFile(),
+            Image(Table({ "Bob", "A", "B", "C", "D", "E", "F", "G", "H", "I" },
+                QList<std::int32_t>(10, 0))));
+    } else {
+        QCOMPARE(ReadLeadsFile(), Image(table));
+        QCOMPARE(LeadsFileTime(), LongAgo());
+    }
+    QVERIFY(leaders().isVisible());
+}
+
+void TestNameEntry::fileChangedBeforeEnterIsNotRewritten()
+{
+    game().Score = 50;
+    openEntry();
+    Type(box(), QStringLiteral("Zed"));
+    // Another copy of the program stores better results meanwhile.
+    const TLeadersRecord other
+        = Table(Letters, { 900, 800, 700, 600, 500, 400, 300, 200, 100, 60 });
+    QVERIFY(WriteLeadsFile(Image(other)));
+    QVERIFY(BackdateLeadsFile());
+    pressEnter();
+
+    QCOMPARE(ReadLeadsFile(), Image(other));
+    QCOMPARE(LeadsFileTime(), LongAgo());
+    QCOMPARE(m_program->LeadersRecord, other);
+    QVERIFY(leaders().isVisible());
+    QCOMPARE(leaders().NameLabels[9]->text(), QStringLiteral("J"));
+    QCOMPARE(leaders().PointsLabels[9]->text(), QStringLiteral("60"));
+}
+
+void TestNameEntry::furtherQualifyingGameOnlyBringsItToTheFront()
+{
+    game().Score = 100;
+    openEntry();
+    Type(box(), QStringLiteral("Ann"));
+    game().Score = 300;
+    mainWindow().ShowNameEntry();
+    QVERIFY(entry().isVisible());
+    QCOMPARE(box()->text(), QStringLiteral("Ann"));
+    pressEnter();
+    QCOMPARE(ReadLeadsFile(), Image(FirstResult("Ann", 300)));
+}
+
+void TestNameEntry::onlyEnterClosesIt()
+{
+    openEntry();
+    Type(box(), QStringLiteral("Ann"));
+    QVERIFY(!entry().close());
+    QTest::keyClick(box(), Qt::Key_Escape);
+    QTest::keyClick(&entry(), Qt::Key_Escape);
+    QVERIFY(entry().isVisible());
+    QCOMPARE(box()->text(), QStringLiteral("Ann"));
+    QVERIFY(!leaders().isVisible());
+    QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
+}
+
+void TestNameEntry::leavingTheProgramStoresNothing_data()
+{
+    QTest::addColumn<bool>("exitCommand");
+
+    // clang-format off
+    QTest::newRow("F10 while the name is typed") << true;
+    QTest::newRow("windows destroyed at the end") << false;
+    // clang-format on
+}
+
+void TestNameEntry::leavingTheProgramStoresNothing()
+{
+    QFETCH(bool, exitCommand);
+
+    QVERIFY(BackdateLeadsFile());
+    game().Score = 500;
+    openEntry();
+    Type(box(), QStringLiteral("Ann"));
+    if (exitCommand) {
+        QTest::keyClick(box(), Qt::Key_F10);
+        QVERIFY(!mainWindow().isVisible());
+    }
+    m_program.reset();
+    QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
+    QCOMPARE(LeadsFileTime(), LongAgo());
+}
+
+void TestNameEntry::failingFileIsReportedAndTheTableStillOpens()
+{
+    game().Score = 500;
+    openEntry();
+    Type(box(), QStringLiteral("Ann"));
+    // A folder in the file's place can be neither read nor recreated, even by root.
+    QVERIFY(QFile::remove(LeadsFileName));
+    QVERIFY(QDir().mkdir(LeadsFileName));
+    m_boxes->Answers << MsgResult::Ok << MsgResult::Ok;
+    pressEnter();
+
+    // One report from storing the result, one from the leaders window's own load.
+    QCOMPARE(m_boxes->Shown.size(), 2);
+    for (const MessageRequest& shown : std::as_const(m_boxes->Shown)) {
+        QCOMPARE(shown.Caption, QStringLiteral("Tavilo"));
+        QCOMPARE(shown.Icon, MsgIcon::Error);
+    }
+    QVERIFY(!entry().isVisible());
+    QVERIFY(leaders().isVisible());
+    QCOMPARE(m_program->LeadersRecord, DefaultLeaders());
+}
+
+QTEST_MAIN(TestNameEntry)
+#include "tst_nameentry.moc"
