@@ -88,7 +88,8 @@ void TForm::PlaceAtFirstShowing()
     QRect area = available;
     if (m_position == TPosition::OwnerFormCenter && owner)
         area = owner->frameGeometry();
-    QRect placed(QPoint(), size());
+    // move() places the frame, so the frame is what is centred.
+    QRect placed(QPoint(), frameGeometry().size());
     placed.moveCenter(area.center());
     // Never left of or above the screen's origin, where the title bar could not be reached.
     placed.moveTopLeft(QPoint(qMax(placed.left(), available.left()), qMax(placed.top(), available.top())));

@@ -291,6 +291,8 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
     QTest::keyClick(&form(), Qt::Key_F3);
     QTRY_VERIFY(form().Form3->isVisible());
     QCOMPARE(game().InputState, Busy);
+    // The first showing is centred over the main window.
+    QCOMPARE(form().Form3->frameGeometry().center(), form().frameGeometry().center());
     QTest::keyClick(form().Form3, Qt::Key_F10);
     QVERIFY(!form().isVisible());
     QVERIFY(TForm::Terminating());
