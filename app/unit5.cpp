@@ -1,19 +1,121 @@
 #include "unit5.h"
 
+// own
+#include "appicon.h"
+#include "system.h"
+
+// Qt
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QColor LinkBlue(0, 0, 255);
+
+// The classic group box without a caption: an etched frame, its top line where a caption's
+// middle would be.
+class TEtchedGroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect frame = rect().adjusted(0, QFontMetrics(font()).height() / 2, -2, -2);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawRect(frame.translated(1, 1));
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(frame);
+    }
+};
+
+// The program's icon at its own size, neither stretched nor centred.
+class TIconImage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintAppIcon(painter, QRectF(0, 0, 48, 48));
+    }
+};
+
+} // namespace
+
 TForm5::TForm5(QWidget* owner, GameState& game)
     : TForm(owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
 {
     SetCaption(QStringLiteral("About"));
     SetClientSize(285, 157);
+
+    GroupBox1 = new TEtchedGroupBox(this);
+    GroupBox1->setGeometry(3, 3, 278, 118);
+
+    Label1 = new QLabel(
+        QStringLiteral("Tavilo v1.3\nCopyright \u00A9 2026 Tavilo developers"), GroupBox1);
+    Label1->move(72, 17);
+    Label1->adjustSize();
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(208, 128, 75, 25);
+    // Not the window's default button, but Enter presses it while it has the focus, which it
+    // always has: nothing else in the box takes the focus.
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+
+    Image1 = new TIconImage(GroupBox1);
+    Image1->setGeometry(7, 11, 48, 48);
+
+    Label4 = new QLabel(QStringLiteral("mailto:tavilo@example.org"), GroupBox1);
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    Label4->setFont(linkFont);
+    QPalette linkPalette = Label4->palette();
+    linkPalette.setColor(QPalette::WindowText, LinkBlue);
+    Label4->setPalette(linkPalette);
+    Label4->setCursor(Qt::PointingHandCursor);
+    Label4->move(72, 48);
+    Label4->adjustSize();
+    Label4->installEventFilter(this);
+
+    Button1->setFocus();
 }
 
-void TForm5::FormShow()
-{
-    m_game.InputState = Busy;
-}
+void TForm5::FormShow() { m_game.InputState = Busy; }
 
-void TForm5::FormHide()
+void TForm5::FormHide() { m_game.InputState = Ready; }
+
+void TForm5::Button1Click() { hide(); }
+
+void TForm5::Label4Click() { ShellOpen(Label4->text()); }
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
-    m_game.InputState = Ready;
+    if (watched != Label4)
+        return TForm::eventFilter(watched, event);
+    // A click is a press and a release of the left button, both on the label.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_label4Pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = m_label4Pressed && mouse->button() == Qt::LeftButton
+            && Label4->rect().contains(mouse->position().toPoint());
+        m_label4Pressed = false;
+        if (click)
+            Label4Click();
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
 }

@@ -4,7 +4,12 @@
 #include "gamestate.h"
 #include "tform.h"
 
-// The About box: the program's name and version and a mail link to its maker.
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The About box: the program's name and version and a mail link to its maker. While it is open
+// the game is locked; OK or the title bar's close button hides it and frees the game again.
 class TForm5 : public TForm
 {
     Q_OBJECT
@@ -12,10 +17,23 @@ class TForm5 : public TForm
 public:
     TForm5(QWidget* owner, GameState& game);
 
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QWidget* Image1 = nullptr;
+    QLabel* Label4 = nullptr;
+
+    void Button1Click();
+    // Hands the address the label shows to the desktop, which starts a new mail to it; the box
+    // stays open.
+    void Label4Click();
+
 protected:
     void FormShow() override;
     void FormHide() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     GameState& m_game;
+    bool m_label4Pressed = false;
 };

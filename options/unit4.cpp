@@ -1,21 +1,289 @@
 #include "unit4.h"
 
-TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host)
+// own
+#include "filesearch.h"
+#include "newgame.h"
+#include "pictures.h"
+
+// Qt
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+// Std
+#include <algorithm>
+
+namespace {
+
+// The classic group box: an etched frame whose top line runs through the middle of the caption.
+class TEtchedGroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawRect(frame.translated(1, 1));
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(frame);
+        if (title().isEmpty())
+            return;
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
+// Only the first 255 entries of the list are searched for the current set when the window
+// opens; a set further down is not selected.
+constexpr int SelectableEntries = 255;
+constexpr int ListItemHeight = 13;
+
+// The list's entries are plain text lines of a fixed height.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight);
+    }
+};
+
+QString DelayText(int delay) { return QString::number(delay) + QStringLiteral(" ms"); }
+
+} // namespace
+
+TPreviewImage::TPreviewImage(QWidget* parent)
+    : QWidget(parent)
+{ }
+
+void TPreviewImage::LoadPicture(const QString& path)
+{
+    m_picture = LoadBitmapFile(path);
+    update();
+}
+
+void TPreviewImage::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture);
+}
+
+TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
     , m_game(game)
     , m_host(host)
+    , m_gfxDir(gfxDir)
 {
     SetCaption(QStringLiteral("Options"));
     SetClientSize(314, 172);
+    // OK is the one way out: it decides whether the game goes on or a new one is dealt.
     CloseRequestsIgnored = true;
+
+    GroupBox1 = new TEtchedGroupBox(QStringLiteral("Stones"), this);
+    GroupBox1->setGeometry(8, 8, 297, 73);
+
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setEditable(false);
+    ComboBox1->setItemDelegate(new FixedHeightDelegate(ComboBox1));
+    ComboBox1->setGeometry(8, 29, 217, 19);
+    // Every choice of the player's, by mouse or keys, counts as a change, even of the entry that
+    // was selected already; the program's own selection on opening does not.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm4::ComboBox1Change);
+
+    Panel1 = new TBevelPanel(GroupBox1);
+    Panel1->BevelOuter = TBevel::Lowered;
+    Panel1->BevelInner = TBevel::Lowered;
+    Panel1->setGeometry(240, 16, 49, 49);
+
+    Image1 = new TPreviewImage(Panel1);
+    const int border = Panel1->BorderWidth();
+    Image1->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
+
+    Label1 = new QLabel(GroupBox1);
+    Label1->move(192, 104);
+    Label1->setVisible(false);
+
+    Label2 = new QLabel(QStringLiteral("Delay"), this);
+    Label2->move(16, 88);
+    Label2->adjustSize();
+
+    Label3 = new QLabel(this);
+    Label3->move(53, 88);
+
+    RxSlider1 = new TRxSlider(this);
+    RxSlider1->setGeometry(8, 104, 297, 33);
+    RxSlider1->SetRange(0, 2000);
+    RxSlider1->SetIncrement(50);
+    RxSlider1->SetValue(100);
+    connect(RxSlider1, &TRxSlider::Changed, this, &TForm4::RxSlider1Change);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(224, 144, 81, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+
+    setTabOrder(Button1, ComboBox1);
+    setTabOrder(ComboBox1, RxSlider1);
+    Button1->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
+
+    FormCreate();
+}
+
+void TForm4::FormCreate() { SetTimer1Enabled(false); }
+
+void TForm4::SetTimer1Enabled(bool enabled)
+{
+    // As the framework's timer does: enabling it again does not restart its countdown.
+    if (enabled == m_timer1Enabled)
+        return;
+    m_timer1Enabled = enabled;
+    if (m_timer1Enabled && Timer1->interval() > 0)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm4::SetTimer1Interval(int interval)
+{
+    if (interval == Timer1->interval())
+        return;
+    // A QTimer with interval 0 would fire at every pass of the event loop; here 0 means no ticks.
+    Timer1->setInterval(interval);
+    if (m_timer1Enabled && interval > 0)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TForm4::SetPictureSet(const QString& name)
+{
+    Label1->setText(name);
+    m_game.SetName = Label1->text() + PathDelim;
+    m_game.SetDir = m_gfxDir + PathDelim + m_game.SetName;
+}
+
+void TForm4::ListPictureSets()
+{
+    ComboBox1->clear();
+    TSearchRec rec;
+    if (!FindFirst(m_gfxDir + PathDelim + QStringLiteral("*.*"), rec))
+        return;
+    // Exactly a plain folder counts as a set: one with any further attribute is left out.
+    do {
+        if (rec.Attr == FILE_ATTRIBUTE_DIRECTORY && !rec.Name.isEmpty()
+            && !rec.Name.startsWith(QLatin1Char('.')))
+            ComboBox1->addItem(rec.Name);
+    } while (FindNext(rec));
+    FindClose(rec);
 }
 
 void TForm4::FormShow()
 {
+    RxSlider1->SetValue(m_game.Delay);
+    Label3->setText(DelayText(m_game.Delay));
+    Label3->adjustSize();
     m_game.InputState = Busy;
+
+    ListPictureSets();
+    const QString sought = m_game.SetName.chopped(std::min<qsizetype>(1, m_game.SetName.size()));
+    int selected = -1;
+    const int compared = std::min(ComboBox1->count(), SelectableEntries);
+    for (int i = 0; i < compared && !sought.isEmpty(); ++i) {
+        if (ComboBox1->itemText(i) == sought) {
+            selected = i;
+            break;
+        }
+    }
+    ComboBox1->setCurrentIndex(selected);
+
+    m_game.PreviewFrame = 0;
+    SetPictureSet(selected >= 0 ? ComboBox1->itemText(selected) : QString());
+    SetTimer1Enabled(true);
+    SettingsChanged = false;
+}
+
+void TForm4::ComboBox1Change()
+{
+    m_game.PreviewFrame = 0;
+    SetPictureSet(ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString());
+    m_mainWindow.SetCaption(QStringLiteral("Tavilo: ") + Label1->text());
+    SetTimer1Enabled(true);
+    SettingsChanged = true;
+}
+
+void TForm4::RxSlider1Change()
+{
+    m_game.Delay = RxSlider1->Value();
+    SetTimer1Interval(m_game.Delay);
+    Label3->setText(DelayText(m_game.Delay));
+    Label3->adjustSize();
+    SettingsChanged = true;
+}
+
+void TForm4::Timer1Timer()
+{
+    // A picture that cannot be shown stops the preview on it: the same picture is tried again
+    // at the next tick, and the panel reads "ERROR" wherever no picture covers it.
+    try {
+        if (m_game.PreviewFrame == 0) {
+            Image1->LoadPicture(m_game.SetDir + QStringLiteral("space.bmp"));
+            ProcessMessages();
+            m_game.PreviewFrame = 1;
+        } else {
+            Image1->LoadPicture(
+                m_game.SetDir + QString::number(m_game.PreviewFrame) + QStringLiteral(".bmp"));
+            ++m_game.PreviewFrame;
+            if (m_game.PreviewFrame == FaceCount + 1)
+                m_game.PreviewFrame = 0;
+        }
+    } catch (...) {
+        Panel1->SetCaption(QStringLiteral("ERROR"));
+    }
+}
+
+void TForm4::Button1Click()
+{
+    // After a change the new game dealt on hiding makes the game ready; until then it stays busy.
+    m_game.InputState = SettingsChanged ? Busy : Ready;
+    hide();
 }
 
 void TForm4::FormHide()
 {
+    if (SettingsChanged)
+        NewGame(m_game, m_host);
+    SetTimer1Enabled(false);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    // OK is the default button: Enter presses it wherever the focus is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Button1->click();
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }

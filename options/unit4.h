@@ -1,23 +1,92 @@
 #pragma once
 
 // own
+#include "bevelpanel.h"
 #include "gamestate.h"
+#include "rxslider.h"
+#include "system.h"
 #include "tform.h"
 
-// The options window: the picture set and the mismatch delay.
+// Qt
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The preview picture: a bitmap stretched over the whole control; nothing before the first.
+class TPreviewImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPreviewImage(QWidget* parent);
+    // Shows the BMP file at path (its name matched without regard to letter case). Throws
+    // EPictureError when it cannot be loaded; the picture shown stays as it was.
+    void LoadPicture(const QString& path);
+    const QImage& Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+};
+
+// The options window: the choice of picture set, with an animated preview of its pictures, and
+// of the mismatch delay. While it is open the game is locked; OK closes it, and a new game is
+// dealt then if the set or the delay was changed meanwhile, even back to what it was.
 class TForm4 : public TForm
 {
     Q_OBJECT
 
 public:
-    TForm4(TForm* owner, GameState& game, IGameHost& host);
+    // gfxDir is the folder that holds the picture sets, without a trailing separator.
+    TForm4(TForm* owner, GameState& game, IGameHost& host,
+        const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"));
+
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    TBevelPanel* Panel1 = nullptr;
+    TPreviewImage* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    TRxSlider* RxSlider1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // True once the set or the delay changed since the window was last opened.
+    bool SettingsChanged = false;
+
+    // The preview's clock is enabled while the window is open; it ticks only while its
+    // interval is above 0.
+    bool Timer1Enabled() const { return m_timer1Enabled; }
+
+    void ComboBox1Change();
+    void RxSlider1Change();
+    void Timer1Timer();
+    void Button1Click();
 
 protected:
     void FormShow() override;
     void FormHide() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FormCreate();
+    void ListPictureSets();
+    void SetTimer1Enabled(bool enabled);
+    void SetTimer1Interval(int interval);
+    void SetPictureSet(const QString& name);
+
     TForm& m_mainWindow;
     GameState& m_game;
     IGameHost& m_host;
+    QString m_gfxDir;
+    bool m_timer1Enabled = true;
 };

@@ -1,0 +1,182 @@
+// own
+#include "messageboxes.h"
+#include "program.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+// Qt
+#include <QDesktopServices>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// Std
+#include <memory>
+
+// Stands in for the desktop's mail program: records the addresses handed to it.
+class MailProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public slots:
+    void open(const QUrl& url) { Opened << url; }
+};
+
+class TestAboutBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namesTheProgramAndItsMaker();
+    void gameIsLockedWhileItIsOpen_data();
+    void gameIsLockedWhileItIsOpen();
+    void keysReachOnlyOk_data();
+    void keysReachOnlyOk();
+    void mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_oldDir;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Program> m_program;
+
+    TForm1& form1() { return *m_program->Form1; }
+    TForm5& form5() { return *m_program->Form5; }
+    GameState& game() { return m_program->Game; }
+    void openAbout()
+    {
+        form1().About1->trigger();
+        QVERIFY(form5().isVisible());
+    }
+};
+
+void TestAboutBox::init()
+{
+    m_workDir = std::make_unique<QTemporaryDir>();
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_workDir->path());
+    m_boxes = std::make_unique<MessageBoxes>();
+    m_program = std::make_unique<Program>();
+    form1().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+}
+
+void TestAboutBox::cleanup()
+{
+    m_program.reset();
+    const QStringList unexpected = m_boxes->Unexpected;
+    m_boxes.reset();
+    QDir::setCurrent(m_oldDir);
+    m_workDir.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
+}
+
+void TestAboutBox::namesTheProgramAndItsMaker()
+{
+    openAbout();
+    QCOMPARE(form5().Caption(), QStringLiteral("About"));
+    QCOMPARE(form5().size(), QSize(285, 157));
+    QVERIFY(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(form5().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form5().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(form5().Label1->text().section('\n', 0, 0), QStringLiteral("Tavilo v1.3"));
+    QVERIFY(form5().Label1->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
+    QVERIFY(form5().Label4->text().startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(form5().Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(form5().Label4->font().underline());
+    QCOMPARE(form5().Label4->cursor().shape(), Qt::PointingHandCursor);
+    // The icon is painted, not left blank.
+    const QImage icon = form5().Image1->grab().toImage();
+    QCOMPARE(icon.size(), QSize(48, 48));
+    QVERIFY(icon.pixelColor(24, 10) != form5().palette().color(QPalette::Window));
+}
+
+void TestAboutBox::gameIsLockedWhileItIsOpen_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("OK") << false;
+    QTest::newRow("title bar's close button") << true;
+}
+
+void TestAboutBox::gameIsLockedWhileItIsOpen()
+{
+    QFETCH(bool, closeButton);
+    const auto faces = game().Faces.Items;
+    openAbout();
+    QCOMPARE(game().InputState, Busy);
+
+    QTest::mouseClick(form1().Image[0], Qt::LeftButton, {}, QPoint(30, 30));
+    form1().new1->trigger();
+    form1().Leads1->trigger();
+    form1().Options1->trigger();
+    QCOMPARE(game().OpenCell, 0);
+    QVERIFY(game().Faces.Items == faces);
+    QVERIFY(!m_program->Form3->isVisible());
+    QVERIFY(!m_program->Form4->isVisible());
+
+    if (closeButton)
+        QVERIFY(form5().close());
+    else
+        QTest::mouseClick(form5().Button1, Qt::LeftButton);
+    QVERIFY(!form5().isVisible());
+    QCOMPARE(game().InputState, Ready);
+    QTest::mouseClick(form1().Image[0], Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(game().OpenCell, 1);
+    // Hidden, never destroyed: it opens again.
+    openAbout();
+    QCOMPARE(game().InputState, Busy);
+}
+
+void TestAboutBox::keysReachOnlyOk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+}
+
+void TestAboutBox::keysReachOnlyOk()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    openAbout();
+    form5().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form5());
+    QCOMPARE(QApplication::focusWidget(), form5().Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(form5().isVisible(), !closes);
+    if (!closes)
+        QCOMPARE(QApplication::focusWidget(), form5().Button1);
+    QCOMPARE(game().InputState, closes ? Ready : Busy);
+}
+
+void TestAboutBox::mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen()
+{
+    MailProgram mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    openAbout();
+    QTest::mouseClick(form5().Label4, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+
+    QCOMPARE(mail.Opened.size(), 1);
+    QCOMPARE(mail.Opened.first().toString(), form5().Label4->text());
+    QVERIFY(form5().isVisible());
+    QCOMPARE(game().InputState, Busy);
+}
+
+QTEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"

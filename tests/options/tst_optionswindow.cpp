@@ -1,0 +1,491 @@
+// own
+#include "fakegame.h"
+#include "messageboxes.h"
+#include "unit4.h"
+
+// Qt
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// Std
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Each picture of a test set is one flat colour: the back is colour 0, face n colour n.
+QColor PictureColour(int picture) { return QColor::fromHsv(picture * 19, 255, 255); }
+
+void WritePicture(const QString& path, int picture)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(PictureColour(picture));
+    QVERIFY(image.save(path, "BMP"));
+}
+
+// A set folder with "Space.bmp" and 1.bmp to 18.bmp, less the pictures named in missing.
+void MakeSet(const QString& folder, const QStringList& missing = {})
+{
+    QVERIFY(QDir().mkpath(folder));
+    if (!missing.contains("Space.bmp"))
+        WritePicture(folder + "/Space.bmp", 0);
+    for (int face = 1; face <= FaceCount; ++face) {
+        const QString name = QString::number(face) + ".bmp";
+        if (!missing.contains(name))
+            WritePicture(folder + "/" + name, face);
+    }
+}
+
+} // namespace
+
+// The options window over a picture folder of the test's own, on a board of fake tiles.
+struct OptionsWindow
+{
+    QTemporaryDir Temp;
+    QString Gfx = Temp.filePath("Gfx");
+    FakeBoard Board;
+    GameState& Game = Board.Game;
+    TForm Owner { nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
+    TForm4* Form = nullptr;
+
+    OptionsWindow()
+    {
+        Owner.SetCaption("Tavilo: Animals");
+        Game.SetName = QStringLiteral("Animals/");
+        Game.SetDir = Gfx + "/Animals/";
+        Form = new TForm4(&Owner, Game, Board.Host, Gfx);
+    }
+
+    void Open()
+    {
+        Form->Show();
+        QVERIFY(Form->isVisible());
+    }
+
+    QStringList Listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < Form->ComboBox1->count(); ++i)
+            names << Form->ComboBox1->itemText(i);
+        return names;
+    }
+
+    // The picture the preview shows: 0 the back, n face n, -1 none yet.
+    int Shown() const
+    {
+        const QImage& picture = Form->Image1->Picture();
+        if (picture.isNull())
+            return -1;
+        for (int n = 0; n <= FaceCount; ++n) {
+            if (picture.pixel(0, 0) == PictureColour(n).rgb())
+                return n;
+        }
+        return -2;
+    }
+
+    bool Dealt() const { return Board.Log.contains(QStringLiteral("hint on")); }
+};
+
+class TestOptionsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listsPlainFoldersAndSelectsTheCurrentSet_data();
+    void listsPlainFoldersAndSelectsTheCurrentSet();
+    void onlyTheFirst255EntriesAreSearched_data();
+    void onlyTheFirst255EntriesAreSearched();
+    void setWhoseNameIsNoTextIsListedAndChosen();
+
+    void firstOpeningMovesTheSliderYetChangesNothing();
+    void okWithoutChangeKeepsTheGame();
+    void anyChangeDealsOnOk_data();
+    void anyChangeDealsOnOk();
+    void choosingASetRetitlesTheMainWindowAtOnce();
+    void enterPressesOkWhereverTheFocusIs_data();
+    void enterPressesOkWhereverTheFocusIs();
+    void onlyOkClosesTheWindow();
+
+    void previewShowsTheBackThenEighteenFaces();
+    void previewStopsOnAPictureThatFails_data();
+    void previewStopsOnAPictureThatFails();
+    void previewFollowsTheTimer();
+    void delayZeroStopsThePreviewUntilAValueAboveZero();
+
+private:
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<OptionsWindow> w;
+};
+
+void TestOptionsWindow::init()
+{
+    m_boxes = std::make_unique<MessageBoxes>();
+    w = std::make_unique<OptionsWindow>();
+    QVERIFY(w->Temp.isValid());
+}
+
+void TestOptionsWindow::cleanup()
+{
+    w.reset();
+    QVERIFY2(m_boxes->Unexpected.isEmpty(), qPrintable(m_boxes->Unexpected.join('\n')));
+    m_boxes.reset();
+}
+
+void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet_data()
+{
+    // Entries: "Name" a folder, "Name:ro" a folder without owner write, "Name:file" a file,
+    // "Name->Target" a link.
+    QTest::addColumn<bool>("gfxExists");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("setName");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("sets by name without case")
+        << true << QStringList { "beta", "Gamma", "alpha" } << "beta/"
+        << QStringList { "alpha", "beta", "Gamma" } << 1;
+    QTest::newRow("read-only folder left out") << true << QStringList { "Animals", "Locked:ro" }
+                                               << "Locked/" << QStringList { "Animals" } << -1;
+    QTest::newRow("link to a set left out") << true << QStringList { "Animals", "Linked->Animals" }
+                                            << "Linked/" << QStringList { "Animals" } << -1;
+    QTest::newRow("dot folders and files left out")
+        << true << QStringList { ".cache", "..x", "Animals", "Fruits:file", "notes.txt:file" }
+        << "Animals/" << QStringList { "Animals" } << 0;
+    // The name is compared with its letter case, though the pictures are not.
+    QTest::newRow("other letter case selects nothing")
+        << true << QStringList { "animals" } << "Animals/" << QStringList { "animals" } << -1;
+    QTest::newRow("empty set name selects nothing")
+        << true << QStringList { "Animals" } << "" << QStringList { "Animals" } << -1;
+    QTest::newRow("no sets") << true << QStringList {} << "Animals/" << QStringList {} << -1;
+    QTest::newRow("no Gfx folder") << false << QStringList {} << "Animals/" << QStringList {} << -1;
+}
+
+void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet()
+{
+    QFETCH(bool, gfxExists);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, setName);
+    QFETCH(QStringList, listed);
+    QFETCH(int, selected);
+    if (gfxExists)
+        QVERIFY(QDir().mkpath(w->Gfx));
+    QStringList readOnly;
+    for (const QString& entry : entries) {
+        const QString path = w->Gfx + "/" + entry.section(':', 0, 0).section("->", 0, 0);
+        if (entry.endsWith(":file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (entry.contains("->")) {
+            QVERIFY(QFile::link(entry.section("->", 1), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        if (entry.endsWith(":ro")) {
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0555), 0);
+            readOnly << path;
+        }
+    }
+    w->Game.SetName = setName;
+
+    w->Open();
+    for (const QString& path : readOnly)
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+
+    QCOMPARE(w->Listed(), listed);
+    QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
+    const QString chosen = selected >= 0 ? listed[selected] : QString();
+    QCOMPARE(w->Form->Label1->text(), chosen);
+    QCOMPARE(w->Game.SetName, chosen + "/");
+    QCOMPARE(w->Game.SetDir, w->Gfx + "/" + chosen + "/");
+}
+
+void TestOptionsWindow::onlyTheFirst255EntriesAreSearched_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("last searched position") << 254 << 254;
+    QTest::newRow("first position not searched") << 255 << -1;
+    QTest::newRow("far down") << 299 << -1;
+}
+
+void TestOptionsWindow::onlyTheFirst255EntriesAreSearched()
+{
+    QFETCH(int, position);
+    QFETCH(int, selected);
+    for (int n = 0; n < 300; ++n)
+        QVERIFY(QDir().mkpath(w->Gfx + QStringLiteral("/Set%1").arg(n, 3, 10, QLatin1Char('0'))));
+    w->Game.SetName = QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0'));
+    w->Open();
+    QCOMPARE(w->Form->ComboBox1->count(), 300);
+    QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
+    QCOMPARE(w->Game.SetName, selected < 0 ? QStringLiteral("/") : w->Game.SetName);
+}
+
+// A set copied from another system may carry such a name; choosing it must not bring the
+// program down, though its pictures cannot be found.
+void TestOptionsWindow::setWhoseNameIsNoTextIsListedAndChosen()
+{
+    MakeSet(w->Gfx + "/Animals");
+    QCOMPARE(::mkdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData(), 0755), 0);
+    w->Open();
+    const QString name = QStringLiteral("Z") + QChar(QChar::ReplacementCharacter);
+    QCOMPARE(w->Listed(), (QStringList { "Animals", name }));
+
+    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
+    QCOMPARE(w->Form->Label1->text(), name);
+    QCOMPARE(w->Owner.Caption(), "Tavilo: " + name);
+    w->Form->Timer1Timer();
+    QCOMPARE(w->Form->Panel1->Caption(), QStringLiteral("ERROR"));
+    ::rmdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData());
+}
+
+// The slider starts at 100 and the delay at 500; moving it on the first opening is no change
+// of the player's, so OK right after must not deal.
+void TestOptionsWindow::firstOpeningMovesTheSliderYetChangesNothing()
+{
+    MakeSet(w->Gfx + "/Animals");
+    QCOMPARE(w->Form->RxSlider1->Value(), 100);
+    QVERIFY(!w->Form->Timer1->isActive());
+    w->Game.PreviewFrame = 7;
+    w->Game.InputState = Ready;
+
+    w->Open();
+    QCOMPARE(w->Form->RxSlider1->Value(), 500);
+    QCOMPARE(w->Game.Delay, 500);
+    QCOMPARE(w->Form->Label3->text(), QStringLiteral("500 ms"));
+    QCOMPARE(w->Game.InputState, Busy);
+    QCOMPARE(w->Form->ComboBox1->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(w->Game.PreviewFrame, 0);
+    QVERIFY(w->Form->Timer1->isActive());
+    QCOMPARE(w->Form->Timer1->interval(), 500);
+    QVERIFY(!w->Form->SettingsChanged);
+    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
+    QVERIFY(w->Board.Log.isEmpty());
+}
+
+void TestOptionsWindow::okWithoutChangeKeepsTheGame()
+{
+    MakeSet(w->Gfx + "/Animals");
+    w->Board.ClearPairs(2);
+    w->Game.OpenCell = 9;
+    w->Game.Score = 230;
+    const auto faces = w->Game.Faces;
+    w->Open();
+    w->Game.Score = 230;
+
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QVERIFY(!w->Form->isVisible());
+    QCOMPARE(w->Game.InputState, Ready);
+    QCOMPARE(w->Game.Score, 230);
+    QCOMPARE(w->Game.OpenCell, 9);
+    QCOMPARE(w->Game.ClearedCount, 4);
+    QVERIFY(w->Game.Faces.Items == faces.Items);
+    QVERIFY(w->Board.Log.isEmpty());
+    QVERIFY(!w->Form->Timer1->isActive());
+    QVERIFY(!w->Form->Timer1Enabled());
+}
+
+void TestOptionsWindow::anyChangeDealsOnOk_data()
+{
+    QTest::addColumn<QList<int>>("comboKeys");
+    QTest::addColumn<QList<int>>("sliderKeys");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("other set") << QList<int> { Qt::Key_Down } << QList<int> {} << "Fruits" << 500;
+    // Even a change undone before OK deals: the window keeps no record of where it started.
+    QTest::newRow("other set and back")
+        << QList<int> { Qt::Key_Down, Qt::Key_Up } << QList<int> {} << "Animals" << 500;
+    QTest::newRow("delay") << QList<int> {} << QList<int> { Qt::Key_Right } << "Animals" << 550;
+    QTest::newRow("delay and back")
+        << QList<int> {} << QList<int> { Qt::Key_Right, Qt::Key_Left } << "Animals" << 500;
+}
+
+void TestOptionsWindow::anyChangeDealsOnOk()
+{
+    QFETCH(QList<int>, comboKeys);
+    QFETCH(QList<int>, sliderKeys);
+    QFETCH(QString, set);
+    QFETCH(int, delay);
+    MakeSet(w->Gfx + "/Animals");
+    MakeSet(w->Gfx + "/Fruits");
+    w->Game.Score = 230;
+    w->Open();
+    for (int key : comboKeys)
+        QTest::keyClick(w->Form->ComboBox1, Qt::Key(key));
+    for (int key : sliderKeys)
+        QTest::keyClick(w->Form->RxSlider1, Qt::Key(key));
+    QVERIFY(w->Form->SettingsChanged);
+    QVERIFY2(!w->Dealt(), "the board changes only when the window closes");
+
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QVERIFY(!w->Form->isVisible());
+    QVERIFY(w->Dealt());
+    QCOMPARE(w->Board.Tile(36).Shown, w->Gfx + "/" + set + "/SPACE.bmp");
+    QCOMPARE(w->Game.Score, 0);
+    QCOMPARE(w->Game.Delay, delay);
+    QCOMPARE(w->Game.InputState, Ready);
+    QVERIFY(!w->Form->Timer1->isActive());
+}
+
+void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
+{
+    MakeSet(w->Gfx + "/Animals");
+    MakeSet(w->Gfx + "/Fruits");
+    w->Open();
+    const int interval = w->Form->Timer1->interval();
+    w->Game.PreviewFrame = 5;
+
+    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
+    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Fruits"));
+    QCOMPARE(w->Form->Label1->text(), QStringLiteral("Fruits"));
+    QCOMPARE(w->Game.SetName, QStringLiteral("Fruits/"));
+    QCOMPARE(w->Game.SetDir, w->Gfx + "/Fruits/");
+    QCOMPARE(w->Game.PreviewFrame, 0);
+    QVERIFY(w->Form->Timer1->isActive());
+    QCOMPARE(w->Form->Timer1->interval(), interval);
+    QVERIFY(w->Form->SettingsChanged);
+    QVERIFY(!w->Dealt());
+    w->Form->Timer1Timer();
+    QCOMPARE(w->Shown(), 0);
+}
+
+void TestOptionsWindow::enterPressesOkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("OK") << "Button1";
+    QTest::newRow("list") << "ComboBox1";
+    QTest::newRow("slider") << "RxSlider1";
+}
+
+void TestOptionsWindow::enterPressesOkWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    MakeSet(w->Gfx + "/Animals");
+    w->Open();
+    QVERIFY(QTest::qWaitForWindowActive(w->Form));
+    QCOMPARE(QApplication::focusWidget(), w->Form->Button1);
+    QWidget* target = focus == "ComboBox1" ? static_cast<QWidget*>(w->Form->ComboBox1)
+        : focus == "RxSlider1"             ? static_cast<QWidget*>(w->Form->RxSlider1)
+                                           : w->Form->Button1;
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!w->Form->isVisible());
+    QCOMPARE(w->Game.InputState, Ready);
+}
+
+// Without a change only OK makes the game ready again, so nothing else may close the window.
+void TestOptionsWindow::onlyOkClosesTheWindow()
+{
+    MakeSet(w->Gfx + "/Animals");
+    w->Open();
+    QVERIFY(QTest::qWaitForWindowActive(w->Form));
+    QTest::keyClick(w->Form, Qt::Key_Escape);
+    QVERIFY(w->Form->isVisible());
+    QVERIFY(!w->Form->close());
+    QVERIFY(w->Form->isVisible());
+    QCOMPARE(w->Game.InputState, Busy);
+    QVERIFY(w->Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!w->Form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+void TestOptionsWindow::previewShowsTheBackThenEighteenFaces()
+{
+    MakeSet(w->Gfx + "/Animals");
+    w->Open();
+    QList<int> shown;
+    for (int tick = 0; tick < 2 * (FaceCount + 1); ++tick) {
+        w->Form->Timer1Timer();
+        shown << w->Shown();
+    }
+    QList<int> expected;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int picture = 0; picture <= FaceCount; ++picture)
+            expected << picture;
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(w->Game.PreviewFrame, 0);
+    QCOMPARE(w->Form->Panel1->Caption(), QString());
+}
+
+void TestOptionsWindow::previewStopsOnAPictureThatFails_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("no face 7") << "7.bmp" << QList<int> { 0, 1, 2, 3, 4, 5, 6, 6, 6, 6 } << 7;
+    QTest::newRow("no back") << "Space.bmp" << QList<int> { -1, -1, -1 } << 0;
+    // The last face is shown and the counter returns to the back: there is no face 19.
+    QTest::newRow("no face 18") << "18.bmp"
+                                << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                       15, 16, 17, 17 }
+                                << 18;
+}
+
+void TestOptionsWindow::previewStopsOnAPictureThatFails()
+{
+    QFETCH(QString, missing);
+    QFETCH(QList<int>, shown);
+    QFETCH(int, frame);
+    MakeSet(w->Gfx + "/Animals", { missing });
+    w->Open();
+    QList<int> seen;
+    for (qsizetype tick = 0; tick < shown.size(); ++tick) {
+        w->Form->Timer1Timer();
+        seen << w->Shown();
+    }
+    QCOMPARE(seen, shown);
+    QCOMPARE(w->Game.PreviewFrame, frame);
+    QCOMPARE(w->Form->Panel1->Caption(), QStringLiteral("ERROR"));
+    QVERIFY(m_boxes->Shown.isEmpty());
+}
+
+void TestOptionsWindow::previewFollowsTheTimer()
+{
+    MakeSet(w->Gfx + "/Animals");
+    w->Game.Delay = 50;
+    w->Open();
+    QCOMPARE(w->Form->Timer1->interval(), 50);
+    QTRY_VERIFY(w->Game.PreviewFrame >= 2);
+    QVERIFY(w->Shown() >= 1);
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QVERIFY(!w->Form->Timer1->isActive());
+}
+
+void TestOptionsWindow::delayZeroStopsThePreviewUntilAValueAboveZero()
+{
+    MakeSet(w->Gfx + "/Animals");
+    w->Open();
+    QVERIFY(w->Form->Timer1->isActive());
+    QTest::keyClick(w->Form->RxSlider1, Qt::Key_Home);
+    QCOMPARE(w->Game.Delay, 0);
+    QCOMPARE(w->Form->Label3->text(), QStringLiteral("0 ms"));
+    QVERIFY(!w->Form->Timer1->isActive());
+
+    QTest::keyClick(w->Form->RxSlider1, Qt::Key_Right);
+    QCOMPARE(w->Form->Timer1->interval(), 50);
+    QVERIFY(w->Form->Timer1->isActive());
+    QTRY_VERIFY(w->Game.PreviewFrame >= 1);
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+
+    // Opened with delay 0 the preview does not run at all, though its clock is enabled.
+    w->Game.Delay = 0;
+    w->Open();
+    QCOMPARE(w->Form->Label3->text(), QStringLiteral("0 ms"));
+    QVERIFY(w->Form->Timer1Enabled());
+    QVERIFY(!w->Form->Timer1->isActive());
+}
+
+QTEST_MAIN(TestOptionsWindow)
+#include "tst_optionswindow.moc"

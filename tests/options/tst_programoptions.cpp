@@ -1,0 +1,130 @@
+// own
+#include "messageboxes.h"
+#include "pictures.h"
+#include "program.h"
+#include "system.h"
+#include "unit1.h"
+#include "unit4.h"
+
+// Qt
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <memory>
+
+// The options window inside the running program, over the picture sets beside the executable.
+class TestProgramOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choosingASetRetitlesAtOnceAndChangesTheBoardOnOk();
+    void okWithoutChangeLeavesATileFaceUp();
+    void boardIsIgnoredWhileTheWindowIsOpen();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_oldDir;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Program> m_program;
+
+    TForm1& form1() { return *m_program->Form1; }
+    TForm4& form4() { return *m_program->Form4; }
+    GameState& game() { return m_program->Game; }
+    QImage tile(int cell) { return form1().Image[std::size_t(cell - 1)]->Picture(); }
+    void clickTile(int cell)
+    {
+        QTest::mouseClick(form1().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    }
+};
+
+void TestProgramOptions::init()
+{
+    // "Leads.dat" lives in the working directory: every test gets its own.
+    m_workDir = std::make_unique<QTemporaryDir>();
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_workDir->path());
+    m_boxes = std::make_unique<MessageBoxes>();
+    m_program = std::make_unique<Program>();
+    form1().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+}
+
+void TestProgramOptions::cleanup()
+{
+    m_program.reset();
+    const QStringList unexpected = m_boxes->Unexpected;
+    m_boxes.reset();
+    QDir::setCurrent(m_oldDir);
+    m_workDir.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
+}
+
+// The player sees the chosen set's name at once, but the game in progress is not dealt away
+// until the window closes.
+void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
+{
+    const QImage animals = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp");
+    const QImage fruits = LoadBitmapFile(ExeDir() + "Gfx/Fruits/Space.bmp");
+    QVERIFY(animals != fruits);
+
+    form1().Options1->trigger();
+    QVERIFY(form4().isVisible());
+    QCOMPARE(form4().ComboBox1->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(form4().ComboBox1->itemText(form4().ComboBox1->currentIndex() + 1),
+        QStringLiteral("Fruits"));
+
+    QTest::keyClick(form4().ComboBox1, Qt::Key_Down);
+    QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
+    QCOMPARE(game().SetDir, ExeDir() + "Gfx/Fruits/");
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QCOMPARE(tile(cell), animals);
+
+    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    QVERIFY(!form4().isVisible());
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QCOMPARE(tile(cell), fruits);
+    QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
+    QCOMPARE(game().InputState, Ready);
+    QVERIFY(m_boxes->Shown.isEmpty());
+}
+
+void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
+{
+    clickTile(1);
+    QCOMPARE(game().OpenCell, 1);
+    const QImage faceUp = tile(1);
+
+    form1().Options1->trigger();
+    QVERIFY(form4().isVisible());
+    QCOMPARE(game().InputState, Busy);
+    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+
+    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().OpenCell, 1);
+    QCOMPARE(tile(1), faceUp);
+    QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Animals"));
+}
+
+void TestProgramOptions::boardIsIgnoredWhileTheWindowIsOpen()
+{
+    form1().Options1->trigger();
+    const auto faces = game().Faces.Items;
+    clickTile(1);
+    form1().new1->trigger();
+    QCOMPARE(game().OpenCell, 0);
+    QVERIFY(game().Faces.Items == faces);
+    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    clickTile(1);
+    QCOMPARE(game().OpenCell, 1);
+}
+
+QTEST_MAIN(TestProgramOptions)
+#include "tst_programoptions.moc"

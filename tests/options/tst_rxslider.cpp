@@ -1,0 +1,191 @@
+// own
+#include "rxslider.h"
+
+// Qt
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The delay slider of the options window.
+struct DelaySlider
+{
+    TRxSlider Slider;
+    DelaySlider()
+    {
+        Slider.resize(297, 33);
+        Slider.SetRange(0, 2000);
+        Slider.SetIncrement(50);
+        Slider.SetValue(100);
+    }
+};
+
+} // namespace
+
+class TestRxSlider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setValueNotifiesOnlyRealChanges_data();
+    void setValueNotifiesOnlyRealChanges();
+    void keysMoveInWholeSteps_data();
+    void keysMoveInWholeSteps();
+    void clickOnTheTrackJumpsToTheNearestStep_data();
+    void clickOnTheTrackJumpsToTheNearestStep();
+    void draggingMovesInWholeSteps();
+    void rangeChangeKeepsTheValueInside();
+    void focusFrameOnlyWhileFocused();
+};
+
+void TestRxSlider::setValueNotifiesOnlyRealChanges_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("notifications");
+    // An opening with the delay the slider already shows must not count as a change.
+    QTest::newRow("same value") << 500 << 500 << 500 << 0;
+    QTest::newRow("new value") << 100 << 500 << 500 << 1;
+    QTest::newRow("value between steps is kept") << 100 << 120 << 120 << 1;
+    QTest::newRow("above the range") << 100 << 2500 << 2000 << 1;
+    QTest::newRow("below the range") << 100 << -50 << 0 << 1;
+    QTest::newRow("above the range at the top") << 2000 << 9999 << 2000 << 0;
+}
+
+void TestRxSlider::setValueNotifiesOnlyRealChanges()
+{
+    QFETCH(int, start);
+    QFETCH(int, set);
+    QFETCH(int, expected);
+    QFETCH(int, notifications);
+    DelaySlider delay;
+    delay.Slider.SetValue(start);
+    QSignalSpy changed(&delay.Slider, &TRxSlider::Changed);
+    // Whoever listens reads the new value already.
+    int seen = -1;
+    connect(&delay.Slider, &TRxSlider::Changed, this, [&] { seen = delay.Slider.Value(); });
+    delay.Slider.SetValue(set);
+    QCOMPARE(delay.Slider.Value(), expected);
+    QCOMPARE(changed.count(), notifications);
+    if (notifications > 0)
+        QCOMPARE(seen, expected);
+}
+
+void TestRxSlider::keysMoveInWholeSteps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("right") << 100 << int(Qt::Key_Right) << 150;
+    QTest::newRow("up") << 100 << int(Qt::Key_Up) << 150;
+    QTest::newRow("left") << 100 << int(Qt::Key_Left) << 50;
+    QTest::newRow("down") << 100 << int(Qt::Key_Down) << 50;
+    QTest::newRow("page up") << 100 << int(Qt::Key_PageUp) << 300;
+    QTest::newRow("page down stops at the bottom") << 100 << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("home") << 1250 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << 1250 << int(Qt::Key_End) << 2000;
+    QTest::newRow("right at the top") << 2000 << int(Qt::Key_Right) << 2000;
+    QTest::newRow("left at the bottom") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("right from between steps") << 120 << int(Qt::Key_Right) << 150;
+    QTest::newRow("left from between steps") << 120 << int(Qt::Key_Left) << 100;
+}
+
+void TestRxSlider::keysMoveInWholeSteps()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    DelaySlider delay;
+    delay.Slider.SetValue(start);
+    QSignalSpy changed(&delay.Slider, &TRxSlider::Changed);
+    QTest::keyClick(&delay.Slider, Qt::Key(key));
+    QCOMPARE(delay.Slider.Value(), expected);
+    QCOMPARE(changed.count(), expected == start ? 0 : 1);
+}
+
+void TestRxSlider::clickOnTheTrackJumpsToTheNearestStep_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("left edge") << 0 << 0;
+    QTest::newRow("right edge") << 296 << 2000;
+    QTest::newRow("middle") << 148 << 1000;
+    QTest::newRow("a quarter") << 79 << 500;
+}
+
+void TestRxSlider::clickOnTheTrackJumpsToTheNearestStep()
+{
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    DelaySlider delay;
+    QSignalSpy changed(&delay.Slider, &TRxSlider::Changed);
+    QTest::mouseClick(&delay.Slider, Qt::LeftButton, {}, QPoint(x, 12));
+    QCOMPARE(delay.Slider.Value(), expected);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestRxSlider::draggingMovesInWholeSteps()
+{
+    DelaySlider delay;
+    QList<int> seen;
+    connect(&delay.Slider, &TRxSlider::Changed, this, [&] { seen << delay.Slider.Value(); });
+    // Grab the thumb where it stands, at 100, and pull it right a pixel at a time.
+    QTest::mouseClick(&delay.Slider, Qt::LeftButton, {}, QPoint(148, 12));
+    QCOMPARE(delay.Slider.Value(), 1000);
+    seen.clear();
+    QTest::mousePress(&delay.Slider, Qt::LeftButton, {}, QPoint(150, 12));
+    for (int x = 151; x <= 200; ++x)
+        QTest::mouseMove(&delay.Slider, QPoint(x, 12));
+    QTest::mouseRelease(&delay.Slider, Qt::LeftButton, {}, QPoint(200, 12));
+    QVERIFY(!seen.isEmpty());
+    for (int value : seen)
+        QVERIFY2(value % 50 == 0, qPrintable(QString::number(value)));
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        QCOMPARE(seen[i], seen[i - 1] + 50);
+    QCOMPARE(delay.Slider.Value(), seen.last());
+    QVERIFY(delay.Slider.Value() > 1250 && delay.Slider.Value() < 1450);
+    // Once released, moving the mouse does nothing.
+    QTest::mouseMove(&delay.Slider, QPoint(20, 12));
+    QCOMPARE(delay.Slider.Value(), seen.last());
+}
+
+void TestRxSlider::rangeChangeKeepsTheValueInside()
+{
+    DelaySlider delay;
+    delay.Slider.SetValue(1500);
+    QSignalSpy changed(&delay.Slider, &TRxSlider::Changed);
+    delay.Slider.SetRange(0, 1000);
+    QCOMPARE(delay.Slider.Value(), 1000);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestRxSlider::focusFrameOnlyWhileFocused()
+{
+    QWidget window;
+    window.resize(320, 60);
+    auto* slider = new TRxSlider(&window);
+    slider->setGeometry(10, 10, 297, 33);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto darkPixelsOnTopRow = [slider] {
+        const QImage image = slider->grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, 0)) < 100 ? 1 : 0;
+        return dark;
+    };
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(darkPixelsOnTopRow(), 0);
+    slider->setFocus();
+    QTRY_VERIFY(slider->hasFocus());
+    QVERIFY(darkPixelsOnTopRow() > 50);
+}
+
+QTEST_MAIN(TestRxSlider)
+#include "tst_rxslider.moc"
