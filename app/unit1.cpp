@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,47 +55,6 @@ QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
 }
 
 } // namespace
-
-TTileImage::TTileImage(QWidget* parent)
-    : QWidget(parent)
-{
-}
-
-void TTileImage::LoadPicture(const QString& fileName)
-{
-    m_picture = LoadBitmapFile(fileName);
-    update();
-}
-
-void TTileImage::Update()
-{
-    repaint();
-}
-
-void TTileImage::paintEvent(QPaintEvent*)
-{
-    if (m_picture.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
-}
-
-void TTileImage::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void TTileImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit Click();
-}
 
 TTilePanel::TTilePanel(QWidget* parent)
     : TBevelPanel(parent)
@@ -186,7 +143,7 @@ void TForm1::CreateBoard()
         auto* image = new TTileImage(panel);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
-        connect(image, &TTileImage::Click, this, [this, n] { ImageClick(n); });
+        connect(image, &TImage::Click, this, [this, n] { ImageClick(n); });
         p[std::size_t(n - 1)] = panel;
         Image[std::size_t(n - 1)] = image;
     }

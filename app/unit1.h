@@ -3,11 +3,9 @@
 // own
 #include "bevelpanel.h"
 #include "gamestate.h"
+#include "image.h"
 #include "leadersfile.h"
 #include "tform.h"
-
-// Qt
-#include <QImage>
 
 // Std
 #include <array>
@@ -17,28 +15,15 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
-// The picture inside a tile: shows a bitmap stretched to its size and reports clicks.
-class TTileImage : public QWidget, public ITile
+// The picture inside a tile.
+class TTileImage : public TImage, public ITile
 {
     Q_OBJECT
 
 public:
-    explicit TTileImage(QWidget* parent);
-    void LoadPicture(const QString& fileName) override;
-    void Update() override;
-    const QImage& Picture() const { return m_picture; }
-
-signals:
-    void Click();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QImage m_picture;
-    bool m_pressed = false;
+    using TImage::TImage;
+    void LoadPicture(const QString& fileName) override { TImage::LoadPicture(fileName); }
+    void Update() override { repaint(); }
 };
 
 // A tile's grey frame, which the hint colours blue.

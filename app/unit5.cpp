@@ -2,10 +2,10 @@
 
 // own
 #include "appicon.h"
+#include "groupbox.h"
 #include "system.h"
 
 // Qt
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,25 +14,6 @@
 namespace {
 
 const QColor LinkBlue(0, 0, 255);
-
-// The classic group box without a caption: an etched frame, its top line where a caption's
-// middle would be.
-class TEtchedGroupBox : public QGroupBox
-{
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect frame = rect().adjusted(0, QFontMetrics(font()).height() / 2, -2, -2);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawRect(frame.translated(1, 1));
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(frame);
-    }
-};
 
 // The program's icon at its own size, neither stretched nor centred.
 class TIconImage : public QWidget
@@ -58,7 +39,7 @@ TForm5::TForm5(QWidget* owner, GameState& game)
     SetCaption(QStringLiteral("About"));
     SetClientSize(285, 157);
 
-    GroupBox1 = new TEtchedGroupBox(this);
+    GroupBox1 = new TGroupBox(this);
     GroupBox1->setGeometry(3, 3, 278, 118);
 
     Label1 = new QLabel(

@@ -2,15 +2,14 @@
 
 // own
 #include "filesearch.h"
+#include "groupbox.h"
 #include "newgame.h"
 #include "pictures.h"
 
 // Qt
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -19,31 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The classic group box: an etched frame whose top line runs through the middle of the caption.
-class TEtchedGroupBox : public QGroupBox
-{
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QFontMetrics metrics(font());
-        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawRect(frame.translated(1, 1));
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(frame);
-        if (title().isEmpty())
-            return;
-        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-        painter.fillRect(caption, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(caption, Qt::AlignCenter, title());
-    }
-};
 
 // Only the first 255 entries of the list are searched for the current set when the window
 // opens; a set further down is not selected.
@@ -65,25 +39,6 @@ QString DelayText(int delay) { return QString::number(delay) + QStringLiteral(" 
 
 } // namespace
 
-TPreviewImage::TPreviewImage(QWidget* parent)
-    : QWidget(parent)
-{ }
-
-void TPreviewImage::LoadPicture(const QString& path)
-{
-    m_picture = LoadBitmapFile(path);
-    update();
-}
-
-void TPreviewImage::paintEvent(QPaintEvent*)
-{
-    if (m_picture.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
-}
-
 TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
@@ -96,7 +51,7 @@ TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gf
     // OK is the one way out: it decides whether the game goes on or a new one is dealt.
     CloseRequestsIgnored = true;
 
-    GroupBox1 = new TEtchedGroupBox(QStringLiteral("Stones"), this);
+    GroupBox1 = new TGroupBox(QStringLiteral("Stones"), this);
     GroupBox1->setGeometry(8, 8, 297, 73);
 
     ComboBox1 = new QComboBox(GroupBox1);
@@ -112,7 +67,7 @@ TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gf
     Panel1->BevelInner = TBevel::Lowered;
     Panel1->setGeometry(240, 16, 49, 49);
 
-    Image1 = new TPreviewImage(Panel1);
+    Image1 = new TImage(Panel1);
     const int border = Panel1->BorderWidth();
     Image1->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
 

@@ -3,6 +3,7 @@
 // own
 #include "bevelpanel.h"
 #include "gamestate.h"
+#include "image.h"
 #include "rxslider.h"
 #include "system.h"
 #include "tform.h"
@@ -19,24 +20,6 @@ class QPushButton;
 class QTimer;
 
 // The preview picture: a bitmap stretched over the whole control; nothing before the first.
-class TPreviewImage : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit TPreviewImage(QWidget* parent);
-    // Shows the BMP file at path (its name matched without regard to letter case). Throws
-    // EPictureError when it cannot be loaded; the picture shown stays as it was.
-    void LoadPicture(const QString& path);
-    const QImage& Picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage m_picture;
-};
-
 // The options window: the choice of picture set, with an animated preview of its pictures, and
 // of the mismatch delay. While it is open the game is locked; OK closes it, and a new game is
 // dealt then if the set or the delay was changed meanwhile, even back to what it was.
@@ -52,7 +35,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     TBevelPanel* Panel1 = nullptr;
-    TPreviewImage* Image1 = nullptr;
+    TImage* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

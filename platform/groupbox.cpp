@@ -1,0 +1,21 @@
+#include "groupbox.h"
+
+// Qt
+#include <QPainter>
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(frame.translated(1, 1));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(frame);
+    if (title().isEmpty())
+        return;
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+}
