@@ -192,9 +192,15 @@ class Tavilo:
                 return key
         return None
 
-    def board(self):
+    def board(self, covered_by=None):
+        """What every tile shows; tiles hidden under the window covered_by read as None."""
         shot = self.display.screenshot()
-        return [self.shown(shot, cell) for cell in range(1, 37)]
+        cover = self.display.geometry(covered_by) if covered_by else None
+
+        def hidden(cell):
+            x, y = self.cell_centre(cell)
+            return cover and cover[0] <= x < cover[0] + cover[2] and cover[1] <= y < cover[1] + cover[3]
+        return [None if hidden(cell) else self.shown(shot, cell) for cell in range(1, 37)]
 
     def click_cell(self, cell):
         self.display.click(*self.cell_centre(cell))
@@ -268,39 +274,59 @@ def scenario_errorbox(args, display):
         game.close()
 
 
-def learn_and_play(game, on_turn=None):
+def learn_and_play(game):
     """Plays a whole game by memory, as a careful player would; returns the number of mismatches."""
     known = {}
     matched = set()
     mismatches = 0
 
+    def shown(cell):
+        return game.shown(game.display.screenshot(), cell)
+
     def wait_until(cell, predicate, what):
         """Waits until what the tile shows satisfies predicate, and returns what it shows."""
         def probe():
-            shown = game.shown(game.display.screenshot(), cell)
-            return (shown,) if predicate(shown) else None
+            value = shown(cell)
+            return (value,) if predicate(value) else None
         return wait_for(what, probe, timeout=5)[0]
 
     while len(matched) < 36:
-        first = next(c for c in range(1, 37) if c not in matched and c not in known) \
-            if any(c not in matched and c not in known for c in range(1, 37)) else \
-            next(c for c in range(1, 37) if c not in matched)
+        unknown = [c for c in range(1, 37) if c not in matched and c not in known]
+        first = unknown[0] if unknown else next(c for c in range(1, 37) if c not in matched)
         game.click_cell(first)
         face = wait_until(first, lambda s: s not in (0, None), "tile %d to turn up" % first)
         known[first] = face
         partner = next((c for c, f in known.items() if f == face and c != first and c not in matched), None)
         second = partner or next(c for c in range(1, 37) if c not in matched and c not in known)
+        last_pair = len(matched) == 34
         game.click_cell(second)
-        if partner or game.shown(game.display.screenshot(), second) == face:
+        if os.environ.get("TAVILO_E2E_TRACE"):
+            print("turn", first, face, "->", second, "partner" if partner else "", flush=True)
+        if last_pair:
+            # The congratulation may cover the middle of the board as soon as the last pair is
+            # up; the caller looks for that box instead.
+            matched.update((first, second))
+            break
+        if partner:
+            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
+            matched.update((first, second))
+            continue
+        # An unknown second tile shows its face at once: for good if it matches, for the
+        # mismatch pause if not, which is long enough to read it on the way.
+        try:
+            seen = wait_until(second, lambda s: s not in (0, None), "tile %d to turn up" % second)
+        except Failure:
+            seen = None
+        if seen == face:
             wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
             known[second] = face
             matched.update((first, second))
         else:
+            if seen is not None:
+                known[second] = seen
             mismatches += 1
             wait_until(first, lambda s: s == 0, "tile %d to turn back" % first)
             wait_until(second, lambda s: s == 0, "tile %d to turn back" % second)
-        if on_turn:
-            on_turn()
     return mismatches
 
 
@@ -311,7 +337,6 @@ def scenario_fullgame(args, display):
         game.start()
         window = game.wait_main_window()
         mismatches = learn_and_play(game)
-        check(all(s not in (0, None) for s in game.board()), "a tile is not face up after the game")
         box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
         display.key(box, "Return")
         entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
@@ -321,6 +346,11 @@ def scenario_fullgame(args, display):
         expected = leads_bytes([(b"Ada", score)] + [(b"none", 0)] * 9)
         wait_for("the result in Leads.dat", lambda: game.leads() == expected)
         wait_for("the name entry to close", lambda: not game.windows_of_process(r"^Input your name$"))
+        leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+        check(display.net_wm_name(leaders) == "", "the leaders window's title bar shows text")
+        x, y, w, h = display.geometry(leaders)
+        display.click(x + w // 2, y + 40)
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
         check(game.leads() == expected, "Leads.dat changed at exit")
@@ -351,6 +381,33 @@ def scenario_queuedclicks(args, display):
         game.click_cell(3)
         board = wait_for("the queued click", lambda: (lambda b: b if b[2] not in (0, None) and b[0] == 0 and b[1] == 0 else None)(game.board()))
         check(all(s == 0 for i, s in enumerate(board) if i != 2), "other tiles changed")
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_options(args, display):
+    """Another picture set chosen as a player would: the caption changes at once, the board on OK."""
+    game = Tavilo(args, display)
+    try:
+        other = game.gfx("Bravo")
+        shutil.copytree(game.gfx("Animals"), other)
+        bravo_back = (0, 0, 0)
+        write_bmp(os.path.join(other, "Space.bmp"), bravo_back)
+        game.colours[-1] = bravo_back
+        game.start()
+        window = game.wait_main_window()
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        display.key(options, "Tab", "Down")
+        wait_for("the caption to name the chosen set",
+                 lambda: display.window_name(window) == "Tavilo: Bravo")
+        board = game.board(covered_by=options)
+        check(set(board) == {0, None} and board.count(0) >= 18, "the board changed before OK")
+        display.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        wait_for("the new set on the board", lambda: game.board() == [-1] * 36)
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
