@@ -24,7 +24,12 @@ std::uint8_t ClampedLength(unsigned length)
     return std::uint8_t(std::min<unsigned>(length, LeaderName::Capacity));
 }
 
-[[noreturn]] void Fail(const QString& description) { throw EInOutError(description.toStdString()); }
+// The failure as the player reads it: what could not be done to the file, and the system's reason.
+[[noreturn]] void Fail(const char* action, const QString& reason)
+{
+    throw EInOutError(
+        QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(action), QLatin1String(LeadsFileName), reason).toStdString());
+}
 
 // Reads the file's first LeadersFileSize bytes into rec; true when all of them could be read.
 bool ReadLeadersFile(TLeadersRecord& rec)
@@ -56,7 +61,7 @@ void WriteLeadersFile(const std::array<char, LeadersFileSize>& image, Started st
     if (QFileInfo::exists(LeadsFileName)) {
         QFile existing(LeadsFileName);
         if (!existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            Fail(existing.errorString());
+            Fail("create", existing.errorString());
     }
 
     // The new table goes to a temporary file that replaces the old one only when complete, so a
@@ -65,17 +70,17 @@ void WriteLeadersFile(const std::array<char, LeadersFileSize>& image, Started st
     QSaveFile file(LeadsFileName);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(file.errorString());
+        Fail("create", file.errorString());
     started();
     qint64 written = 0;
     while (written < LeadersFileSize) {
         const qint64 n = file.write(image.data() + written, LeadersFileSize - written);
         if (n <= 0)
-            Fail(file.errorString()); // the QSaveFile removes its temporary file
+            Fail("write", file.errorString()); // the QSaveFile removes its temporary file
         written += n;
     }
     if (!file.commit())
-        Fail(file.errorString());
+        Fail("write", file.errorString());
 }
 
 } // namespace

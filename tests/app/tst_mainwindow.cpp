@@ -41,6 +41,7 @@ private slots:
     void gatedCommandsDoNothingWhileBusy();
     void exitEndsTheProgramWhateverIsOpen();
     void unreadableLeadersFileLeavesBoardBlankAndLocked();
+    void missingFacePictureIsReportedAndTheBoardGoesOn();
     void missingBackPictureIsFatal();
 
 private:
@@ -313,6 +314,32 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
     QVERIFY(form().Image[0]->Picture().isNull());
     QTest::keyClick(&form(), Qt::Key_F2);
     QVERIFY(form().Image[0]->Picture().isNull());
+}
+
+void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
+{
+    start();
+    const QString set = m_workDir->filePath(QStringLiteral("Set/"));
+    QVERIFY(QDir().mkpath(set));
+    for (const QString& name : QDir(ExeDir() + "Gfx/Animals").entryList(QDir::Files))
+        QVERIFY(QFile::copy(ExeDir() + "Gfx/Animals/" + name, set + name));
+    const QString missing = set + QString::number(game().Faces[1]) + QStringLiteral(".bmp");
+    QVERIFY(QFile::remove(missing));
+    game().SetDir = set;
+    m_boxes->Answers << MsgResult::Ok;
+
+    clickTile(1);
+
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QVERIFY2(m_boxes->Shown[0].Text.contains(missing), qPrintable(m_boxes->Shown[0].Text));
+    QVERIFY(m_boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(form().Image[0]->Picture(), back());
+    const int other = nonPartnerOf(1);
+    clickTile(other);
+    QCOMPARE(game().OpenCell, other);
 }
 
 void TestMainWindow::missingBackPictureIsFatal()
