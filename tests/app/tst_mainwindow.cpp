@@ -1,7 +1,6 @@
 // own
-#include "messageboxes.h"
 #include "pictures.h"
-#include "program.h"
+#include "programfixture.h"
 #include "system.h"
 #include "unit1.h"
 #include "unit3.h"
@@ -45,23 +44,15 @@ private slots:
     void missingBackPictureIsFatal();
 
 private:
-    QTemporaryDir* m_workDir = nullptr;
-    QString m_oldDir;
-    std::unique_ptr<MessageBoxes> m_boxes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form() { return *m_program->Form1; }
-    GameState& game() { return m_program->Game; }
-    void start()
-    {
-        m_program = std::make_unique<Program>();
-        form().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-    }
+    TForm1& form() { return *m_fixture->Running->Form1; }
+    GameState& game() { return m_fixture->Running->Game; }
+    void start() { m_fixture->Start(); }
     QImage back() const { return LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"); }
-    QImage face(int cell) const
+    QImage face(int cell)
     {
-        return LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(m_program->Game.Faces[cell]));
+        return LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
     }
     int partnerOf(int cell)
     {
@@ -82,20 +73,13 @@ private:
 
 void TestMainWindow::init()
 {
-    // "Leads.dat" lives in the working directory: every test gets its own.
-    m_workDir = new QTemporaryDir;
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_workDir->path());
-    m_boxes = std::make_unique<MessageBoxes>();
+    m_fixture = std::make_unique<ProgramFixture>();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_program.reset();
-    QStringList unexpected = m_boxes->Unexpected;
-    m_boxes.reset();
-    QDir::setCurrent(m_oldDir);
-    delete m_workDir;
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
 }
 
@@ -115,7 +99,7 @@ void TestMainWindow::firstSightIsAFreshBoard()
     QCOMPARE(game().SetName, QStringLiteral("Animals/"));
     QCOMPARE(game().SetDir, ExeDir() + QStringLiteral("Gfx/Animals/"));
     QCOMPARE(QFileInfo(QStringLiteral("Leads.dat")).size(), 152);
-    QVERIFY(m_boxes->Shown.isEmpty());
+    QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
 // The main window deals while it is created, before any other window exists; the others follow
@@ -303,12 +287,12 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
 {
     // A folder in the file's place can be neither read nor recreated, even by root.
     QVERIFY(QDir().mkdir(QStringLiteral("Leads.dat")));
-    m_boxes->Answers << MsgResult::Ok;
+    m_fixture->Boxes->Answers << MsgResult::Ok;
     start();
-    QCOMPARE(m_boxes->Shown.size(), 1);
-    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
-    QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Error);
-    QVERIFY2(m_boxes->Shown[0].Text.endsWith(QLatin1Char('.')), qPrintable(m_boxes->Shown[0].Text));
+    QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
+    QCOMPARE(m_fixture->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QCOMPARE(m_fixture->Boxes->Shown[0].Icon, MsgIcon::Error);
+    QVERIFY2(m_fixture->Boxes->Shown[0].Text.endsWith(QLatin1Char('.')), qPrintable(m_fixture->Boxes->Shown[0].Text));
     QCOMPARE(game().InputState, Busy);
     QCOMPARE(form().Label2->text(), QString());
     QVERIFY(form().Image[0]->Picture().isNull());
@@ -319,21 +303,21 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
 void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
 {
     start();
-    const QString set = m_workDir->filePath(QStringLiteral("Set/"));
+    const QString set = m_fixture->FilePath(QStringLiteral("Set/"));
     QVERIFY(QDir().mkpath(set));
     for (const QString& name : QDir(ExeDir() + "Gfx/Animals").entryList(QDir::Files))
         QVERIFY(QFile::copy(ExeDir() + "Gfx/Animals/" + name, set + name));
     const QString missing = set + QString::number(game().Faces[1]) + QStringLiteral(".bmp");
     QVERIFY(QFile::remove(missing));
     game().SetDir = set;
-    m_boxes->Answers << MsgResult::Ok;
+    m_fixture->Boxes->Answers << MsgResult::Ok;
 
     clickTile(1);
 
-    QCOMPARE(m_boxes->Shown.size(), 1);
-    QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
-    QVERIFY2(m_boxes->Shown[0].Text.contains(missing), qPrintable(m_boxes->Shown[0].Text));
-    QVERIFY(m_boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
+    QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
+    QCOMPARE(m_fixture->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+    QVERIFY2(m_fixture->Boxes->Shown[0].Text.contains(missing), qPrintable(m_fixture->Boxes->Shown[0].Text));
+    QVERIFY(m_fixture->Boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, Ready);
     QCOMPARE(form().Image[0]->Picture(), back());
@@ -345,17 +329,17 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
 void TestMainWindow::missingBackPictureIsFatal()
 {
     // The real Halt would end the test run, so the box is where this test stops the program.
-    m_boxes.reset();
+    m_fixture->Boxes.reset();
     QString reported;
     const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
         reported = request.Caption + QLatin1Char('|') + request.Text;
         throw std::logic_error("halted");
     });
-    m_program = std::make_unique<Program>();
-    m_program->Game.SetDir = m_workDir->path() + QStringLiteral("/NoSuchSet/");
+    m_fixture->Running = std::make_unique<Program>();
+    game().SetDir = m_fixture->FilePath(QStringLiteral("NoSuchSet/"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
     SetMessageBoxHandler(previous);
-    m_boxes = std::make_unique<MessageBoxes>();
+    m_fixture->Boxes = std::make_unique<MessageBoxes>();
     QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
 }
 

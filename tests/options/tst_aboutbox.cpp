@@ -1,5 +1,5 @@
 // own
-#include "messageboxes.h"
+#include "programfixture.h"
 #include "program.h"
 #include "unit1.h"
 #include "unit3.h"
@@ -8,11 +8,9 @@
 
 // Qt
 #include <QDesktopServices>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -47,14 +45,11 @@ private slots:
     void mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_workDir;
-    QString m_oldDir;
-    std::unique_ptr<MessageBoxes> m_boxes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form1() { return *m_program->Form1; }
-    TForm5& form5() { return *m_program->Form5; }
-    GameState& game() { return m_program->Game; }
+    TForm1& form1() { return *m_fixture->Running->Form1; }
+    TForm5& form5() { return *m_fixture->Running->Form5; }
+    GameState& game() { return m_fixture->Running->Game; }
     void openAbout()
     {
         form1().About1->trigger();
@@ -64,22 +59,14 @@ private:
 
 void TestAboutBox::init()
 {
-    m_workDir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_workDir->path());
-    m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>();
-    form1().Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->Start();
 }
 
 void TestAboutBox::cleanup()
 {
-    m_program.reset();
-    const QStringList unexpected = m_boxes->Unexpected;
-    m_boxes.reset();
-    QDir::setCurrent(m_oldDir);
-    m_workDir.reset();
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
 }
 
@@ -123,8 +110,8 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     form1().Options1->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
-    QVERIFY(!m_program->Form3->isVisible());
-    QVERIFY(!m_program->Form4->isVisible());
+    QVERIFY(!m_fixture->Running->Form3->isVisible());
+    QVERIFY(!m_fixture->Running->Form4->isVisible());
 
     if (closeButton)
         QVERIFY(form5().close());

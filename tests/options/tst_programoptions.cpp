@@ -1,5 +1,5 @@
 // own
-#include "messageboxes.h"
+#include "programfixture.h"
 #include "pictures.h"
 #include "program.h"
 #include "system.h"
@@ -8,9 +8,7 @@
 
 // Qt
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Std
@@ -30,14 +28,11 @@ private slots:
     void boardIsIgnoredWhileTheWindowIsOpen();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_workDir;
-    QString m_oldDir;
-    std::unique_ptr<MessageBoxes> m_boxes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form1() { return *m_program->Form1; }
-    TForm4& form4() { return *m_program->Form4; }
-    GameState& game() { return m_program->Game; }
+    TForm1& form1() { return *m_fixture->Running->Form1; }
+    TForm4& form4() { return *m_fixture->Running->Form4; }
+    GameState& game() { return m_fixture->Running->Game; }
     QImage tile(int cell) { return form1().Image[std::size_t(cell - 1)]->Picture(); }
     void clickTile(int cell)
     {
@@ -47,23 +42,14 @@ private:
 
 void TestProgramOptions::init()
 {
-    // "Leads.dat" lives in the working directory: every test gets its own.
-    m_workDir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_workDir->path());
-    m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>();
-    form1().Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->Start();
 }
 
 void TestProgramOptions::cleanup()
 {
-    m_program.reset();
-    const QStringList unexpected = m_boxes->Unexpected;
-    m_boxes.reset();
-    QDir::setCurrent(m_oldDir);
-    m_workDir.reset();
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
 }
 
@@ -93,7 +79,7 @@ void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
         QCOMPARE(tile(cell), fruits);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
     QCOMPARE(game().InputState, Ready);
-    QVERIFY(m_boxes->Shown.isEmpty());
+    QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
 void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()

@@ -1,0 +1,58 @@
+#pragma once
+
+// own
+#include "messageboxes.h"
+#include "program.h"
+#include "unit1.h"
+
+// Qt
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <memory>
+
+// The whole program for a window test, run from a fresh working directory (where "Leads.dat"
+// lives), with every message box answered by the test. Build one in init(), call Start(), and
+// check Finish() in cleanup().
+class ProgramFixture
+{
+public:
+    ProgramFixture()
+        : m_previousFolder(QDir::currentPath())
+    {
+        QDir::setCurrent(m_folder.path());
+    }
+    ~ProgramFixture()
+    {
+        Running.reset();
+        QDir::setCurrent(m_previousFolder);
+    }
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+
+    // Creates the program's windows and shows the main window, as the program starts.
+    void Start()
+    {
+        Running = std::make_unique<Program>();
+        Running->Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Running->Form1));
+    }
+
+    // Ends the program and tells which message boxes nobody expected.
+    QStringList Finish()
+    {
+        Running.reset();
+        return Boxes->Unexpected;
+    }
+
+    std::unique_ptr<MessageBoxes> Boxes = std::make_unique<MessageBoxes>();
+    std::unique_ptr<Program> Running;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+};
