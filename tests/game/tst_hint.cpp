@@ -6,6 +6,15 @@
 // Qt
 #include <QTest>
 
+// A board whose pairs lie apart: the partner of cell n is n + 9 in the first half.
+constexpr const char* SpreadPairs = R"(
+     1  2  3  4  5  6
+     7  8  9  1  2  3
+     4  5  6  7  8  9
+    10 11 12 13 14 15
+    16 17 18 10 11 12
+    13 14 15 16 17 18)";
+
 class TestHint : public QObject
 {
     Q_OBJECT
@@ -22,13 +31,7 @@ private slots:
 void TestHint::waitingTileFlashesOnlyItsPartner()
 {
     FakeBoard board;
-    board.SetFaces(R"(
-         1  2  3  4  5  6
-         7  8  9  1  2  3
-         4  5  6  7  8  9
-        10 11 12 13 14 15
-        16 17 18 10 11 12
-        13 14 15 16 17 18)");
+    board.SetFaces(SpreadPairs);
     board.Game.Delay = 2000;
     TileClick(board.Game, board.Host, 3);
     board.Log.clear();
@@ -47,13 +50,7 @@ void TestHint::waitingTileFlashesOnlyItsPartner()
 void TestHint::withoutWaitingTileLowestUnmatchedPairFlashes()
 {
     FakeBoard board;
-    board.SetFaces(R"(
-         1  2  3  4  5  6
-         7  8  9  1  2  3
-         4  5  6  7  8  9
-        10 11 12 13 14 15
-        16 17 18 10 11 12
-        13 14 15 16 17 18)");
+    board.SetFaces(SpreadPairs);
     board.Game.Cleared[1] = 1;
     board.Game.Cleared[2] = 10;
     board.Game.ClearedCount = 2;
