@@ -15,6 +15,8 @@ run | test) ;;
     ;;
 esac
 
+# The game keeps its leaders file in the folder it is started from: the player's, not ours.
+start_dir=$PWD
 cd "$(dirname "$0")/.."
 
 # To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use.
@@ -54,7 +56,9 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TE
 cmake --build "$build_dir" -j "$(nproc)"
 
 if [ "$mode" = run ]; then
-    exec "$build_dir/tavilo"
+    game=$PWD/$build_dir/tavilo
+    cd "$start_dir"
+    exec "$game"
 fi
 cd "$build_dir"
 exec ctest --output-on-failure -j 2
