@@ -231,7 +231,7 @@ std::uint32_t TForm1::UtcTimeOfDayMs()
 
 void TForm1::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
 {
-    MessageBoxA(text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
+    ShowMessageBox(text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
 }
 
 std::int32_t TForm1::LowestLeaderPoints()

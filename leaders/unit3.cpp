@@ -177,7 +177,7 @@ void TForm3::LabelClick() { hide(); }
 
 void TForm3::SpeedButton1Click()
 {
-    if (MessageBoxA(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
+    if (ShowMessageBox(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
             MsgButtons::YesNo)
         == MsgResult::Yes) {
         // A file that is already gone or cannot be deleted is not worth a message: the load

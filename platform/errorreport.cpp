@@ -12,6 +12,6 @@ QString WithFullStop(const QString& description)
 
 void ShowException(const std::exception& failure)
 {
-    MessageBoxA(WithFullStop(QString::fromUtf8(failure.what())), QStringLiteral("Tavilo"),
+    ShowMessageBox(WithFullStop(QString::fromUtf8(failure.what())), QStringLiteral("Tavilo"),
         MsgIcon::Error, MsgButtons::Ok);
 }

@@ -50,7 +50,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-MsgResult MessageBoxA(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
+MsgResult ShowMessageBox(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
 {
     if (const auto& handler = CurrentHandler())
         return handler(MessageRequest { text, caption, icon, buttons });

@@ -13,7 +13,7 @@
 // recorded and answered from the queue of answers the test expects to give, so no real modal
 // box can stop a test. A box nobody expected is answered with OK or No and recorded in
 // Unexpected, which the test's cleanup() checks. A real modal window that appears all the
-// same (one not shown through MessageBoxA) is rejected at once and recorded likewise.
+// same (one not shown through ShowMessageBox) is rejected at once and recorded likewise.
 class MessageBoxes
 {
 public:
