@@ -39,25 +39,16 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        m_pressed = event->button() == Qt::LeftButton;
-        event->accept();
-    }
-
+    void mousePressEvent(QMouseEvent* event) override { m_click.Press(event); }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        event->accept();
-        if (click)
+        if (m_click.Release(event, *this))
             m_onClick();
     }
 
 private:
     std::function<void()> m_onClick;
-    bool m_pressed = false;
+    TClickDetector m_click;
 };
 
 void SetLabelText(QLabel* label, const QString& text)
@@ -205,16 +196,11 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 
 void TForm3::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_click.Press(event);
 }
 
 void TForm3::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
+    if (m_click.Release(event, *this))
         Guarded([this] { FormClick(); });
 }

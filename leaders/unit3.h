@@ -2,6 +2,7 @@
 
 // own
 #include "bevelpanel.h"
+#include "clickdetector.h"
 #include "gamestate.h"
 #include "leadersfile.h"
 #include "tform.h"
@@ -63,5 +64,5 @@ private:
 
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
-    bool m_pressed = false;
+    TClickDetector m_click;
 };

@@ -1,7 +1,6 @@
 #include "bevelpanel.h"
 
 // Qt
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -68,16 +67,11 @@ void TBevelPanel::paintEvent(QPaintEvent*)
 
 void TBevelPanel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_click.Press(event);
 }
 
 void TBevelPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
+    if (m_click.Release(event, *this))
         emit Click();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "clickdetector.h"
+
 // Qt
 #include <QColor>
 #include <QWidget>
@@ -36,5 +39,5 @@ protected:
 private:
     QColor m_color;
     QString m_caption;
-    bool m_pressed = false;
+    TClickDetector m_click;
 };

@@ -4,7 +4,6 @@
 #include "pictures.h"
 
 // Qt
-#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent)
@@ -29,16 +28,11 @@ void TImage::paintEvent(QPaintEvent*)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    m_click.Press(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
+    if (m_click.Release(event, *this))
         emit Click();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "clickdetector.h"
+
 // Qt
 #include <QImage>
 #include <QWidget>
@@ -27,5 +30,5 @@ protected:
 
 private:
     QImage m_picture;
-    bool m_pressed = false;
+    TClickDetector m_click;
 };
