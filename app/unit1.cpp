@@ -102,9 +102,11 @@ void TForm1::CreateMenu()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
 
-    const QStringList bar = AssignAccessKeys({ QStringLiteral("Game"), QStringLiteral("Options"), QStringLiteral("Help") });
-    const QStringList game = AssignAccessKeys({ QStringLiteral("New"), QStringLiteral("Leads"), QStringLiteral("-"),
-        QStringLiteral("Show!"), QStringLiteral("-"), QStringLiteral("Exit") });
+    const QStringList bar = AssignAccessKeys(
+        { QStringLiteral("Game"), QStringLiteral("Options"), QStringLiteral("Help") });
+    const QStringList game
+        = AssignAccessKeys({ QStringLiteral("New"), QStringLiteral("Leads"), QStringLiteral("-"),
+            QStringLiteral("Show!"), QStringLiteral("-"), QStringLiteral("Exit") });
     const QStringList help = AssignAccessKeys({ QStringLiteral("About Tavilo") });
 
     Game1 = MainMenu1->addMenu(bar[0]);
@@ -113,15 +115,17 @@ void TForm1::CreateMenu()
 
     // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
     // secondary window; modal message boxes still hold them back.
-    auto addItem = [this](QMenu* menu, const QString& caption, Qt::Key key, void (TForm1::*handler)()) {
-        QAction* action = menu->addAction(caption);
-        if (key != Qt::Key_unknown) {
-            action->setShortcut(QKeySequence(key));
-            action->setShortcutContext(Qt::ApplicationShortcut);
-        }
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
+    auto addItem
+        = [this](QMenu* menu, const QString& caption, Qt::Key key, void (TForm1::*handler)()) {
+              QAction* action = menu->addAction(caption);
+              if (key != Qt::Key_unknown) {
+                  action->setShortcut(QKeySequence(key));
+                  action->setShortcutContext(Qt::ApplicationShortcut);
+              }
+              connect(action, &QAction::triggered, this,
+                  [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+              return action;
+          };
     new1 = addItem(Game1, game[0], Qt::Key_F2, &TForm1::new1Click);
     Leads1 = addItem(Game1, game[1], Qt::Key_F3, &TForm1::Leads1Click);
     N2 = Game1->addSeparator();
@@ -139,7 +143,8 @@ void TForm1::CreateBoard()
         const int column = (n - 1) % BoardColumns;
         auto* panel = new TTilePanel(Panel1);
         panel->setObjectName(QStringLiteral("p%1").arg(n));
-        panel->setGeometry(BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
+        panel->setGeometry(
+            BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
         auto* image = new TTileImage(panel);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
@@ -170,10 +175,7 @@ void TForm1::new1Click()
         NewGame(m_game, *this);
 }
 
-void TForm1::ExitF101Click()
-{
-    close();
-}
+void TForm1::ExitF101Click() { close(); }
 
 void TForm1::ImageClick(int cell)
 {
@@ -198,10 +200,7 @@ void TForm1::Options1Click()
         Form4->Show();
 }
 
-void TForm1::Showmeplease1Click()
-{
-    ::Showmeplease1Click(m_game, *this);
-}
+void TForm1::Showmeplease1Click() { ::Showmeplease1Click(m_game, *this); }
 
 void TForm1::SetScoreCaption(const QString& caption)
 {
@@ -209,35 +208,21 @@ void TForm1::SetScoreCaption(const QString& caption)
     Label2->adjustSize();
 }
 
-void TForm1::SetHintEnabled(bool enabled)
-{
-    Showmeplease1->setEnabled(enabled);
-}
+void TForm1::SetHintEnabled(bool enabled) { Showmeplease1->setEnabled(enabled); }
 
-void TForm1::ProcessMessages()
-{
-    ::ProcessMessages();
-}
+void TForm1::ProcessMessages() { ::ProcessMessages(); }
 
-void TForm1::Sleep(int milliseconds)
-{
-    SleepMs(milliseconds);
-}
+void TForm1::Sleep(int milliseconds) { SleepMs(milliseconds); }
 
-std::uint32_t TForm1::UtcTimeOfDayMs()
-{
-    return ::UtcTimeOfDayMs();
-}
+std::uint32_t TForm1::UtcTimeOfDayMs() { return ::UtcTimeOfDayMs(); }
 
 void TForm1::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
 {
-    ShowMessageBox(text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
+    ShowMessageBox(
+        text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
 }
 
-std::int32_t TForm1::LowestLeaderPoints()
-{
-    return m_leadersRecord.LeaderPoints[10];
-}
+std::int32_t TForm1::LowestLeaderPoints() { return m_leadersRecord.LeaderPoints[10]; }
 
 void TForm1::ShowNameEntry()
 {
@@ -245,10 +230,7 @@ void TForm1::ShowNameEntry()
         Form2->Show();
 }
 
-void TForm1::Halt(int exitCode)
-{
-    ::Halt(exitCode);
-}
+void TForm1::Halt(int exitCode) { ::Halt(exitCode); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -6,8 +6,7 @@
 
 // A fixed array indexed from First to Last, so the rules read with the numbers the game uses:
 // cells 1 to 36, places 1 to 10 of the leaders table.
-template <class T, int First, int Last>
-struct IndexedArray
+template <class T, int First, int Last> struct IndexedArray
 {
     static_assert(Last >= First);
     static constexpr int Low = First;

@@ -24,8 +24,8 @@ void NewGame(GameState& game, IGameHost& host)
         try {
             game.Tiles[cell]->LoadPicture(BackPicture(game, "SPACE.bmp"));
         } catch (const std::exception&) {
-            host.ShowMessage(QStringLiteral("Please reinstall Tavilo"), QStringLiteral("Tavilo: Error!"),
-                MessageKind::Stop);
+            host.ShowMessage(QStringLiteral("Please reinstall Tavilo"),
+                QStringLiteral("Tavilo: Error!"), MessageKind::Stop);
             host.Halt(0);
             return;
         }

@@ -27,8 +27,9 @@ std::uint8_t ClampedLength(unsigned length)
 // The failure as the player reads it: what could not be done to the file, and the system's reason.
 [[noreturn]] void Fail(const char* action, const QString& reason)
 {
-    throw EInOutError(
-        QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(action), QLatin1String(LeadsFileName), reason).toStdString());
+    throw EInOutError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                          .arg(QLatin1String(action), QLatin1String(LeadsFileName), reason)
+                          .toStdString());
 }
 
 // Reads the file's first LeadersFileSize bytes into rec; true when all of them could be read.

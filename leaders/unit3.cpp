@@ -168,8 +168,8 @@ void TForm3::LabelClick() { hide(); }
 
 void TForm3::SpeedButton1Click()
 {
-    if (ShowMessageBox(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
-            MsgButtons::YesNo)
+    if (ShowMessageBox(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"),
+            MsgIcon::Question, MsgButtons::YesNo)
         == MsgResult::Yes) {
         // A file that is already gone or cannot be deleted is not worth a message: the load
         // below shows what the table now is.
@@ -194,10 +194,7 @@ void TForm3::keyPressEvent(QKeyEvent* event)
     Guarded([this, key] { FormKeyPress(key); });
 }
 
-void TForm3::mousePressEvent(QMouseEvent* event)
-{
-    m_click.Press(event);
-}
+void TForm3::mousePressEvent(QMouseEvent* event) { m_click.Press(event); }
 
 void TForm3::mouseReleaseEvent(QMouseEvent* event)
 {

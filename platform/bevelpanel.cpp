@@ -28,8 +28,7 @@ void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel)
 TBevelPanel::TBevelPanel(QWidget* parent)
     : QWidget(parent)
     , m_color(palette().color(QPalette::Button))
-{
-}
+{ }
 
 void TBevelPanel::SetColor(const QColor& color)
 {
@@ -65,10 +64,7 @@ void TBevelPanel::paintEvent(QPaintEvent*)
     }
 }
 
-void TBevelPanel::mousePressEvent(QMouseEvent* event)
-{
-    m_click.Press(event);
-}
+void TBevelPanel::mousePressEvent(QMouseEvent* event) { m_click.Press(event); }
 
 void TBevelPanel::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -15,8 +15,7 @@ QString WithFullStop(const QString& description);
 void ShowException(const std::exception& failure);
 
 // Runs an event handler so that a failure inside it is reported and does not end the program.
-template <class Handler>
-void Guarded(Handler&& handler)
+template <class Handler> void Guarded(Handler&& handler)
 {
     try {
         handler();

@@ -8,8 +8,7 @@
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void TImage::LoadPicture(const QString& path)
 {
@@ -26,10 +25,7 @@ void TImage::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), m_picture);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event)
-{
-    m_click.Press(event);
-}
+void TImage::mousePressEvent(QMouseEvent* event) { m_click.Press(event); }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {

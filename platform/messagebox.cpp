@@ -4,9 +4,9 @@
 #include "windowtitle.h"
 
 // Qt
-#include <QMessageBox>
 #include <QAbstractButton>
 #include <QIcon>
+#include <QMessageBox>
 
 namespace {
 
@@ -50,7 +50,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-MsgResult ShowMessageBox(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
+MsgResult ShowMessageBox(
+    const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
 {
     if (const auto& handler = CurrentHandler())
         return handler(MessageRequest { text, caption, icon, buttons });

@@ -21,8 +21,8 @@ struct MessageRequest
 // Shows a task-modal message box without an owner window and returns the button pressed.
 // The box stays above the program's stay-on-top windows, and every other window of the
 // program is disabled until it is answered. An empty caption shows no text in the title bar.
-MsgResult ShowMessageBox(const QString& text, const QString& caption, MsgIcon icon,
-    MsgButtons buttons = MsgButtons::Ok);
+MsgResult ShowMessageBox(
+    const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);
 
 // Lets a test answer message boxes in place of the player; an empty handler restores the
 // real boxes. Returns the handler that was installed before.

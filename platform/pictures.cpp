@@ -72,9 +72,8 @@ QString FindFileNoCase(const QString& path)
         const QDir dir(found.isEmpty() ? QStringLiteral("/") : found);
         const QStringList entries = dir.entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& name) {
-            return name.compare(part, Qt::CaseInsensitive) == 0;
-        });
+        const auto match = std::find_if(entries.begin(), entries.end(),
+            [&](const QString& name) { return name.compare(part, Qt::CaseInsensitive) == 0; });
         if (match == entries.end())
             return path;
         found += QLatin1Char('/') + *match;
@@ -86,8 +85,9 @@ QImage LoadBitmapFile(const QString& path)
 {
     QFile file(FindFileNoCase(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw EPictureError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()).toStdString());
+        throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
 
     // A bitmap on the board is a few tens of kilobytes; anything beyond what the largest
     // accepted picture can need is not a picture of ours.
@@ -96,8 +96,9 @@ QImage LoadBitmapFile(const QString& path)
         ThrowNotBitmap(path);
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EPictureError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()).toStdString());
+        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
     if (!PlausibleBmpHeader(data))
         ThrowNotBitmap(path);
 

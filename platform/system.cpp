@@ -25,14 +25,12 @@ void SleepMs(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
+void ProcessMessages() { QCoreApplication::processEvents(); }
 
 std::uint32_t UtcTimeOfDayMs()
 {
-    return static_cast<std::uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+    return static_cast<std::uint32_t>(
+        QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
 }
 
 void Halt(int exitCode)
@@ -41,7 +39,4 @@ void Halt(int exitCode)
     std::_Exit(exitCode);
 }
 
-void ShellOpen(const QString& target)
-{
-    QDesktopServices::openUrl(QUrl(target));
-}
+void ShellOpen(const QString& target) { QDesktopServices::openUrl(QUrl(target)); }

@@ -19,11 +19,12 @@ Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
     Qt::WindowFlags flags;
     switch (style) {
     case TBorderStyle::Single:
-        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
         break;
     case TBorderStyle::ToolWindow:
-        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        flags
+            = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     case TBorderStyle::ToolWindowNoIcons:
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -46,10 +47,7 @@ TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool 
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void TForm::SetClientSize(int width, int height)
-{
-    setFixedSize(width, height);
-}
+void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
 
 void TForm::SetCaption(const QString& caption)
 {
@@ -67,15 +65,9 @@ void TForm::Show()
     activateWindow();
 }
 
-bool TForm::Terminating()
-{
-    return g_terminating;
-}
+bool TForm::Terminating() { return g_terminating; }
 
-void TForm::SetTerminating(bool terminating)
-{
-    g_terminating = terminating;
-}
+void TForm::SetTerminating(bool terminating) { g_terminating = terminating; }
 
 void TForm::PlaceAtFirstShowing()
 {
@@ -92,7 +84,8 @@ void TForm::PlaceAtFirstShowing()
     QRect placed(QPoint(), frameGeometry().size());
     placed.moveCenter(area.center());
     // Never left of or above the screen's origin, where the title bar could not be reached.
-    placed.moveTopLeft(QPoint(qMax(placed.left(), available.left()), qMax(placed.top(), available.top())));
+    placed.moveTopLeft(
+        QPoint(qMax(placed.left(), available.left()), qMax(placed.top(), available.top())));
     move(placed.topLeft());
 }
 

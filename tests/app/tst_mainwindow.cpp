@@ -52,7 +52,8 @@ private:
     QImage back() const { return LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"); }
     QImage face(int cell)
     {
-        return LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
+        return LoadBitmapFile(
+            ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
     }
     int partnerOf(int cell)
     {
@@ -68,13 +69,13 @@ private:
                 return j;
         return 0;
     }
-    void clickTile(int cell) { QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30)); }
+    void clickTile(int cell)
+    {
+        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    }
 };
 
-void TestMainWindow::init()
-{
-    m_fixture = std::make_unique<ProgramFixture>();
-}
+void TestMainWindow::init() { m_fixture = std::make_unique<ProgramFixture>(); }
 
 void TestMainWindow::cleanup()
 {
@@ -164,7 +165,8 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
     QCOMPARE(bar, (QStringList { "&Game", "&Options", "&Help" }));
     QStringList game;
     for (QAction* action : form().Game1->actions())
-        game << (action->isSeparator() ? QStringLiteral("-") : action->text() + ' ' + action->shortcut().toString());
+        game << (action->isSeparator() ? QStringLiteral("-")
+                                       : action->text() + ' ' + action->shortcut().toString());
     QCOMPARE(game, (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "-", "&Exit F10" }));
     QCOMPARE(form().About1->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().Options1->menu() == nullptr);
@@ -292,7 +294,8 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
     QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
     QCOMPARE(m_fixture->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
     QCOMPARE(m_fixture->Boxes->Shown[0].Icon, MsgIcon::Error);
-    QVERIFY2(m_fixture->Boxes->Shown[0].Text.endsWith(QLatin1Char('.')), qPrintable(m_fixture->Boxes->Shown[0].Text));
+    QVERIFY2(m_fixture->Boxes->Shown[0].Text.endsWith(QLatin1Char('.')),
+        qPrintable(m_fixture->Boxes->Shown[0].Text));
     QCOMPARE(game().InputState, Busy);
     QCOMPARE(form().Label2->text(), QString());
     QVERIFY(form().Image[0]->Picture().isNull());
@@ -316,7 +319,8 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
 
     QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
     QCOMPARE(m_fixture->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
-    QVERIFY2(m_fixture->Boxes->Shown[0].Text.contains(missing), qPrintable(m_fixture->Boxes->Shown[0].Text));
+    QVERIFY2(m_fixture->Boxes->Shown[0].Text.contains(missing),
+        qPrintable(m_fixture->Boxes->Shown[0].Text));
     QVERIFY(m_fixture->Boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, Ready);

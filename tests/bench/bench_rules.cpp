@@ -25,15 +25,14 @@ void BenchRules::shuffle()
 {
     std::array<std::int32_t, 36> faces {};
     LcgRandom random { 1 };
-    QBENCHMARK {
-        ShuffleFaces(faces, 35, random);
-    }
+    QBENCHMARK { ShuffleFaces(faces, 35, random); }
 }
 
 void BenchRules::deal()
 {
     FakeBoard board;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         board.Log.clear();
         NewGame(board.Game, board.Host);
     }
@@ -43,7 +42,8 @@ void BenchRules::wholeGameOfTurns()
 {
     FakeBoard board;
     board.Game.Delay = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         board.Log.clear();
         board.Game.Cleared.Fill(0);
         board.Game.ClearedCount = 0;
@@ -55,7 +55,8 @@ void BenchRules::wholeGameOfTurns()
 void BenchRules::leadersRecordToBytes()
 {
     const TLeadersRecord record = DefaultLeaders();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         volatile char first = RecordToBytes(record)[0];
         Q_UNUSED(first);
     }
@@ -68,9 +69,7 @@ void BenchRules::insertLeaderWithFile()
     QDir::setCurrent(dir.path());
     TLeadersRecord record;
     std::int32_t points = 0;
-    QBENCHMARK {
-        InsertLeader(record, "Ada", ++points);
-    }
+    QBENCHMARK { InsertLeader(record, "Ada", ++points); }
     QDir::setCurrent(old);
 }
 

@@ -28,8 +28,7 @@ public:
     FakeTile(CallLog& log, int cell)
         : m_log(log)
         , m_cell(cell)
-    {
-    }
+    { }
 
     // The file the tile shows now; empty before any picture.
     QString Shown;
@@ -56,13 +55,13 @@ public:
     FakePanel(CallLog& log, int cell)
         : m_log(log)
         , m_cell(cell)
-    {
-    }
+    { }
     PanelColor Color = PanelColor::MedGray;
     void SetColor(PanelColor color) override
     {
         Color = color;
-        m_log << QStringLiteral("%1 %2").arg(color == PanelColor::Blue ? "blue" : "grey").arg(m_cell);
+        m_log
+            << QStringLiteral("%1 %2").arg(color == PanelColor::Blue ? "blue" : "grey").arg(m_cell);
     }
 
 private:
@@ -75,8 +74,7 @@ class FakeHost : public IGameHost
 public:
     explicit FakeHost(CallLog& log)
         : m_log(log)
-    {
-    }
+    { }
 
     std::uint32_t Clock = 0;
     std::int32_t Lowest = 0;
@@ -158,7 +156,8 @@ struct FakeBoard
             Game.Faces[cell] = numbers[cell - 1].trimmed().toInt();
     }
 
-    // Marks the pairs (odd cell, its right neighbour) of faces 1 to pairs as matched, as play would.
+    // Marks the pairs (odd cell, its right neighbour) of faces 1 to pairs as matched, as play
+    // would.
     void ClearPairs(int pairs)
     {
         for (int face = 1; face <= pairs; ++face) {
@@ -168,11 +167,12 @@ struct FakeBoard
     }
 
 private:
-    template <class T>
-    static std::array<T, CellCount> MakeAll(CallLog& log)
+    template <class T> static std::array<T, CellCount> MakeAll(CallLog& log)
     {
-        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             return std::array<T, CellCount> { T(log, int(I) + 1)... };
-        }(std::make_index_sequence<CellCount>());
+        }
+        (std::make_index_sequence<CellCount>());
     }
 };

@@ -77,8 +77,7 @@ void TestTurns::matchScoresAndKeepsBothUp()
 
     QCOMPARE(board.Game.Score, 100);
     // The score changes before the second face appears.
-    QCOMPARE(board.Log,
-        (QStringList { "load 4 Set/2.bmp", "score 100", "load 3 Set/2.bmp" }));
+    QCOMPARE(board.Log, (QStringList { "load 4 Set/2.bmp", "score 100", "load 3 Set/2.bmp" }));
     QCOMPARE(board.Game.ClearedCount, 4);
     QCOMPARE(board.Game.Cleared[3], 4); // the first-turned tile takes the lower slot
     QCOMPARE(board.Game.Cleared[4], 3);
@@ -185,7 +184,8 @@ void TestTurns::failedPictureTakesTheTurnBack()
     const int failingClick = second ? second : first;
     if (second)
         TileClick(board.Game, board.Host, std::uint8_t(first));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TileClick(board.Game, board.Host, std::uint8_t(failingClick)));
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error, TileClick(board.Game, board.Host, std::uint8_t(failingClick)));
 
     QCOMPARE(board.Game.OpenCell, 0);
     QCOMPARE(board.Game.InputState, Ready);
@@ -195,7 +195,8 @@ void TestTurns::failedPictureTakesTheTurnBack()
     QCOMPARE(board.Game.Cleared[3], 0);
     for (const int cell : { first, second }) {
         if (cell && failingFile != QStringLiteral("Set/Space.bmp"))
-            QVERIFY2(board.Tile(cell).Shown.isEmpty() || board.Tile(cell).Shown.endsWith("Space.bmp"),
+            QVERIFY2(
+                board.Tile(cell).Shown.isEmpty() || board.Tile(cell).Shown.endsWith("Space.bmp"),
                 qPrintable(QStringLiteral("tile %1 stayed face up").arg(cell)));
     }
 

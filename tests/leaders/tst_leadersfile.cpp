@@ -203,7 +203,9 @@ void TestLeadersFile::writeFailingPartWayKeepsOldFile()
             error = QString::fromUtf8(e.what());
         }
     }
-    QCOMPARE(error, QStringLiteral("Cannot write file \"Leads.dat\". ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(error,
+        QStringLiteral("Cannot write file \"Leads.dat\". ")
+            + QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(ReadLeadsFile(), old);
     QCOMPARE(LeadsFileTime(), LongAgo());
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });

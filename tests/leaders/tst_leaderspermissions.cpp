@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString PermissionDenied = QStringLiteral("Cannot create file \"Leads.dat\". Permission denied");
+const QString PermissionDenied
+    = QStringLiteral("Cannot create file \"Leads.dat\". Permission denied");
 
 // The message of the EInOutError that action throws, or an empty string when it throws none.
 template <class Action> QString FailureOf(Action action)

@@ -1,6 +1,6 @@
 // own
-#include "programfixture.h"
 #include "program.h"
+#include "programfixture.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unit4.h"

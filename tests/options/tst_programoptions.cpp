@@ -1,7 +1,7 @@
 // own
-#include "programfixture.h"
 #include "pictures.h"
 #include "program.h"
+#include "programfixture.h"
 #include "system.h"
 #include "unit1.h"
 #include "unit4.h"

@@ -36,13 +36,20 @@ void TestPlatform::fullStopRule_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Permission denied" << "Permission denied.";
-    QTest::newRow("digit") << "Error 5" << "Error 5.";
-    QTest::newRow("full stop") << "Disk full." << "Disk full.";
-    QTest::newRow("closing bracket sorts before") << "Failed (disk)" << "Failed (disk)";
-    QTest::newRow("quote sorts before") << "Cannot open \"a\"" << "Cannot open \"a\"";
-    QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Permission denied"
+                            << "Permission denied.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
+    QTest::newRow("full stop") << "Disk full."
+                               << "Disk full.";
+    QTest::newRow("closing bracket sorts before") << "Failed (disk)"
+                                                  << "Failed (disk)";
+    QTest::newRow("quote sorts before") << "Cannot open \"a\""
+                                        << "Cannot open \"a\"";
+    QTest::newRow("exclamation sorts before") << "Stop!"
+                                              << "Stop!";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlatform::fullStopRule()
@@ -78,10 +85,11 @@ void TestPlatform::accessKeys_data()
                                << QStringList { "&New", "&Leads", "-", "&Show!", "-", "&Exit" };
     QTest::newRow("taken letter moves on") << QStringList { "Open", "Options", "Oops" }
                                            << QStringList { "&Open", "O&ptions", "Oop&s" };
-    QTest::newRow("case does not matter") << QStringList { "new", "Next" } << QStringList { "&new", "N&ext" };
+    QTest::newRow("case does not matter")
+        << QStringList { "new", "Next" } << QStringList { "&new", "N&ext" };
     QTest::newRow("digits count") << QStringList { "1st", "11" } << QStringList { "&1st", "11" };
-    QTest::newRow("no free character") << QStringList { "Ab", "Ba", "ab", "!?" }
-                                       << QStringList { "&Ab", "&Ba", "ab", "!?" };
+    QTest::newRow("no free character")
+        << QStringList { "Ab", "Ba", "ab", "!?" } << QStringList { "&Ab", "&Ba", "ab", "!?" };
     QTest::newRow("ampersand is text") << QStringList { "R&D" } << QStringList { "&R&&D" };
 }
 
@@ -96,12 +104,18 @@ void TestPlatform::pictureNamesMatchWithoutLetterCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
-    QTest::newRow("exact") << "Gfx/Animals/Space.bmp" << "Gfx/Animals/Space.bmp";
-    QTest::newRow("file name") << "Gfx/Animals/SPACE.bmp" << "Gfx/Animals/Space.bmp";
-    QTest::newRow("every level") << "gfx/ANIMALS/space.BMP" << "Gfx/Animals/Space.bmp";
-    QTest::newRow("missing file") << "Gfx/Animals/7.bmp" << "Gfx/Animals/7.bmp";
-    QTest::newRow("missing folder") << "Gfx/Plants/Space.bmp" << "Gfx/Plants/Space.bmp";
-    QTest::newRow("empty set name") << "Gfx//space.bmp" << "Gfx//space.bmp";
+    QTest::newRow("exact") << "Gfx/Animals/Space.bmp"
+                           << "Gfx/Animals/Space.bmp";
+    QTest::newRow("file name") << "Gfx/Animals/SPACE.bmp"
+                               << "Gfx/Animals/Space.bmp";
+    QTest::newRow("every level") << "gfx/ANIMALS/space.BMP"
+                                 << "Gfx/Animals/Space.bmp";
+    QTest::newRow("missing file") << "Gfx/Animals/7.bmp"
+                                  << "Gfx/Animals/7.bmp";
+    QTest::newRow("missing folder") << "Gfx/Plants/Space.bmp"
+                                    << "Gfx/Plants/Space.bmp";
+    QTest::newRow("empty set name") << "Gfx//space.bmp"
+                                    << "Gfx//space.bmp";
 }
 
 void TestPlatform::pictureNamesMatchWithoutLetterCase()
