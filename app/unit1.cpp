@@ -2,6 +2,7 @@
 
 // own
 #include "accesskeys.h"
+#include "colors.h"
 #include "errorreport.h"
 #include "hint.h"
 #include "messagebox.h"
@@ -20,10 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor MedGray(160, 160, 164);
-const QColor HintBlue(0, 0, 255);
-const QColor ScorePurple(128, 0, 128);
 
 constexpr int BoardLeft = 32;
 constexpr int BoardTop = 24;
@@ -46,9 +43,7 @@ QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(ScoreFont());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ScorePurple);
-    label->setPalette(palette);
+    SetTextColor(label, clPurple);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -59,13 +54,13 @@ QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
 TTilePanel::TTilePanel(QWidget* parent)
     : TBevelPanel(parent)
 {
-    TBevelPanel::SetColor(MedGray);
+    TBevelPanel::SetColor(clMedGray);
     setCursor(Qt::PointingHandCursor);
 }
 
 void TTilePanel::SetColor(PanelColor color)
 {
-    TBevelPanel::SetColor(color == PanelColor::Blue ? HintBlue : MedGray);
+    TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
 }
 
 TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)

@@ -2,6 +2,7 @@
 
 // own
 #include "appicon.h"
+#include "colors.h"
 #include "groupbox.h"
 #include "system.h"
 
@@ -12,8 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor LinkBlue(0, 0, 255);
 
 // The program's icon at its own size, neither stretched nor centred.
 class TIconImage : public QWidget
@@ -61,9 +60,7 @@ TForm5::TForm5(QWidget* owner, GameState& game)
     QFont linkFont = font();
     linkFont.setUnderline(true);
     Label4->setFont(linkFont);
-    QPalette linkPalette = Label4->palette();
-    linkPalette.setColor(QPalette::WindowText, LinkBlue);
-    Label4->setPalette(linkPalette);
+    SetTextColor(Label4, clBlue);
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->move(72, 48);
     Label4->adjustSize();

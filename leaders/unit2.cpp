@@ -2,6 +2,7 @@
 
 // own
 #include "codepage.h"
+#include "colors.h"
 #include "errorreport.h"
 #include "unit3.h"
 
@@ -16,9 +17,6 @@
 #include <utility>
 
 namespace {
-
-const QColor MoneyGreen(192, 220, 192);
-const QColor NameBlue(0, 0, 255);
 
 int CommonPrefix(QStringView a, QStringView b, qsizetype limit)
 {
@@ -123,7 +121,7 @@ TForm2::TForm2(
     // Only Enter closes it: every way out stores the name, and the name must be finished first.
     CloseRequestsIgnored = true;
     QPalette background = palette();
-    background.setColor(QPalette::Window, MoneyGreen);
+    background.setColor(QPalette::Window, clMoneyGreen);
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -133,8 +131,8 @@ TForm2::TForm2(
     Edit1->setGeometry(0, 0, 185, 33);
     Edit1->setFrame(false);
     QPalette colors = Edit1->palette();
-    colors.setColor(QPalette::Base, MoneyGreen);
-    colors.setColor(QPalette::Text, NameBlue);
+    colors.setColor(QPalette::Base, clMoneyGreen);
+    colors.setColor(QPalette::Text, clBlue);
     Edit1->setPalette(colors);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(24);

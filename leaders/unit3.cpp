@@ -2,6 +2,7 @@
 
 // own
 #include "codepage.h"
+#include "colors.h"
 #include "errorreport.h"
 #include "messagebox.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QColor RowColors[] = { QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255) };
+const QColor RowColors[] = { clRed, clGreen, clBlue };
 
 constexpr int NameLeft = 40;
 constexpr int PointsLeft = 136;
@@ -55,13 +56,6 @@ void SetLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
-}
-
-void SetTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
 }
 
 QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geometry)

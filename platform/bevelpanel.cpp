@@ -1,19 +1,19 @@
 #include "bevelpanel.h"
 
+// own
+#include "colors.h"
+
 // Qt
 #include <QPainter>
 
 namespace {
 
-const QColor Highlight(255, 255, 255);
-const QColor Shadow(128, 128, 128);
-
 void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel)
 {
     if (bevel == TBevel::None)
         return;
-    const QColor& topLeft = bevel == TBevel::Raised ? Highlight : Shadow;
-    const QColor& bottomRight = bevel == TBevel::Raised ? Shadow : Highlight;
+    const QColor& topLeft = bevel == TBevel::Raised ? clBtnHighlight : clBtnShadow;
+    const QColor& bottomRight = bevel == TBevel::Raised ? clBtnShadow : clBtnHighlight;
     painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());
     painter.drawLine(rect.topLeft(), rect.bottomLeft());

@@ -1,5 +1,8 @@
 #include "groupbox.h"
 
+// own
+#include "colors.h"
+
 // Qt
 #include <QPainter>
 
@@ -8,9 +11,9 @@ void TGroupBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(clBtnHighlight);
     painter.drawRect(frame.translated(1, 1));
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(clBtnShadow);
     painter.drawRect(frame);
     if (title().isEmpty())
         return;

@@ -1,5 +1,8 @@
 #include "rxslider.h"
 
+// own
+#include "colors.h"
+
 // Qt
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,9 +18,7 @@ namespace {
 
 // The classic three-dimensional edges: a highlight and a light line on the lit sides, a shadow
 // and a dark shadow on the others.
-const QColor Highlight(255, 255, 255);
 const QColor Light(223, 223, 223);
-const QColor Shadow(128, 128, 128);
 const QColor DarkShadow(64, 64, 64);
 
 // The groove is a lowered bevel EdgeSize pixels either side of its centre line.
@@ -130,7 +131,7 @@ void TRxSlider::paintEvent(QPaintEvent*)
         painter.drawLine(r.topRight(), r.bottomRight());
         r.adjust(1, 1, -1, -1);
     };
-    bevel(groove, Shadow, Highlight);
+    bevel(groove, clBtnShadow, clBtnHighlight);
     bevel(groove, DarkShadow, Light);
     painter.fillRect(groove, palette().color(isEnabled() ? QPalette::Base : QPalette::Button));
 
@@ -164,15 +165,15 @@ void TRxSlider::paintEvent(QPaintEvent*)
         painter.drawLine(from, to);
     };
     const int half = ThumbHalfWidth;
-    edge(Highlight, QPoint(left, ThumbTop), QPoint(right - 1, ThumbTop));
-    edge(Highlight, QPoint(left, ThumbTop), QPoint(left, ThumbShoulder));
-    edge(Highlight, QPoint(left, ThumbShoulder), QPoint(centre, ThumbShoulder + half));
+    edge(clBtnHighlight, QPoint(left, ThumbTop), QPoint(right - 1, ThumbTop));
+    edge(clBtnHighlight, QPoint(left, ThumbTop), QPoint(left, ThumbShoulder));
+    edge(clBtnHighlight, QPoint(left, ThumbShoulder), QPoint(centre, ThumbShoulder + half));
     edge(Light, QPoint(left + 1, ThumbTop + 1), QPoint(right - 2, ThumbTop + 1));
     edge(Light, QPoint(left + 1, ThumbTop + 1), QPoint(left + 1, ThumbShoulder));
     edge(DarkShadow, QPoint(right, ThumbTop), QPoint(right, ThumbShoulder));
     edge(DarkShadow, QPoint(right, ThumbShoulder), QPoint(centre, ThumbShoulder + half));
-    edge(Shadow, QPoint(right - 1, ThumbTop + 1), QPoint(right - 1, ThumbShoulder));
-    edge(Shadow, QPoint(right - 1, ThumbShoulder), QPoint(centre, ThumbShoulder + half - 1));
+    edge(clBtnShadow, QPoint(right - 1, ThumbTop + 1), QPoint(right - 1, ThumbShoulder));
+    edge(clBtnShadow, QPoint(right - 1, ThumbShoulder), QPoint(centre, ThumbShoulder + half - 1));
 
     if (hasFocus()) {
         QPen dotted(text, 1, Qt::DotLine);
