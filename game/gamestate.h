@@ -54,6 +54,12 @@ struct GameState
     LcgRandom Rng;
 };
 
+// The back picture as each place has always asked for it: the deal, a turn, the options preview.
+// Picture names match without regard to letter case, so all three spellings find "Space.bmp".
+inline constexpr char BackWhenDealing[] = "SPACE.bmp";
+inline constexpr char BackWhenTurning[] = "Space.bmp";
+inline constexpr char BackInPreview[] = "space.bmp";
+
 // The picture file names of a set, formed by plain concatenation with SetDir.
 inline QString BackPicture(const GameState& game, const char* spelling)
 {

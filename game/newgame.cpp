@@ -22,7 +22,7 @@ void NewGame(GameState& game, IGameHost& host)
     game.Cleared.Fill(0);
     for (int cell = 1; cell <= CellCount; ++cell) {
         try {
-            game.Tiles[cell]->LoadPicture(BackPicture(game, "SPACE.bmp"));
+            game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
             host.ShowMessage(QStringLiteral("Please reinstall Tavilo"),
                 QStringLiteral("Tavilo: Error!"), MessageKind::Stop);

@@ -2,6 +2,7 @@
 
 // Std
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -41,7 +42,7 @@ void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uin
         if (turned == 0)
             continue;
         try {
-            game.Tiles[turned]->LoadPicture(BackPicture(game, "Space.bmp"));
+            game.Tiles[turned]->LoadPicture(BackPicture(game, BackWhenTurning));
         } catch (const std::exception&) {
             // The failure that is already on its way tells the player what is wrong.
         }
@@ -82,12 +83,12 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
             game.Tiles[cell]->Update();
             host.ProcessMessages();
             host.Sleep(game.Delay);
-            game.Tiles[cell]->LoadPicture(BackPicture(game, "Space.bmp"));
-            game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, "Space.bmp"));
+            game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenTurning));
+            game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, BackWhenTurning));
             game.OpenCell = 0;
         }
         game.InputState = Ready;
-    } catch (...) {
+    } catch (const std::exception&) {
         TakeBack(game, host, start, cell);
         throw;
     }
