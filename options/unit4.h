@@ -9,7 +9,6 @@
 #include "tform.h"
 
 // Qt
-#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +18,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The preview picture: a bitmap stretched over the whole control; nothing before the first.
 // The options window: the choice of picture set, with an animated preview of its pictures, and
 // of the mismatch delay. While it is open the game is locked; OK closes it, and a new game is
 // dealt then if the set or the delay was changed meanwhile, even back to what it was.

@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QtEndian>
 
+// Std
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void ThrowNotBitmap(const QString& path)
