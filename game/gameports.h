@@ -62,3 +62,14 @@ public:
     // Ends the process at once with the exit code.
     virtual void Halt(int exitCode) = 0;
 };
+
+// The options window's preview: one picture on a panel, whose caption shows only where no
+// picture covers it.
+class IPreview
+{
+public:
+    virtual ~IPreview() = default;
+    // As ITile::LoadPicture.
+    virtual void LoadPicture(const QString& fileName) = 0;
+    virtual void SetPanelCaption(const QString& caption) = 0;
+};

@@ -3,8 +3,7 @@
 // own
 #include "filesearch.h"
 #include "groupbox.h"
-#include "newgame.h"
-#include "pictures.h"
+#include "optionsrules.h"
 
 // Qt
 #include <QComboBox>
@@ -14,14 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-// Std
-#include <algorithm>
-
 namespace {
 
-// Only the first 255 entries of the list are searched for the current set when the window
-// opens; a set further down is not selected.
-constexpr int SelectableEntries = 255;
 constexpr int ListItemHeight = 13;
 
 // The list's entries are plain text lines of a fixed height.
@@ -36,6 +29,14 @@ public:
 };
 
 QString DelayText(int delay) { return QString::number(delay) + QStringLiteral(" ms"); }
+
+QStringList Entries(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    return entries;
+}
 
 } // namespace
 
@@ -161,15 +162,7 @@ void TForm4::FormShow()
     m_game.InputState = Busy;
 
     ListPictureSets();
-    const QString sought = m_game.SetName.chopped(std::min<qsizetype>(1, m_game.SetName.size()));
-    int selected = -1;
-    const int compared = std::min(ComboBox1->count(), SelectableEntries);
-    for (int i = 0; i < compared && !sought.isEmpty(); ++i) {
-        if (ComboBox1->itemText(i) == sought) {
-            selected = i;
-            break;
-        }
-    }
+    const int selected = FindCurrentSet(m_game, Entries(*ComboBox1));
     ComboBox1->setCurrentIndex(selected);
 
     m_game.PreviewFrame = 0;
@@ -196,38 +189,21 @@ void TForm4::RxSlider1Change()
     SettingsChanged = true;
 }
 
-void TForm4::Timer1Timer()
-{
-    // A picture that cannot be shown stops the preview on it: the same picture is tried again
-    // at the next tick, and the panel reads "ERROR" wherever no picture covers it.
-    try {
-        if (m_game.PreviewFrame == 0) {
-            Image1->LoadPicture(m_game.SetDir + QStringLiteral("space.bmp"));
-            ProcessMessages();
-            m_game.PreviewFrame = 1;
-        } else {
-            Image1->LoadPicture(
-                m_game.SetDir + QString::number(m_game.PreviewFrame) + QStringLiteral(".bmp"));
-            ++m_game.PreviewFrame;
-            if (m_game.PreviewFrame == FaceCount + 1)
-                m_game.PreviewFrame = 0;
-        }
-    } catch (...) {
-        Panel1->SetCaption(QStringLiteral("ERROR"));
-    }
-}
+void TForm4::Timer1Timer() { PreviewTick(m_game, *this, m_host); }
+
+void TForm4::LoadPicture(const QString& fileName) { Image1->LoadPicture(fileName); }
+
+void TForm4::SetPanelCaption(const QString& caption) { Panel1->SetCaption(caption); }
 
 void TForm4::Button1Click()
 {
-    // After a change the new game dealt on hiding makes the game ready; until then it stays busy.
-    m_game.InputState = SettingsChanged ? Busy : Ready;
+    OptionsOk(m_game, SettingsChanged);
     hide();
 }
 
 void TForm4::FormHide()
 {
-    if (SettingsChanged)
-        NewGame(m_game, m_host);
+    OptionsHidden(m_game, m_host, SettingsChanged);
     SetTimer1Enabled(false);
 }
 

@@ -20,8 +20,9 @@ class QTimer;
 
 // The options window: the choice of picture set, with an animated preview of its pictures, and
 // of the mismatch delay. While it is open the game is locked; OK closes it, and a new game is
-// dealt then if the set or the delay was changed meanwhile, even back to what it was.
-class TForm4 : public TForm
+// dealt then if the set or the delay was changed meanwhile, even back to what it was. Which set is
+// current, the preview's step and the deal after a change are rules of the game (optionsrules.h).
+class TForm4 : public TForm, private IPreview
 {
     Q_OBJECT
 
@@ -64,6 +65,10 @@ private:
     void SetTimer1Enabled(bool enabled);
     void SetTimer1Interval(int interval);
     void SetPictureSet(const QString& name);
+
+    // IPreview
+    void LoadPicture(const QString& fileName) override;
+    void SetPanelCaption(const QString& caption) override;
 
     TForm& m_mainWindow;
     GameState& m_game;

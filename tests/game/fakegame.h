@@ -10,6 +10,7 @@
 
 // Std
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 // Everything the fakes are asked, in order, as short lines ("score 100", "load 5 Set/3.bmp",
@@ -83,6 +84,8 @@ public:
     // InputState as the game held it when each message box was up.
     const GameState* Watched = nullptr;
     QList<std::uint8_t> InputStateDuringMessages;
+    // Runs inside ProcessMessages, as an event that was waiting would.
+    std::function<void()> DuringProcess;
 
     void SetScoreCaption(const QString& caption) override
     {
@@ -94,7 +97,12 @@ public:
         HintEnabled = enabled;
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
-    void ProcessMessages() override { m_log << QStringLiteral("process"); }
+    void ProcessMessages() override
+    {
+        m_log << QStringLiteral("process");
+        if (DuringProcess)
+            DuringProcess();
+    }
     void Sleep(int milliseconds) override { m_log << QStringLiteral("sleep %1").arg(milliseconds); }
     std::uint32_t UtcTimeOfDayMs() override { return Clock; }
     void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override
@@ -116,7 +124,38 @@ private:
     CallLog& m_log;
 };
 
-// A game state wired to fake tiles and panels, with the set "Set/" and a board in which
+// The options window's preview picture and the panel beneath it.
+class FakePreview : public IPreview
+{
+public:
+    explicit FakePreview(CallLog& log)
+        : m_log(log)
+    { }
+
+    // The file the preview shows now; empty before any picture.
+    QString Shown;
+    QString PanelCaption;
+    // File names whose loading fails, as for a missing file.
+    QSet<QString> Missing;
+
+    void LoadPicture(const QString& fileName) override
+    {
+        m_log << QStringLiteral("preview %1").arg(fileName);
+        if (Missing.contains(fileName))
+            throw std::runtime_error("Cannot open file \"" + fileName.toStdString() + "\"");
+        Shown = fileName;
+    }
+    void SetPanelCaption(const QString& caption) override
+    {
+        PanelCaption = caption;
+        m_log << QStringLiteral("caption %1").arg(caption);
+    }
+
+private:
+    CallLog& m_log;
+};
+
+// A game state wired to fake tiles, panels and preview, with the set "Set/" and a board in which
 // cells 2k - 1 and 2k hold face k, so the partner of every odd cell is its right neighbour.
 struct FakeBoard
 {
@@ -124,6 +163,7 @@ struct FakeBoard
     FakeHost Host { Log };
     std::array<FakeTile, CellCount> Tiles = MakeAll<FakeTile>(Log);
     std::array<FakePanel, CellCount> Panels = MakeAll<FakePanel>(Log);
+    FakePreview Preview { Log };
     GameState Game;
 
     FakeBoard()

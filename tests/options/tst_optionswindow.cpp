@@ -92,6 +92,15 @@ struct OptionsWindow
     }
 
     bool Dealt() const { return Board.Log.contains(QStringLiteral("hint on")); }
+
+    // What the board and the host were asked, less the events a tick of the preview lets run:
+    // under load a tick may come before a test's next step.
+    QStringList BoardLog() const
+    {
+        QStringList log = Board.Log;
+        log.removeAll(QStringLiteral("process"));
+        return log;
+    }
 };
 
 class TestOptionsWindow : public QObject
@@ -117,7 +126,6 @@ private slots:
     void enterPressesOkWhereverTheFocusIs();
     void onlyOkClosesTheWindow();
 
-    void previewShowsTheBackThenEighteenFaces();
     void previewStopsOnAPictureThatFails_data();
     void previewStopsOnAPictureThatFails();
     void previewFollowsTheTimer();
@@ -271,7 +279,7 @@ void TestOptionsWindow::firstOpeningMovesTheSliderYetChangesNothing()
     QCOMPARE(w->Form->Timer1->interval(), 500);
     QVERIFY(!w->Form->SettingsChanged);
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
-    QVERIFY(w->Board.Log.isEmpty());
+    QVERIFY(w->BoardLog().isEmpty());
 }
 
 void TestOptionsWindow::okWithoutChangeKeepsTheGame()
@@ -291,7 +299,7 @@ void TestOptionsWindow::okWithoutChangeKeepsTheGame()
     QCOMPARE(w->Game.OpenCell, 9);
     QCOMPARE(w->Game.ClearedCount, 4);
     QVERIFY(w->Game.Faces.Items == faces.Items);
-    QVERIFY(w->Board.Log.isEmpty());
+    QVERIFY(w->BoardLog().isEmpty());
     QVERIFY(!w->Form->Timer1->isActive());
     QVERIFY(!w->Form->Timer1Enabled());
 }
@@ -400,25 +408,6 @@ void TestOptionsWindow::onlyOkClosesTheWindow()
     QVERIFY(!w->Form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-void TestOptionsWindow::previewShowsTheBackThenEighteenFaces()
-{
-    MakeSet(w->Gfx + "/Animals");
-    w->Open();
-    QList<int> shown;
-    for (int tick = 0; tick < 2 * (FaceCount + 1); ++tick) {
-        w->Form->Timer1Timer();
-        shown << w->Shown();
-    }
-    QList<int> expected;
-    for (int cycle = 0; cycle < 2; ++cycle) {
-        for (int picture = 0; picture <= FaceCount; ++picture)
-            expected << picture;
-    }
-    QCOMPARE(shown, expected);
-    QCOMPARE(w->Game.PreviewFrame, 0);
-    QCOMPARE(w->Form->Panel1->Caption(), QString());
-}
-
 void TestOptionsWindow::previewStopsOnAPictureThatFails_data()
 {
     QTest::addColumn<QString>("missing");
@@ -426,13 +415,11 @@ void TestOptionsWindow::previewStopsOnAPictureThatFails_data()
     QTest::addColumn<int>("frame");
     QTest::newRow("no face 7") << "7.bmp" << QList<int> { 0, 1, 2, 3, 4, 5, 6, 6, 6, 6 } << 7;
     QTest::newRow("no back") << "Space.bmp" << QList<int> { -1, -1, -1 } << 0;
-    // The last face is shown and the counter returns to the back: there is no face 19.
-    QTest::newRow("no face 18") << "18.bmp"
-                                << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                       15, 16, 17, 17 }
-                                << 18;
 }
 
+// The preview's steps are the game's rules (tst_optionsrules); these prove that the window's
+// ticks show the set's own files, whose back is spelt "Space.bmp", and that a failure reaches
+// the panel and no message box.
 void TestOptionsWindow::previewStopsOnAPictureThatFails()
 {
     QFETCH(QString, missing);

@@ -1,0 +1,51 @@
+#include "optionsrules.h"
+
+// own
+#include "newgame.h"
+
+// Std
+#include <algorithm>
+#include <exception>
+
+int FindCurrentSet(const GameState& game, const QStringList& sets)
+{
+    const QString sought = game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size()));
+    if (sought.isEmpty())
+        return -1;
+    const int searched = int(std::min<qsizetype>(sets.size(), SearchedSetEntries));
+    for (int i = 0; i < searched; ++i) {
+        if (sets[i] == sought)
+            return i;
+    }
+    return -1;
+}
+
+void PreviewTick(GameState& game, IPreview& preview, IGameHost& host)
+{
+    try {
+        if (game.PreviewFrame == 0) {
+            preview.LoadPicture(BackPicture(game, BackInPreview));
+            host.ProcessMessages();
+            game.PreviewFrame = 1;
+        } else {
+            preview.LoadPicture(
+                game.SetDir + QString::number(game.PreviewFrame) + QLatin1String(".bmp"));
+            ++game.PreviewFrame;
+            if (game.PreviewFrame == FaceCount + 1)
+                game.PreviewFrame = 0;
+        }
+    } catch (const std::exception&) {
+        preview.SetPanelCaption(QStringLiteral("ERROR"));
+    }
+}
+
+void OptionsOk(GameState& game, bool settingsChanged)
+{
+    game.InputState = settingsChanged ? Busy : Ready;
+}
+
+void OptionsHidden(GameState& game, IGameHost& host, bool settingsChanged)
+{
+    if (settingsChanged)
+        NewGame(game, host);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// own
+#include "gamestate.h"
+
+// Qt
+#include <QStringList>
+
+// The rules behind the options window: which listed picture set is the current one, the
+// preview's step from picture to picture, and the new game after a change of the settings.
+
+// Only the first 255 entries of the list of sets are searched for the current set; one further
+// down is never selected.
+inline constexpr int SearchedSetEntries = 255;
+
+// The position in sets of the current picture set: the first of the positions 0 to 254 whose
+// name equals SetName without its last character (its trailing separator), letter case included.
+// -1 when none does, and always when that name is empty.
+int FindCurrentSet(const GameState& game, const QStringList& sets);
+
+// One tick of the preview: shows the picture that PreviewFrame names and steps on, through the
+// back, faces 1 to 18 and the back again. After the back it lets the waiting events run, and
+// then goes on to face 1 whatever they did meanwhile. A picture that cannot be shown puts
+// "ERROR" on the preview's panel and keeps PreviewFrame, so the next tick tries it again.
+void PreviewTick(GameState& game, IPreview& preview, IGameHost& host);
+
+// OK in the options window. After a change the game stays busy until the new game dealt as the
+// window hides makes it ready; without one it is ready at once.
+void OptionsOk(GameState& game, bool settingsChanged);
+
+// The options window hides. Any change of set or delay since it opened, even one undone
+// meanwhile, deals a new game with the new settings; otherwise the game goes on as it was.
+void OptionsHidden(GameState& game, IGameHost& host, bool settingsChanged);
