@@ -15,7 +15,33 @@
 #include <QTest>
 
 // Std
+#include <functional>
 #include <memory>
+
+// Something the player does to the running program, as a row of a test table carries it.
+using PlayerAction = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(PlayerAction)
+
+namespace {
+
+PlayerAction Key(Qt::Key key)
+{
+    return [key](TForm1& form) { QTest::keyClick(&form, key); };
+}
+
+PlayerAction Trigger(QAction* TForm1::*command)
+{
+    return [command](TForm1& form) { (form.*command)->trigger(); };
+}
+
+PlayerAction ClickTile(int cell)
+{
+    return [cell](TForm1& form) {
+        QTest::mouseClick(form.Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    };
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -69,10 +95,7 @@ private:
                 return j;
         return 0;
     }
-    void clickTile(int cell)
-    {
-        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    }
+    void clickTile(int cell) { ClickTile(cell)(form()); }
 };
 
 void TestMainWindow::init() { m_fixture = std::make_unique<ProgramFixture>(); }
@@ -235,33 +258,26 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
 
 void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
 {
-    QTest::addColumn<QString>("command");
-    for (const char* command : { "F2", "F3", "F4", "Options", "About", "tile" })
-        QTest::newRow(command) << QString::fromLatin1(command);
+    QTest::addColumn<PlayerAction>("action");
+    QTest::newRow("F2") << Key(Qt::Key_F2);
+    QTest::newRow("F3") << Key(Qt::Key_F3);
+    QTest::newRow("F4") << Key(Qt::Key_F4);
+    QTest::newRow("Options") << Trigger(&TForm1::Options1);
+    QTest::newRow("About") << Trigger(&TForm1::About1);
+    QTest::newRow("tile") << ClickTile(4);
 }
 
 // While a secondary window or a turn holds the game, nothing but Exit may act.
 void TestMainWindow::gatedCommandsDoNothingWhileBusy()
 {
-    QFETCH(QString, command);
+    QFETCH(PlayerAction, action);
     start();
     clickTile(3);
     game().Score = 40;
     const auto faces = game().Faces;
     game().InputState = Busy;
 
-    if (command == QLatin1String("F2"))
-        QTest::keyClick(&form(), Qt::Key_F2);
-    else if (command == QLatin1String("F3"))
-        QTest::keyClick(&form(), Qt::Key_F3);
-    else if (command == QLatin1String("F4"))
-        QTest::keyClick(&form(), Qt::Key_F4);
-    else if (command == QLatin1String("Options"))
-        form().Options1->trigger();
-    else if (command == QLatin1String("About"))
-        form().About1->trigger();
-    else
-        clickTile(4);
+    action(form());
 
     QCOMPARE(game().Faces, faces);
     QCOMPARE(game().OpenCell, 3);
