@@ -67,11 +67,16 @@ private slots:
     void goesToTheOwnSetsFolderByDefault();
     void backFromAPictureOrDrawn();
     void unreadableFolderIsRefused();
+    void unreadablePhotoIsSkipped();
+    void unwritableFolderLeavesNothing();
     void helpExplainsEveryOption();
     void progressOnlyOnATerminal();
 
 private:
     Run Make(const QStringList& arguments, const QProcessEnvironment& extra = {});
+    // Runs the program as a user whom file permissions bind: root's override would make the
+    // permission tests pass whatever the program does.
+    Run MakeUnprivileged(const QStringList& arguments);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_photos;
@@ -84,6 +89,32 @@ void TestMakeSetTool::init()
     QVERIFY(m_dir->isValid());
     m_photos = m_dir->filePath("Family");
     m_into = m_dir->filePath("share/tavilo/Gfx");
+}
+
+Run TestMakeSetTool::MakeUnprivileged(const QStringList& arguments)
+{
+    if (::geteuid() != 0)
+        return Make(arguments);
+    // The user "nobody" must reach the program and the test's folder; the build folder may lie
+    // below one closed to others, so the program is copied into the test's folder.
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (!QFile::setPermissions(m_dir->path(), open) || !QDir().mkpath(m_dir->filePath("bin")))
+        return {};
+    const QString copy = m_dir->filePath("bin/tavilo-makeset");
+    if (!QFileInfo::exists(copy) && !QFile::copy(QStringLiteral(MAKESET_PATH), copy))
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
+    environment.remove("TMPDIR");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start("setpriv",
+        QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", copy } + arguments);
+    if (!process.waitForFinished(100000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
 }
 
 Run TestMakeSetTool::Make(const QStringList& arguments, const QProcessEnvironment& extra)
@@ -318,19 +349,49 @@ void TestMakeSetTool::backFromAPictureOrDrawn()
     QVERIFY(drawn.pixel(120, 120) != drawn.pixel(40, 40));
 }
 
-// Root reads every folder, so this runs as an ordinary user or not at all.
 void TestMakeSetTool::unreadableFolderIsRefused()
 {
-    if (::geteuid() == 0)
-        QSKIP("root reads every folder");
     WritePhotos(m_photos, 1, 18);
-    QFile::setPermissions(m_photos, QFileDevice::WriteOwner);
-    const Run run = Make({ "--into", m_into, m_photos });
-    QFile::setPermissions(
-        m_photos, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(QFile::setPermissions(m_photos, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QVERIFY(QFile::setPermissions(
+        m_photos, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(run.Err.contains("cannot read the folder"), qPrintable(run.Err));
     QVERIFY(!QFileInfo::exists(m_into));
+}
+
+void TestMakeSetTool::unreadablePhotoIsSkipped()
+{
+    WritePhotos(m_photos, 1, 19);
+    const QString locked = m_photos + "/3.png";
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    // Whoever runs the program may write the set.
+    QVERIFY(QDir().mkpath(m_into));
+    QVERIFY(QFile::setPermissions(m_into, QFileDevice::Permissions(0x7777)));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.contains(
+                 "skipped " + QDir::toNativeSeparators(locked) + ": cannot be opened: Permission"),
+        qPrintable(run.Err));
+    QVERIFY(Near(QImage(m_into + "/Family/3.bmp").pixel(5, 5), PhotoColour(4)));
+}
+
+// A folder the player may not write to gets nothing, not even a hidden folder.
+void TestMakeSetTool::unwritableFolderLeavesNothing()
+{
+    WritePhotos(m_photos, 1, 18);
+    QVERIFY(QDir().mkpath(m_into));
+    QVERIFY(QFile::setPermissions(m_into,
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QVERIFY(QFile::setPermissions(
+        m_into, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("cannot write into the folder"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("nothing was written"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList {});
 }
 
 void TestMakeSetTool::helpExplainsEveryOption()
