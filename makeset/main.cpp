@@ -92,35 +92,64 @@ QString ReadableFormats()
     return formats.join(QStringLiteral(", "));
 }
 
+// Breaks each paragraph of text into lines of at most width characters, between words.
+QString Wrapped(const QString& text, int width = 79)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString Description()
 {
-    return QStringLiteral(
+    return Wrapped(QStringLiteral(
         "Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.\n"
         "\n"
-        "It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the\n"
-        "natural order of their file names (2 before 10), turned upright as their EXIF\n"
-        "orientation says. It reads these formats here: %2.\n"
-        "Each picture is cropped to its centred square and scaled smoothly to %3 x %3\n"
-        "pixels. The set is written as the folder NAME holding 1.bmp to %1.bmp (24-bit BMP),\n"
-        "the back of the tiles as Space.bmp, and names.txt, which names each face after its\n"
-        "photo's file name without the extension (\"7=Grandma\"), for screen readers.\n"
+        "It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural "
+        "order of their file names (2 before 10), turned upright as their EXIF orientation "
+        "says. It reads these formats here: %2.\n"
+        "Each picture is cropped to its centred square and scaled smoothly to %3 x %3 "
+        "pixels. The set is written as the folder NAME holding 1.bmp to %1.bmp (24-bit "
+        "BMP), the back of the tiles as Space.bmp, and names.txt, which names each face "
+        "after its photo's file name without the extension (\"7=Grandma\"), for screen "
+        "readers.\n"
         "\n"
-        "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no\n"
-        "readable picture is named on standard error, with the reason, and skipped. With\n"
+        "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
+        "readable picture is named on standard error, with the reason, and skipped. With "
         "fewer than %1 readable pictures nothing is written.\n"
         "\n"
-        "The set is written to a hidden folder first and renamed into place once it is\n"
-        "complete, so a failure leaves nothing behind. An existing set is never\n"
-        "overwritten without --replace.\n"
+        "The set is written to a hidden folder first and renamed into place once it is "
+        "complete, so a failure leaves nothing behind. An existing set is never overwritten "
+        "without --replace.\n"
         "\n"
-        "Tavilo lists your sets in Options, after the sets that come with the game; a set\n"
+        "Tavilo lists your sets in Options, after the sets that come with the game; a set "
         "named like one of those is not listed.\n"
         "\n"
-        "Exit status: 0 when the set was written, 1 when nothing was written, 2 when the\n"
+        "Exit status: 0 when the set was written, 1 when nothing was written, 2 when the "
         "command line is wrong.")
-        .arg(SetFaceCount)
-        .arg(ReadableFormats())
-        .arg(SetPictureSide);
+                       .arg(SetFaceCount)
+                       .arg(ReadableFormats())
+                       .arg(SetPictureSide));
+}
+
+// The help, its first line showing every option rather than "[options]".
+QString HelpText(const QCommandLineParser& parser)
+{
+    QString help = parser.helpText();
+    const qsizetype firstLineEnd = help.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: tavilo-makeset [--name NAME] [--back PICTURE] [--into FOLDER] "
+                          "[--replace]\n                      PICTURES_FOLDER\n\n")
+        + help.mid(firstLineEnd + 1);
 }
 
 int Refuse(const QString& message)
@@ -185,7 +214,7 @@ int main(int argc, char* argv[])
     if (!parser.parse(QCoreApplication::arguments()))
         return UsageError(parser.errorText());
     if (parser.isSet(helpOption)) {
-        Out() << parser.helpText() << Qt::flush;
+        Out() << HelpText(parser) << Qt::flush;
         return Succeeded;
     }
     if (parser.isSet(versionOption)) {

@@ -13,10 +13,10 @@ QString OwnSetsDir()
     QString dataHome = QDir::fromNativeSeparators(qEnvironmentVariable("XDG_DATA_HOME"));
     if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    while (dataHome.size() > 1 && dataHome.endsWith(QLatin1Char('/')))
+    dataHome = QDir::cleanPath(dataHome);
+    // Only a root folder keeps its separator after cleaning ("/", "C:/").
+    if (dataHome.endsWith(QLatin1Char('/')))
         dataHome.chop(1);
-    if (dataHome == QLatin1String("/"))
-        dataHome.clear();
     return dataHome + QStringLiteral("/tavilo/Gfx");
 }
 

@@ -87,6 +87,8 @@ void TestSetFolders::ownSetsFollowXdgDataHome_data()
                                         << "/data/home/tavilo/Gfx";
     QTest::newRow("root") << true << "/"
                           << "/tavilo/Gfx";
+    QTest::newRow("doubled separators") << true << "//data//home"
+                                        << "/data/home/tavilo/Gfx";
     // The base directory rules: unset, empty and relative values mean the default.
     QTest::newRow("unset") << false << ""
                            << "HOME/.local/share/tavilo/Gfx";
