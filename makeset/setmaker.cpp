@@ -17,10 +17,16 @@
 
 // Std
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString BackFile = QStringLiteral("Space.bmp");
+
+// How much memory one picture may take while it is read, in megabytes. Qt's default of 256
+// refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
+// far less.
+constexpr int ReadingLimitMb = 1024;
 const QString NamesFile = QStringLiteral("names.txt");
 
 bool IsControl(QChar c)
@@ -28,6 +34,45 @@ bool IsControl(QChar c)
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator
         || c == QChar::ParagraphSeparator;
 }
+
+// Collects what the picture readers complain of while it lives, instead of printing it: the
+// program says in its own words what became of a file.
+class ReaderComplaints
+{
+public:
+    ReaderComplaints()
+    {
+        s_active = this;
+        m_previous = qInstallMessageHandler(&ReaderComplaints::Record);
+    }
+    ~ReaderComplaints()
+    {
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
+    }
+    ReaderComplaints(const ReaderComplaints&) = delete;
+    ReaderComplaints& operator=(const ReaderComplaints&) = delete;
+
+    // Whether the decoder ran out of data: a JPEG cut short still yields a picture, its
+    // missing part filled with grey.
+    bool CutShort() const
+    {
+        return std::any_of(m_messages.begin(), m_messages.end(), [](const QString& message) {
+            return message.contains(QLatin1String("premature end"), Qt::CaseInsensitive);
+        });
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_active)
+            s_active->m_messages.append(message);
+    }
+
+    static inline ReaderComplaints* s_active = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_messages;
+};
 
 QString ReadFailure(const QImageReader& reader)
 {
@@ -78,16 +123,23 @@ int NaturalCompare(const QString& a, const QString& b, const QCollator& collator
     return (i < a.size()) - (j < b.size());
 }
 
-// The centred square of the picture, scaled smoothly to the set's side.
-QImage SquareOf(const QImage& picture)
+// The centred square of the picture, scaled smoothly to the set's side. The square is read in
+// place, so a large photo is never copied whole.
+QImage SquareOf(QImage picture)
 {
+    // A view into the pixels needs whole bytes per pixel and no colour table.
+    if (picture.depth() < 8 || picture.format() == QImage::Format_Indexed8)
+        picture = picture.convertToFormat(
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int side = std::min(picture.width(), picture.height());
-    QImage square
-        = picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
-    if (side != SetPictureSide)
-        square = square.scaled(
-            SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return square;
+    const int left = (picture.width() - side) / 2;
+    const int top = (picture.height() - side) / 2;
+    const QImage square(picture.constScanLine(top) + qsizetype(left) * (picture.depth() / 8), side,
+        side, picture.bytesPerLine(), picture.format());
+    if (side == SetPictureSide)
+        return square.copy();
+    return square.scaled(
+        SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A name no other entry of the folder has, beginning with "." so the game never lists it.
@@ -206,13 +258,17 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
         return {};
     }
+    const ReaderComplaints complaints;
     QImageReader reader(&file);
+    reader.setAllocationLimit(ReadingLimitMb);
     reader.setAutoTransform(true);
-    // Smooth scaling where the format scales while it decodes (JPEG): a large photo is then
-    // never held whole in memory.
+    // Smooth scaling where the format scales while it decodes (JPEG).
     reader.setQuality(100);
     const QSize stored = reader.size();
-    if (stored.isValid() && !stored.isEmpty()) {
+    // Where the format cuts and scales while it decodes, it is asked to, and a large photo is
+    // never held whole in memory; elsewhere the reader would only copy the whole picture.
+    if (stored.isValid() && !stored.isEmpty() && reader.supportsOption(QImageIOHandler::ClipRect)
+        && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // The centred square turns into itself whatever the orientation, so it is cut from
         // the picture as stored, before it is turned upright.
         const int side = std::min(stored.width(), stored.height());
@@ -223,14 +279,23 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        *error = ReadFailure(reader);
+        const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
+        *error = stored.isValid() && bytes > qint64(ReadingLimitMb) * 1024 * 1024
+            ? QStringLiteral("the picture is %1 x %2 pixels, too large to read")
+                  .arg(stored.width())
+                  .arg(stored.height())
+            : ReadFailure(reader);
+        return {};
+    }
+    if (complaints.CutShort()) {
+        *error = QStringLiteral("the picture is cut short");
         return {};
     }
     if (original) {
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         *original = stored.isValid() ? (turned ? stored.transposed() : stored) : picture.size();
     }
-    picture = SquareOf(picture);
+    picture = SquareOf(std::move(picture));
     if (picture.hasAlphaChannel()) {
         // Transparent parts would turn black in a BMP; they look best on a white card.
         QImage flat(picture.size(), QImage::Format_RGB32);

@@ -398,11 +398,13 @@ void TestMakeSetTool::helpExplainsEveryOption()
 {
     const Run run = Make({ "--help" });
     QCOMPARE(run.ExitCode, 0);
+    // The text is wrapped to the terminal: a phrase may break across lines.
+    const QString help = run.Out.simplified();
     for (const char* text : { "--name <NAME>", "--back <PICTURE>", "--into <FOLDER>", "--replace",
              "PICTURES_FOLDER", "natural order", "EXIF", "240 x 240", "24-bit BMP", "names.txt",
              "Space.bmp", "XDG_DATA_HOME", "~/.local/share/tavilo/Gfx", "nothing is written",
              "renamed into place", "JPEG", "PNG", "Exit status" })
-        QVERIFY2(run.Out.contains(text), text);
+        QVERIFY2(help.contains(text), text);
 }
 
 // Progress is a line rewritten in place on a terminal; `script` gives the program one.

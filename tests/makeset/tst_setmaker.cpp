@@ -168,25 +168,33 @@ void TestSetMaker::cropsTheCentredSquare_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("landscape") << QSize(480, 270) << QByteArray("PNG");
-    QTest::newRow("portrait") << QSize(270, 480) << QByteArray("PNG");
-    QTest::newRow("square") << QSize(300, 300) << QByteArray("BMP");
-    QTest::newRow("landscape JPEG") << QSize(800, 600) << QByteArray("JPEG");
-    QTest::newRow("odd margins") << QSize(301, 250) << QByteArray("PNG");
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("landscape") << QSize(480, 270) << QByteArray("PNG") << false;
+    QTest::newRow("portrait") << QSize(270, 480) << QByteArray("PNG") << false;
+    QTest::newRow("square") << QSize(300, 300) << QByteArray("BMP") << false;
+    QTest::newRow("landscape JPEG") << QSize(800, 600) << QByteArray("JPEG") << false;
+    QTest::newRow("portrait JPEG") << QSize(600, 800) << QByteArray("JPEG") << false;
+    QTest::newRow("odd margins") << QSize(301, 250) << QByteArray("PNG") << false;
+    QTest::newRow("palette") << QSize(400, 300) << QByteArray("PNG") << true;
+    QTest::newRow("palette BMP") << QSize(300, 400) << QByteArray("BMP") << true;
     // A tiny picture is blown up smoothly rather than refused.
-    QTest::newRow("tiny") << QSize(5, 3) << QByteArray("PNG");
-    QTest::newRow("one pixel") << QSize(1, 1) << QByteArray("PNG");
+    QTest::newRow("tiny") << QSize(5, 3) << QByteArray("PNG") << false;
+    QTest::newRow("one pixel") << QSize(1, 1) << QByteArray("PNG") << false;
 }
 
 void TestSetMaker::cropsTheCentredSquare()
 {
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
+    QFETCH(bool, palette);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QColor centre(200, 40, 90);
     const QString path = dir.filePath("photo." + format.toLower());
-    QVERIFY(WriteFile(path, Encoded(Banded(size.width(), size.height(), centre), format)));
+    QImage photo = Banded(size.width(), size.height(), centre);
+    if (palette)
+        photo = photo.convertToFormat(QImage::Format_Indexed8);
+    QVERIFY(WriteFile(path, Encoded(photo, format)));
 
     QString error;
     QSize original;
@@ -307,7 +315,15 @@ void TestSetMaker::unreadableFilesSayWhy_data()
                                 << "not a picture in a format this program reads";
     QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(40) << "damaged";
     QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() / 2) << "damaged";
+    // The decoder would give the missing part in grey; a half-copied photo is no face.
+    const QByteArray photo = Encoded(Banded(800, 600, Qt::red), "JPEG");
+    QTest::newRow("JPEG cut in its pixels")
+        << "half.jpg" << photo.left(photo.size() * 3 / 4) << "the picture is cut short";
     QTest::newRow("missing") << "gone.png" << QByteArray("-") << "cannot be opened";
+    // Beyond what a player's computer may hold (3.6 GB), whatever the file claims.
+    QTest::newRow("too large") << "giant.png" << PngHeaderOnly(30000, 30000)
+                               << "the picture is 30000 x 30000 pixels, too large to read";
+    QTest::newRow("pixels missing") << "header.png" << PngHeaderOnly(2000, 1000) << "damaged";
 }
 
 void TestSetMaker::unreadableFilesSayWhy()
