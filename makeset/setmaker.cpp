@@ -22,12 +22,12 @@
 namespace {
 
 const QString BackFile = QStringLiteral("Space.bmp");
+const QString NamesFile = QStringLiteral("names.txt");
 
 // How much memory one picture may take while it is read, in megabytes. Qt's default of 256
 // refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
 // far less.
 constexpr int ReadingLimitMb = 1024;
-const QString NamesFile = QStringLiteral("names.txt");
 
 bool IsControl(QChar c)
 {
@@ -142,7 +142,8 @@ QImage SquareOf(QImage picture)
         SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// A name no other entry of the folder has, beginning with "." so the game never lists it.
+// Makes a folder in base under a new name beginning with ".", which the game never lists, and
+// tells its name in made; false when base cannot be written.
 bool MakeHiddenFolder(const QDir& base, const QString& purpose, QString* made)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
