@@ -12,6 +12,7 @@
 
 // Std
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -27,6 +28,14 @@ namespace {
 constexpr int Succeeded = 0;
 constexpr int NothingWritten = 1;
 constexpr int CommandLineWrong = 2;
+// As a shell reports a program ended by Ctrl+C.
+constexpr int Interrupted = 128 + SIGINT;
+
+// Set by Ctrl+C or a request to end: the program stops between two pictures or two files and
+// takes its half-written set away with it.
+volatile std::sig_atomic_t StopRequested = 0;
+
+extern "C" void RequestStop(int) { StopRequested = 1; }
 
 QTextStream& Out()
 {
@@ -129,14 +138,14 @@ QString Description()
         "fewer than %1 readable pictures nothing is written.\n"
         "\n"
         "The set is written to a hidden folder first and renamed into place once it is "
-        "complete, so a failure leaves nothing behind. An existing set is never overwritten "
-        "without --replace.\n"
+        "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never "
+        "overwritten without --replace.\n"
         "\n"
         "Tavilo lists your sets in Options, after the sets that come with the game; a set "
         "named like one of those is not listed.\n"
         "\n"
         "Exit status: 0 when the set was written, 1 when nothing was written, 2 when the "
-        "command line is wrong.")
+        "command line is wrong, 130 when stopped.")
                        .arg(SetFaceCount)
                        .arg(ReadableFormats())
                        .arg(SetPictureSide));
@@ -258,7 +267,15 @@ int main(int argc, char* argv[])
     if (!ListPictureFiles(pictures, &files, &error))
         return Refuse(error);
 
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     Progress progress;
+    const auto stopped = [&] {
+        progress.Clear();
+        Err() << "tavilo-makeset: stopped; nothing was written" << Qt::endl;
+        return Interrupted;
+    };
+
     TSetPictures set;
     if (parser.isSet(backOption)) {
         const QString back = parser.value(backOption);
@@ -274,6 +291,8 @@ int main(int argc, char* argv[])
     const QDir folder(pictures);
     qsizetype tried = 0;
     for (const QString& file : files) {
+        if (StopRequested)
+            return stopped();
         if (set.Faces.size() == SetFaceCount)
             break;
         ++tried;
@@ -309,8 +328,11 @@ int main(int argc, char* argv[])
 
     const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
         progress.Show(QStringLiteral("Writing the set: %1 of %2 files").arg(done).arg(total));
+        return !StopRequested;
     });
     progress.Clear();
+    if (StopRequested && !written)
+        return stopped();
     if (!written)
         return Refuse(error + QStringLiteral("; nothing was written"));
 

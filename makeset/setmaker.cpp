@@ -336,7 +336,7 @@ QByteArray NamesText(const QStringList& names)
 }
 
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<void(int done, int total)>& progress)
+    QString* error, const std::function<bool(int done, int total)>& progress)
 {
     const QString refusal = NameRefusal(name);
     if (!refusal.isEmpty()) {
@@ -385,22 +385,22 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     };
     const int total = SetFaceCount + 2;
     int done = 0;
+    // Whether to go on after one more file.
     const auto wrote = [&] {
-        if (progress)
-            progress(++done, total);
+        if (!progress || progress(++done, total))
+            return true;
+        *error = QStringLiteral("stopped");
+        return false;
     };
-    if (!WriteBmp(set.Back, building.filePath(BackFile), error))
+    if (!WriteBmp(set.Back, building.filePath(BackFile), error) || !wrote())
         return giveUp();
-    wrote();
     for (int face = 1; face <= SetFaceCount; ++face) {
         const QString file = QString::number(face) + QStringLiteral(".bmp");
-        if (!WriteBmp(set.Faces[face - 1], building.filePath(file), error))
+        if (!WriteBmp(set.Faces[face - 1], building.filePath(file), error) || !wrote())
             return giveUp();
-        wrote();
     }
-    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFile), error))
+    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFile), error) || !wrote())
         return giveUp();
-    wrote();
 
     // The old set steps aside under a hidden name and is removed only once the new one stands.
     QString displaced;

@@ -68,7 +68,8 @@ struct TSetPictures
 // with ".", which the game never lists) beside it, which is then renamed into place, so the
 // game never sees half a set and a failure leaves nothing behind. folder is created if need
 // be. An existing entry of that name is replaced only when replace is true and it is a folder.
-// progress, when given, is told of each file written (done of total). False with the reason in
-// error when nothing was written.
+// progress, when given, is told of each file written (done of total) and returns whether to go
+// on; when it says stop, nothing is left. False with the reason in error when nothing was
+// written.
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<void(int done, int total)>& progress = {});
+    QString* error, const std::function<bool(int done, int total)>& progress = {});

@@ -69,6 +69,7 @@ private slots:
 
     void writesTheWholeSetAs24BitBitmaps();
     void setIsHiddenUntilItIsComplete();
+    void failureMidwayLeavesNothing_data();
     void failureMidwayLeavesNothing();
     void existingSetIsKeptUnlessReplaced();
     void replaceTouchesOnlyASetFolder_data();
@@ -392,37 +393,54 @@ void TestSetMaker::setIsHiddenUntilItIsComplete()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QStringList seen;
-    int calls = 0;
+    // After each file: what the game lists, and what the folder holds ("name:files").
+    QStringList listed;
+    QStringList held;
     QString error;
     const bool written
-        = WriteSet(dir.path(), "Family", FlatSet(), false, &error, [&](int done, int total) {
-              ++calls;
-              QCOMPARE(total, SetFaceCount + 2);
-              QCOMPARE(done, calls);
-              QVERIFY(ListPictureSets({ dir.path() }).isEmpty());
-              const QStringList entries = Entries(dir.path());
-              QCOMPARE(entries.size(), 1);
-              QVERIFY(entries.first().startsWith('.'));
-              QCOMPARE(Entries(dir.filePath(entries.first())).size(), done);
+        = WriteSet(dir.path(), "Family", FlatSet(), false, &error, [&](int, int total) {
+              for (const TPictureSetEntry& set : ListPictureSets({ dir.path() }))
+                  listed << set.Name;
+              for (const QString& entry : Entries(dir.path()))
+                  held << QStringLiteral("%1:%2 of %3")
+                              .arg(entry.startsWith('.') ? "hidden" : entry)
+                              .arg(Entries(dir.filePath(entry)).size())
+                              .arg(total);
+              return true;
           });
     QVERIFY2(written, qPrintable(error));
-    QCOMPARE(calls, SetFaceCount + 2);
+    QCOMPARE(listed, QStringList {});
+    QStringList expected;
+    for (int done = 1; done <= SetFaceCount + 2; ++done)
+        expected << QStringLiteral("hidden:%1 of %2").arg(done).arg(SetFaceCount + 2);
+    QCOMPARE(held, expected);
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
+}
+
+// A failure, or the player's Ctrl+C, in the middle of writing takes the half set away.
+void TestSetMaker::failureMidwayLeavesNothing_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("face 10 cannot be written") << false;
+    QTest::newRow("stopped after face 10") << true;
 }
 
 void TestSetMaker::failureMidwayLeavesNothing()
 {
+    QFETCH(bool, stop);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TSetPictures set = FlatSet();
-    set.Faces[9] = QImage(); // face 10 cannot be written
+    if (!stop)
+        set.Faces[9] = QImage();
     int written = 0;
     QString error;
-    QVERIFY(!WriteSet(
-        dir.path(), "Family", set, false, &error, [&](int done, int) { written = done; }));
-    QCOMPARE(written, 10);
-    QVERIFY2(error.contains("10.bmp"), qPrintable(error));
+    QVERIFY(!WriteSet(dir.path(), "Family", set, false, &error, [&](int done, int) {
+        written = done;
+        return !stop || done < 11;
+    }));
+    QCOMPARE(written, stop ? 11 : 10);
+    QVERIFY2(error.contains(stop ? "stopped" : "10.bmp"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList {});
 }
 
