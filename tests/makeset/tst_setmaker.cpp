@@ -5,6 +5,7 @@
 
 // Qt
 #include <QDir>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -178,6 +179,9 @@ void TestSetMaker::cropsTheCentredSquare_data()
     QTest::newRow("odd margins") << QSize(301, 250) << QByteArray("PNG") << false;
     QTest::newRow("palette") << QSize(400, 300) << QByteArray("PNG") << true;
     QTest::newRow("palette BMP") << QSize(300, 400) << QByteArray("BMP") << true;
+    // WebP is read where Qt's image format plugins are installed.
+    if (QImageWriter::supportedImageFormats().contains("webp"))
+        QTest::newRow("WebP") << QSize(500, 300) << QByteArray("WEBP") << false;
     // A tiny picture is blown up smoothly rather than refused.
     QTest::newRow("tiny") << QSize(5, 3) << QByteArray("PNG") << false;
     QTest::newRow("one pixel") << QSize(1, 1) << QByteArray("PNG") << false;
@@ -195,7 +199,8 @@ void TestSetMaker::cropsTheCentredSquare()
     QImage photo = Banded(size.width(), size.height(), centre);
     if (palette)
         photo = photo.convertToFormat(QImage::Format_Indexed8);
-    QVERIFY(WriteFile(path, Encoded(photo, format)));
+    // At 100 WebP is lossless; lossy WebP shifts a flat colour beyond the tolerance.
+    QVERIFY(WriteFile(path, Encoded(photo, format, format == "WEBP" ? 100 : 95)));
 
     QString error;
     QSize original;
