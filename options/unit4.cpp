@@ -1,9 +1,9 @@
 #include "unit4.h"
 
 // own
-#include "filesearch.h"
 #include "groupbox.h"
 #include "optionsrules.h"
+#include "setfolders.h"
 
 // Qt
 #include <QComboBox>
@@ -40,12 +40,14 @@ QStringList Entries(const QComboBox& list)
 
 } // namespace
 
-TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir)
+TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir,
+    const QString& ownSetsDir)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
     , m_game(game)
     , m_host(host)
     , m_gfxDir(gfxDir)
+    , m_ownSetsDir(ownSetsDir)
 {
     SetCaption(QStringLiteral("Options"));
     SetClientSize(314, 172);
@@ -136,22 +138,19 @@ void TForm4::SetPictureSet(const QString& name)
 {
     Label1->setText(name);
     m_game.SetName = Label1->text() + PathDelim;
-    m_game.SetDir = m_gfxDir + PathDelim + m_game.SetName;
+    // The set's pictures lie in the folder its entry was found in; with no entry selected,
+    // the folder beside the executable stands.
+    const int selected = ComboBox1->currentIndex();
+    const QString folder = selected >= 0 ? ComboBox1->itemData(selected).toString() : m_gfxDir;
+    m_game.SetDir = folder + PathDelim + m_game.SetName;
 }
 
 void TForm4::ListPictureSets()
 {
     ComboBox1->clear();
-    TSearchRec rec;
-    if (!FindFirst(m_gfxDir + PathDelim + QStringLiteral("*.*"), rec))
-        return;
-    // Exactly a plain folder counts as a set: one with any further attribute is left out.
-    do {
-        if (rec.Attr == FILE_ATTRIBUTE_DIRECTORY && !rec.Name.isEmpty()
-            && !rec.Name.startsWith(QLatin1Char('.')))
-            ComboBox1->addItem(rec.Name);
-    } while (FindNext(rec));
-    FindClose(rec);
+    // The sets beside the executable come first and win a name that both folders hold.
+    for (const TPictureSetEntry& set : ::ListPictureSets({ m_gfxDir, m_ownSetsDir }))
+        ComboBox1->addItem(set.Name, set.Folder);
 }
 
 void TForm4::FormShow()

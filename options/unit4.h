@@ -5,6 +5,7 @@
 #include "gamestate.h"
 #include "image.h"
 #include "rxslider.h"
+#include "setfolders.h"
 #include "system.h"
 #include "tform.h"
 
@@ -27,9 +28,11 @@ class TForm4 : public TForm, private IPreview
     Q_OBJECT
 
 public:
-    // gfxDir is the folder that holds the picture sets, without a trailing separator.
+    // gfxDir is the folder that holds the picture sets, without a trailing separator;
+    // ownSetsDir the player's own sets, listed after them.
     TForm4(TForm* owner, GameState& game, IGameHost& host,
-        const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"));
+        const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
+        const QString& ownSetsDir = OwnSetsDir());
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -74,5 +77,6 @@ private:
     GameState& m_game;
     IGameHost& m_host;
     QString m_gfxDir;
+    QString m_ownSetsDir;
     bool m_timer1Enabled = true;
 };

@@ -51,6 +51,8 @@ struct OptionsWindow
 {
     QTemporaryDir Temp;
     QString Gfx = Temp.filePath("Gfx");
+    // The player's own sets; missing unless a test makes it.
+    QString Own = Temp.filePath("share/tavilo/Gfx");
     FakeBoard Board;
     GameState& Game = Board.Game;
     TForm Owner { nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
@@ -61,7 +63,7 @@ struct OptionsWindow
         Owner.SetCaption("Tavilo: Animals");
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
-        Form = new TForm4(&Owner, Game, Board.Host, Gfx);
+        Form = new TForm4(&Owner, Game, Board.Host, Gfx, Own);
     }
 
     void Open()
@@ -116,6 +118,8 @@ private slots:
     void onlyTheFirst255EntriesAreSearched_data();
     void onlyTheFirst255EntriesAreSearched();
     void setWhoseNameIsNoTextIsListedAndChosen();
+    void ownSetIsListedAfterTheGamesAndDealtFromItsFolder();
+    void nameClashTakesTheSetBesideTheExecutable();
 
     void firstOpeningMovesTheSliderYetChangesNothing();
     void okWithoutChangeKeepsTheGame();
@@ -256,6 +260,60 @@ void TestOptionsWindow::setWhoseNameIsNoTextIsListedAndChosen()
     w->Form->Timer1Timer();
     QCOMPARE(w->Form->Panel1->Caption(), QStringLiteral("ERROR"));
     ::rmdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData());
+}
+
+// A player's own set is listed after the game's sets; its pictures are read from the folder
+// it was found in, by the preview, the deal and every later opening.
+void TestOptionsWindow::ownSetIsListedAfterTheGamesAndDealtFromItsFolder()
+{
+    MakeSet(w->Gfx + "/Animals");
+    MakeSet(w->Gfx + "/Fruits");
+    MakeSet(w->Own + "/Family");
+    w->Open();
+    QCOMPARE(w->Listed(), (QStringList { "Animals", "Fruits", "Family" }));
+    QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
+
+    w->Form->ComboBox1->setFocus();
+    QTest::keyClick(w->Form->ComboBox1, Qt::Key_End);
+    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Family"));
+    QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
+    QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
+    w->Form->Timer1Timer();
+    QCOMPARE(w->Shown(), 0);
+    QCOMPARE(w->Form->Panel1->Caption(), QString());
+
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QVERIFY(w->Dealt());
+    QCOMPARE(w->Board.Tile(1).Shown, w->Own + "/Family/SPACE.bmp");
+
+    // Opening again finds the set by its name and keeps its folder.
+    w->Game.SetDir.clear();
+    w->Open();
+    QCOMPARE(w->Form->ComboBox1->currentText(), QStringLiteral("Family"));
+    QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
+}
+
+// The set that comes with the game wins: the player's set of the same name is not listed
+// and none of its pictures is read.
+void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
+{
+    MakeSet(w->Gfx + "/Animals");
+    MakeSet(w->Own + "/Animals", { "Space.bmp" });
+    MakeSet(w->Own + "/Family");
+    w->Open();
+    QCOMPARE(w->Listed(), (QStringList { "Animals", "Family" }));
+    QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
+    w->Form->Timer1Timer();
+    QCOMPARE(w->Shown(), 0);
+
+    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
+    QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
+    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Up);
+    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
+    QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QCOMPARE(w->Board.Tile(1).Shown, w->Gfx + "/Animals/SPACE.bmp");
+    QCOMPARE(w->Form->Panel1->Caption(), QString());
 }
 
 // The slider starts at 100 and the delay at 500; moving it on the first opening is no change

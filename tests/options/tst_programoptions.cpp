@@ -8,7 +8,10 @@
 
 // Qt
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Std
@@ -26,6 +29,7 @@ private slots:
     void choosingASetRetitlesAtOnceAndChangesTheBoardOnOk();
     void okWithoutChangeLeavesATileFaceUp();
     void boardIsIgnoredWhileTheWindowIsOpen();
+    void ownSetFromXdgDataHomeIsDealt();
 
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
@@ -110,6 +114,43 @@ void TestProgramOptions::boardIsIgnoredWhileTheWindowIsOpen()
     QTest::mouseClick(form4().Button1, Qt::LeftButton);
     clickTile(1);
     QCOMPARE(game().OpenCell, 1);
+}
+
+// The program finds the player's own sets where XDG_DATA_HOME points, lists them after its
+// own, and deals one from there.
+void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
+{
+    m_fixture.reset();
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString family = data.filePath("tavilo/Gfx/Family");
+    QVERIFY(QDir().mkpath(family));
+    for (const QString& file : QDir(ExeDir() + "Gfx/Fruits").entryList(QDir::Files))
+        QVERIFY(QFile::copy(ExeDir() + "Gfx/Fruits/" + file, family + "/" + file));
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->Start();
+    qputenv("XDG_DATA_HOME", previous);
+
+    QCOMPARE(game().SetDir, ExeDir() + "Gfx/Animals/");
+    form1().Options1->trigger();
+    QVERIFY(form4().isVisible());
+    const int last = form4().ComboBox1->count() - 1;
+    QCOMPARE(form4().ComboBox1->itemText(last), QStringLiteral("Family"));
+    QCOMPARE(form4().ComboBox1->findText("Family"), last);
+    form4().ComboBox1->setFocus();
+    QTest::keyClick(form4().ComboBox1, Qt::Key_End);
+    QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Family"));
+    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+
+    QCOMPARE(game().SetDir, family + "/");
+    const QImage back = LoadBitmapFile(family + "/Space.bmp");
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QCOMPARE(tile(cell), back);
+    clickTile(1);
+    QCOMPARE(tile(1), LoadBitmapFile(family + "/" + QString::number(game().Faces[1]) + ".bmp"));
+    QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
 QTEST_MAIN(TestProgramOptions)

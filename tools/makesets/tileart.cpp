@@ -311,15 +311,19 @@ QImage PaintFace(const QImage& emoji, const QColor& accent)
     return tile;
 }
 
-QImage PaintBack(const QColor& accent, BackPattern pattern)
+QImage PaintBack(const QColor& accent, BackPattern pattern, int side)
 {
-    QImage tile(TileSide, TileSide, QImage::Format_RGB32);
+    QImage tile(side, side, QImage::Format_RGB32);
     tile.fill(accent.darker(160));
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The design is laid out on TileSide pixels; a larger back draws it finer, not blurred.
+    if (side != TileSide)
+        painter.scale(qreal(side) / TileSide, qreal(side) / TileSide);
 
-    const QRectF card = QRectF(tile.rect()).adjusted(CardInset, CardInset, -CardInset, -CardInset);
+    const QRectF card
+        = QRectF(0, 0, TileSide, TileSide).adjusted(CardInset, CardInset, -CardInset, -CardInset);
     QLinearGradient sheen(card.topLeft(), card.bottomRight());
     sheen.setColorAt(0.0, accent.lighter(120));
     sheen.setColorAt(1.0, accent.darker(115));

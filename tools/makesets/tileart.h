@@ -23,8 +23,9 @@ QImage RenderEmoji(const QString& emoji);
 // A face: the emoji centred on a light card with a rim in the set's accent colour.
 QImage PaintFace(const QImage& emoji, const QColor& accent);
 
-// The back of the set's tiles: its accent colour with its pattern and a framed medallion.
-QImage PaintBack(const QColor& accent, BackPattern pattern);
+// The back of the set's tiles: its accent colour with its pattern and a framed medallion,
+// side pixels square (the whole design scaled from TileSide).
+QImage PaintBack(const QColor& accent, BackPattern pattern, int side = TileSide);
 
 // A tile of one flat colour, for the test set.
 QImage PaintFlat(const QColor& colour);

@@ -1,0 +1,354 @@
+// own
+#include "setfolders.h"
+#include "setmaker.h"
+
+// Qt
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTextStream>
+
+// Std
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+// tavilo-makeset: a player's program that turns a folder of photos into a picture set of the
+// game, in the folder where the game looks for the player's own sets.
+
+namespace {
+
+constexpr int Succeeded = 0;
+constexpr int NothingWritten = 1;
+constexpr int CommandLineWrong = 2;
+// As a shell reports a program ended by Ctrl+C.
+constexpr int Interrupted = 128 + SIGINT;
+
+// Set by Ctrl+C or a request to end: the program stops between two pictures or two files and
+// takes its half-written set away with it.
+volatile std::sig_atomic_t StopRequested = 0;
+
+extern "C" void RequestStop(int) { StopRequested = 1; }
+
+QTextStream& Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+QTextStream& Err()
+{
+    static QTextStream err(stderr);
+    return err;
+}
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+bool StderrIsTerminal()
+{
+#if defined(Q_OS_WIN)
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// One line of progress on a terminal, rewritten in place; nothing when standard error goes to
+// a file or a pipe.
+class Progress
+{
+public:
+    Progress()
+        : m_shown(StderrIsTerminal())
+    { }
+
+    void Show(const QString& text)
+    {
+        if (!m_shown)
+            return;
+        // Long file names are cut so the line never wraps and can be rewritten.
+        constexpr int widest = 72;
+        const QString line = text.size() > widest ? text.left(widest - 3) + "..." : text;
+        Err() << "\r\x1b[K" << line << Qt::flush;
+        m_dirty = true;
+    }
+
+    void Clear()
+    {
+        if (m_dirty)
+            Err() << "\r\x1b[K" << Qt::flush;
+        m_dirty = false;
+    }
+
+private:
+    bool m_shown;
+    bool m_dirty = false;
+};
+
+QString ReadableFormats()
+{
+    QStringList formats;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        formats << QString::fromLatin1(format).toUpper();
+    formats.removeDuplicates();
+    return formats.join(QStringLiteral(", "));
+}
+
+// Breaks each paragraph of text into lines of at most width characters, between words.
+QString Wrapped(const QString& text, int width = 79)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Description()
+{
+    return Wrapped(QStringLiteral(
+        "Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.\n"
+        "\n"
+        "It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural "
+        "order of their file names (2 before 10), turned upright as their EXIF orientation "
+        "says. It reads these formats here: %2.\n"
+        "Each picture is cropped to its centred square and scaled smoothly to %3 x %3 "
+        "pixels. The set is written as the folder NAME holding 1.bmp to %1.bmp (24-bit "
+        "BMP), the back of the tiles as Space.bmp, and names.txt, which names each face "
+        "after its photo's file name without the extension (\"7=Grandma\"), for screen "
+        "readers.\n"
+        "\n"
+        "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
+        "readable picture is named on standard error, with the reason, and skipped. With "
+        "fewer than %1 readable pictures nothing is written.\n"
+        "\n"
+        "The set is written to a hidden folder first and renamed into place once it is "
+        "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never "
+        "overwritten without --replace.\n"
+        "\n"
+        "Tavilo lists your sets in Options, after the sets that come with the game; a set "
+        "named like one of those is not listed.\n"
+        "\n"
+        "Exit status: 0 when the set was written, 1 when nothing was written, 2 when the "
+        "command line is wrong, 130 when stopped.")
+                       .arg(SetFaceCount)
+                       .arg(ReadableFormats())
+                       .arg(SetPictureSide));
+}
+
+// The help, its first line showing every option rather than "[options]".
+QString HelpText(const QCommandLineParser& parser)
+{
+    QString help = parser.helpText();
+    const qsizetype firstLineEnd = help.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: tavilo-makeset [--name NAME] [--back PICTURE] [--into FOLDER] "
+                          "[--replace]\n                      PICTURES_FOLDER\n\n")
+        + help.mid(firstLineEnd + 1);
+}
+
+int Refuse(const QString& message)
+{
+    Err() << "tavilo-makeset: " << message << Qt::endl;
+    return NothingWritten;
+}
+
+int UsageError(const QString& message)
+{
+    Err() << "tavilo-makeset: " << message << "\n"
+          << "Try 'tavilo-makeset --help' for more information." << Qt::endl;
+    return CommandLineWrong;
+}
+
+// Whether the game's own sets, beside the game, hold a set of this name, which then hides the
+// player's one in the list.
+bool GameHasSet(const QString& name, const QString& into)
+{
+    const QString gameSets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/Gfx");
+    if (QFileInfo(gameSets).canonicalFilePath() == QFileInfo(into).canonicalFilePath())
+        return false;
+    const QList<TPictureSetEntry> sets = ListPictureSets({ gameSets });
+    return std::any_of(
+        sets.begin(), sets.end(), [&](const TPictureSetEntry& set) { return set.Name == name; });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tavilo-makeset"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVILO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description());
+    const QCommandLineOption nameOption(QStringLiteral("name"),
+        QStringLiteral("The set's name as Options lists it; by default the name of "
+                       "PICTURES_FOLDER. It may not begin with \".\", hold \"/\", \"\\\" or "
+                       "control characters, or be longer than %1 bytes.")
+            .arg(MaxSetNameBytes),
+        QStringLiteral("NAME"));
+    const QCommandLineOption backOption(QStringLiteral("back"),
+        QStringLiteral("The back of the tiles, made from PICTURE as the faces are. Without it "
+                       "a back is drawn in the style of the game's own sets."),
+        QStringLiteral("PICTURE"));
+    const QCommandLineOption intoOption(QStringLiteral("into"),
+        QStringLiteral("Where the set goes, as FOLDER/NAME; made if missing. By default your "
+                       "own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when "
+                       "XDG_DATA_HOME is unset), here %1.")
+            .arg(Native(OwnSetsDir())),
+        QStringLiteral("FOLDER"));
+    const QCommandLineOption replaceOption(
+        QStringLiteral("replace"), QStringLiteral("Replace a set of the same name in FOLDER."));
+    parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
+    parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
+        QStringLiteral("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return UsageError(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        Out() << HelpText(parser) << Qt::flush;
+        return Succeeded;
+    }
+    if (parser.isSet(versionOption)) {
+        Out() << "tavilo-makeset " << QCoreApplication::applicationVersion() << Qt::endl;
+        return Succeeded;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return UsageError(QStringLiteral("which folder of pictures? Name it last."));
+    if (positional.size() > 1)
+        return UsageError(QStringLiteral("one folder of pictures at a time, not %1: %2")
+                              .arg(positional.size())
+                              .arg(positional.join(QStringLiteral(", "))));
+
+    const QString pictures = positional.first();
+    const bool named = parser.isSet(nameOption);
+    const QString name = named
+        ? parser.value(nameOption)
+        : QFileInfo(QDir::cleanPath(QFileInfo(pictures).absoluteFilePath())).fileName();
+    const QString refusal = NameRefusal(name);
+    if (!refusal.isEmpty()) {
+        return Refuse(QStringLiteral("cannot name a set \"%1\": %2%3")
+                          .arg(name, refusal,
+                              named ? QString()
+                                    : QStringLiteral(" (the name is the folder's; choose "
+                                                     "another with --name)")));
+    }
+    const QString into = parser.isSet(intoOption)
+        ? QDir::cleanPath(QDir::fromNativeSeparators(parser.value(intoOption)))
+        : OwnSetsDir();
+    const bool replace = parser.isSet(replaceOption);
+    const QFileInfo existing(into + QLatin1Char('/') + name);
+    if ((existing.exists() || existing.isSymLink()) && !replace) {
+        return Refuse(QStringLiteral("there is a set \"%1\" in %2 already; --replace "
+                                     "replaces it")
+                          .arg(name, Native(into)));
+    }
+
+    QStringList files;
+    QString error;
+    if (!ListPictureFiles(pictures, &files, &error))
+        return Refuse(error);
+
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    Progress progress;
+    const auto stopped = [&] {
+        progress.Clear();
+        Err() << "tavilo-makeset: stopped; nothing was written" << Qt::endl;
+        return Interrupted;
+    };
+
+    TSetPictures set;
+    if (parser.isSet(backOption)) {
+        const QString back = parser.value(backOption);
+        progress.Show(QStringLiteral("Reading the back %1").arg(Native(back)));
+        set.Back = MakeSetPicture(back, &error);
+        progress.Clear();
+        if (set.Back.isNull())
+            return Refuse(QStringLiteral("cannot use %1 as the back: %2").arg(Native(back), error));
+    } else {
+        set.Back = DrawSetBack(name);
+    }
+
+    const QDir folder(pictures);
+    qsizetype tried = 0;
+    for (const QString& file : files) {
+        if (StopRequested)
+            return stopped();
+        if (set.Faces.size() == SetFaceCount)
+            break;
+        ++tried;
+        progress.Show(QStringLiteral("[%1/%2] Reading %3")
+                          .arg(set.Faces.size() + 1, 2)
+                          .arg(SetFaceCount)
+                          .arg(file));
+        QSize size;
+        const QImage face = MakeSetPicture(folder.filePath(file), &error, &size);
+        progress.Clear();
+        if (face.isNull()) {
+            Err() << "tavilo-makeset: skipped " << Native(folder.filePath(file)) << ": " << error
+                  << Qt::endl;
+            continue;
+        }
+        // The bundled sets are drawn at half the side; anything smaller shows its pixels.
+        if (std::min(size.width(), size.height()) < SetPictureSide / 2) {
+            Err() << "tavilo-makeset: " << Native(folder.filePath(file)) << " is only "
+                  << size.width() << " x " << size.height() << " pixels; it will look blurred"
+                  << Qt::endl;
+        }
+        set.Faces.append(face);
+        set.Names.append(QFileInfo(file).completeBaseName());
+    }
+    if (set.Faces.size() < SetFaceCount) {
+        return Refuse(QStringLiteral("found %1 readable %2 in %3, but a set needs %4; nothing "
+                                     "was written")
+                          .arg(set.Faces.size())
+                          .arg(set.Faces.size() == 1 ? "picture" : "pictures")
+                          .arg(Native(pictures))
+                          .arg(SetFaceCount));
+    }
+
+    const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
+        progress.Show(QStringLiteral("Writing the set: %1 of %2 files").arg(done).arg(total));
+        return !StopRequested;
+    });
+    progress.Clear();
+    if (StopRequested && !written)
+        return stopped();
+    if (!written)
+        return Refuse(error + QStringLiteral("; nothing was written"));
+
+    Out() << "Made the set \"" << name << "\" in " << Native(into + QLatin1Char('/') + name)
+          << " from " << SetFaceCount << " pictures";
+    const qsizetype unused = files.size() - tried;
+    if (unused > 0)
+        Out() << "; " << unused << (unused == 1 ? " further file was" : " further files were")
+              << " not used";
+    Out() << ".\n";
+    if (GameHasSet(name, into)) {
+        Err() << "tavilo-makeset: note: Tavilo comes with a set named \"" << name
+              << "\", which Options lists instead of yours; --name gives yours another name."
+              << Qt::endl;
+    } else {
+        Out() << "Choose it in Tavilo's Options." << Qt::endl;
+    }
+    return Succeeded;
+}

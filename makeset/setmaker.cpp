@@ -1,0 +1,425 @@
+#include "setmaker.h"
+
+// own
+#include "setfolders.h"
+#include "tileart.h"
+
+// Qt
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+// Std
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString BackFile = QStringLiteral("Space.bmp");
+const QString NamesFile = QStringLiteral("names.txt");
+
+// How much memory one picture may take while it is read, in megabytes. Qt's default of 256
+// refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
+// far less.
+constexpr int ReadingLimitMb = 1024;
+
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+// Collects what the picture readers complain of while it lives, instead of printing it: the
+// program says in its own words what became of a file.
+class ReaderComplaints
+{
+public:
+    ReaderComplaints()
+    {
+        s_active = this;
+        m_previous = qInstallMessageHandler(&ReaderComplaints::Record);
+    }
+    ~ReaderComplaints()
+    {
+        qInstallMessageHandler(m_previous);
+        s_active = nullptr;
+    }
+    ReaderComplaints(const ReaderComplaints&) = delete;
+    ReaderComplaints& operator=(const ReaderComplaints&) = delete;
+
+    // Whether the decoder ran out of data: a JPEG cut short still yields a picture, its
+    // missing part filled with grey.
+    bool CutShort() const
+    {
+        return std::any_of(m_messages.begin(), m_messages.end(), [](const QString& message) {
+            return message.contains(QLatin1String("premature end"), Qt::CaseInsensitive);
+        });
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_active)
+            s_active->m_messages.append(message);
+    }
+
+    static inline ReaderComplaints* s_active = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_messages;
+};
+
+QString ReadFailure(const QImageReader& reader)
+{
+    switch (reader.error()) {
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("not a picture in a format this program reads");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("the picture is damaged or cut short (%1)").arg(reader.errorString());
+    default:
+        return reader.errorString();
+    }
+}
+
+// Compares two names run by run: runs of digits by their value, other runs by the collator.
+int NaturalCompare(const QString& a, const QString& b, const QCollator& collator)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    const auto run = [](const QString& text, qsizetype& at) {
+        const qsizetype from = at;
+        const bool digits = text[at].isDigit();
+        while (at < text.size() && text[at].isDigit() == digits)
+            ++at;
+        return QStringView(text).sliced(from, at - from);
+    };
+    while (i < a.size() && j < b.size()) {
+        const bool digits = a[i].isDigit();
+        if (digits != b[j].isDigit())
+            return collator.compare(QStringView(a).sliced(i), QStringView(b).sliced(j));
+        QStringView x = run(a, i);
+        QStringView y = run(b, j);
+        if (digits) {
+            // By value: leading zeros aside, the longer run is the larger number.
+            while (x.size() > 1 && x.front().digitValue() == 0)
+                x = x.sliced(1);
+            while (y.size() > 1 && y.front().digitValue() == 0)
+                y = y.sliced(1);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            for (qsizetype k = 0; k < x.size(); ++k) {
+                if (x[k].digitValue() != y[k].digitValue())
+                    return x[k].digitValue() < y[k].digitValue() ? -1 : 1;
+            }
+        } else if (const int order = collator.compare(x, y); order != 0) {
+            return order;
+        }
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+// The centred square of the picture, scaled smoothly to the set's side. The square is read in
+// place, so a large photo is never copied whole.
+QImage SquareOf(QImage picture)
+{
+    // A view into the pixels needs whole bytes per pixel and no colour table.
+    if (picture.depth() < 8 || picture.format() == QImage::Format_Indexed8)
+        picture = picture.convertToFormat(
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const int side = std::min(picture.width(), picture.height());
+    const int left = (picture.width() - side) / 2;
+    const int top = (picture.height() - side) / 2;
+    const QImage square(picture.constScanLine(top) + qsizetype(left) * (picture.depth() / 8), side,
+        side, picture.bytesPerLine(), picture.format());
+    if (side == SetPictureSide)
+        return square.copy();
+    return square.scaled(
+        SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Makes a folder in base under a new name beginning with ".", which the game never lists, and
+// tells its name in made; false when base cannot be written.
+bool MakeHiddenFolder(const QDir& base, const QString& purpose, QString* made)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name
+            = QStringLiteral(".tavilo-makeset-%1-%2")
+                  .arg(purpose)
+                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (base.exists(name) || QFileInfo(base.filePath(name)).isSymLink())
+            continue;
+        if (!base.mkdir(name))
+            return false;
+        *made = name;
+        return true;
+    }
+    return false;
+}
+
+// A name no entry of the folder has, beginning with ".", for the set being replaced.
+QString FreeHiddenName(const QDir& base)
+{
+    for (;;) {
+        const QString name
+            = QStringLiteral(".tavilo-makeset-old-%1")
+                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!base.exists(name) && !QFileInfo(base.filePath(name)).isSymLink())
+            return name;
+    }
+}
+
+bool WriteBmp(const QImage& picture, const QString& path, QString* error)
+{
+    QImageWriter writer(path, "bmp");
+    if (picture.isNull() || !writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
+        *error = QStringLiteral("cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path),
+                         picture.isNull() ? QStringLiteral("no picture") : writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const QByteArray& contents, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()
+        || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString NameRefusal(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("a set needs a name");
+    if (!IsListedSetName(name))
+        return QStringLiteral("a name beginning with \".\" is hidden from the game's list of sets");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("a folder name cannot hold \"/\" or \"\\\"");
+    if (std::any_of(name.begin(), name.end(), IsControl))
+        return QStringLiteral("a folder name cannot hold control characters");
+    const qsizetype bytes = QFile::encodeName(name).size();
+    if (bytes > MaxSetNameBytes)
+        return QStringLiteral("the name is %1 bytes long; a folder name holds at most %2")
+            .arg(bytes)
+            .arg(MaxSetNameBytes);
+    return {};
+}
+
+void SortNaturally(QStringList& names)
+{
+    // Qt's collator counts digits by value only under a language's rules, not in the "C"
+    // locale of a bare system; the runs of digits are therefore compared here, the text
+    // between them by the collator.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int order = NaturalCompare(a, b, collator);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
+{
+    const QFileInfo info(folder);
+    if (!info.exists()) {
+        *error = QStringLiteral("there is no folder %1").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    if (!info.isDir()) {
+        *error = QStringLiteral("%1 is no folder").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QDir dir(folder);
+    if (!info.isReadable()) {
+        *error = QStringLiteral("cannot read the folder %1").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // Without QDir::Hidden, names beginning with "." are left out, as a file manager does.
+    *names = dir.entryList(QDir::Files, QDir::Unsorted);
+    SortNaturally(*names);
+    return true;
+}
+
+QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+        return {};
+    }
+    const ReaderComplaints complaints;
+    QImageReader reader(&file);
+    reader.setAllocationLimit(ReadingLimitMb);
+    reader.setAutoTransform(true);
+    // Smooth scaling where the format scales while it decodes (JPEG).
+    reader.setQuality(100);
+    const QSize stored = reader.size();
+    // Where the format cuts and scales while it decodes, it is asked to, and a large photo is
+    // never held whole in memory; elsewhere the reader would only copy the whole picture.
+    if (stored.isValid() && !stored.isEmpty() && reader.supportsOption(QImageIOHandler::ClipRect)
+        && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // The centred square turns into itself whatever the orientation, so it is cut from
+        // the picture as stored, before it is turned upright.
+        const int side = std::min(stored.width(), stored.height());
+        reader.setClipRect(
+            QRect((stored.width() - side) / 2, (stored.height() - side) / 2, side, side));
+        if (side > SetPictureSide)
+            reader.setScaledSize(QSize(SetPictureSide, SetPictureSide));
+    }
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
+        *error = stored.isValid() && bytes > qint64(ReadingLimitMb) * 1024 * 1024
+            ? QStringLiteral("the picture is %1 x %2 pixels, too large to read")
+                  .arg(stored.width())
+                  .arg(stored.height())
+            : ReadFailure(reader);
+        return {};
+    }
+    if (complaints.CutShort()) {
+        *error = QStringLiteral("the picture is cut short");
+        return {};
+    }
+    if (original) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        *original = stored.isValid() ? (turned ? stored.transposed() : stored) : picture.size();
+    }
+    picture = SquareOf(std::move(picture));
+    if (picture.hasAlphaChannel()) {
+        // Transparent parts would turn black in a BMP; they look best on a white card.
+        QImage flat(picture.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        picture = flat;
+    }
+    return picture.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage DrawSetBack(const QString& setName)
+{
+    // FNV-1a: the same name gives the same back on every machine and every run.
+    quint32 hash = 2166136261u;
+    for (const char byte : setName.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    // The game's own sets use strong, middling colours; so does this one.
+    const QColor accent = QColor::fromHsv(int(hash % 360), 175, 160);
+    constexpr quint32 patterns = 5;
+    const auto pattern = BackPattern((hash / 360) % patterns);
+    return PaintBack(accent, pattern, SetPictureSide).convertToFormat(QImage::Format_RGB888);
+}
+
+QByteArray NamesText(const QStringList& names)
+{
+    QByteArray text;
+    for (qsizetype face = 0; face < names.size(); ++face) {
+        QString name = names[face];
+        std::replace_if(name.begin(), name.end(), IsControl, QLatin1Char(' '));
+        text += QByteArray::number(face + 1) + '=' + name.toUtf8() + '\n';
+    }
+    return text;
+}
+
+bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
+    QString* error, const std::function<bool(int done, int total)>& progress)
+{
+    const QString refusal = NameRefusal(name);
+    if (!refusal.isEmpty()) {
+        *error = QStringLiteral("cannot name a set \"%1\": %2").arg(name, refusal);
+        return false;
+    }
+    if (set.Faces.size() != SetFaceCount || set.Names.size() != SetFaceCount) {
+        *error = QStringLiteral("a set needs %1 faces").arg(SetFaceCount);
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QDir base(folder);
+    const QFileInfo existing(base.filePath(name));
+    const bool exists = existing.exists() || existing.isSymLink();
+    if (exists && !replace) {
+        *error = QStringLiteral("a set named \"%1\" is already in %2")
+                     .arg(name, QDir::toNativeSeparators(folder));
+        return false;
+    }
+    if (exists && (existing.isSymLink() || !existing.isDir())) {
+        *error = QStringLiteral("%1 is no set folder; it is left as it is")
+                     .arg(QDir::toNativeSeparators(existing.filePath()));
+        return false;
+    }
+
+    QString hidden;
+    if (!MakeHiddenFolder(base, QStringLiteral("new"), &hidden)) {
+        *error = QStringLiteral("cannot write into the folder %1")
+                     .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QDir building(base.filePath(hidden));
+    // The game lists only folders its owner may write to; a strict umask must not hide the set.
+    const QFileDevice::Permissions owner
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions permissions = QFile::permissions(building.path());
+    if ((permissions & owner) != owner)
+        QFile::setPermissions(building.path(), permissions | owner);
+
+    const auto giveUp = [&] {
+        QDir(building).removeRecursively();
+        return false;
+    };
+    const int total = SetFaceCount + 2;
+    int done = 0;
+    // Whether to go on after one more file.
+    const auto wrote = [&] {
+        if (!progress || progress(++done, total))
+            return true;
+        *error = QStringLiteral("stopped");
+        return false;
+    };
+    if (!WriteBmp(set.Back, building.filePath(BackFile), error) || !wrote())
+        return giveUp();
+    for (int face = 1; face <= SetFaceCount; ++face) {
+        const QString file = QString::number(face) + QStringLiteral(".bmp");
+        if (!WriteBmp(set.Faces[face - 1], building.filePath(file), error) || !wrote())
+            return giveUp();
+    }
+    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFile), error) || !wrote())
+        return giveUp();
+
+    // The old set steps aside under a hidden name and is removed only once the new one stands.
+    QString displaced;
+    if (exists) {
+        displaced = FreeHiddenName(base);
+        if (!QDir(folder).rename(name, displaced)) {
+            *error = QStringLiteral("cannot replace the set %1")
+                         .arg(QDir::toNativeSeparators(existing.filePath()));
+            return giveUp();
+        }
+    }
+    if (!QDir(folder).rename(hidden, name)) {
+        if (!displaced.isEmpty())
+            QDir(folder).rename(displaced, name);
+        *error = QStringLiteral("cannot put the set in place as %1")
+                     .arg(QDir::toNativeSeparators(base.filePath(name)));
+        return giveUp();
+    }
+    if (!displaced.isEmpty())
+        QDir(base.filePath(displaced)).removeRecursively();
+    return true;
+}

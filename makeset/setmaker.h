@@ -1,0 +1,75 @@
+#pragma once
+
+// Qt
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Std
+#include <functional>
+
+// The rules of tavilo-makeset, which turns a folder of the player's photos into a picture set
+// of the game: which files it takes, how a photo becomes a face, how a set is named and how it
+// is written. Free of windows; the command line is in main.cpp.
+
+// How many faces a set holds: the board shows each twice.
+inline constexpr int SetFaceCount = 18;
+
+// The side of every picture of a player's set in pixels: four times the board's 60-pixel tile,
+// so the faces stay sharp on screens at 200 %.
+inline constexpr int SetPictureSide = 240;
+
+// The longest folder name, in bytes of its file-system encoding, that file systems generally
+// take.
+inline constexpr int MaxSetNameBytes = 255;
+
+// Why a set cannot bear this name, in a few words for the player; empty when it can. A name is
+// refused when the game's list of sets would leave it out (empty, or beginning with ".") or when
+// it is no portable folder name (holding "/", "\" or a control character, or longer than 255
+// bytes).
+QString NameRefusal(const QString& name);
+
+// Sorts file names in natural order, as a file manager shows them: runs of digits compare by
+// their value ("2" before "10"), letters without regard to case, in the player's language;
+// names that still compare equal keep a fixed order.
+void SortNaturally(QStringList& names);
+
+// The names of the files in folder that may hold pictures, in natural order: files and links to
+// files, leaving out folders and hidden files (names beginning with "."). False with the reason
+// in error when the folder cannot be read.
+bool ListPictureFiles(const QString& folder, QStringList* names, QString* error);
+
+// A photo made a face of the set: read in any format Qt reads, turned upright as its EXIF
+// orientation asks, cropped to its centred square, laid on white where it is transparent and
+// scaled smoothly to SetPictureSide pixels square. A null image with the reason in error when
+// the file is no readable picture; original receives the picture's upright size in pixels.
+QImage MakeSetPicture(const QString& path, QString* error, QSize* original = nullptr);
+
+// A back for a set that brings none, drawn in the style of the game's own sets; its colour and
+// pattern follow from the set's name, so two sets usually differ face down.
+QImage DrawSetBack(const QString& setName);
+
+// The contents of "names.txt": one line "n=name" for each face n, UTF-8, a name's control
+// characters (line breaks among them) made spaces.
+QByteArray NamesText(const QStringList& names);
+
+// A set ready to be written: the back, the faces 1 to 18 in order, and each face's name.
+struct TSetPictures
+{
+    QImage Back;
+    QList<QImage> Faces;
+    QStringList Names;
+};
+
+// Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
+// BMP) and "names.txt". Everything is first written to a new hidden folder (a name beginning
+// with ".", which the game never lists) beside it, which is then renamed into place, so the
+// game never sees half a set and a failure leaves nothing behind. folder is created if need
+// be. An existing entry of that name is replaced only when replace is true and it is a folder.
+// progress, when given, is told of each file written (done of total) and returns whether to go
+// on; when it says stop, nothing is left. False with the reason in error when nothing was
+// written.
+bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
+    QString* error, const std::function<bool(int done, int total)>& progress = {});

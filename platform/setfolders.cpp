@@ -1,0 +1,50 @@
+#include "setfolders.h"
+
+// own
+#include "filesearch.h"
+
+// Qt
+#include <QDir>
+#include <QSet>
+
+QString OwnSetsDir()
+{
+    // Relative paths in XDG_DATA_HOME are to be ignored, as the base directory rules ask.
+    QString dataHome = QDir::fromNativeSeparators(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    dataHome = QDir::cleanPath(dataHome);
+    // Only a root folder keeps its separator after cleaning ("/", "C:/").
+    if (dataHome.endsWith(QLatin1Char('/')))
+        dataHome.chop(1);
+    return dataHome + QStringLiteral("/tavilo/Gfx");
+}
+
+bool IsListedSetName(const QString& name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.'));
+}
+
+bool IsPictureSetEntry(const QString& name, std::uint32_t attr)
+{
+    return attr == FILE_ATTRIBUTE_DIRECTORY && IsListedSetName(name);
+}
+
+QList<TPictureSetEntry> ListPictureSets(const QStringList& folders)
+{
+    QList<TPictureSetEntry> sets;
+    QSet<QString> listed;
+    for (const QString& folder : folders) {
+        TSearchRec rec;
+        if (!FindFirst(folder + QStringLiteral("/*.*"), rec))
+            continue;
+        do {
+            if (IsPictureSetEntry(rec.Name, rec.Attr) && !listed.contains(rec.Name)) {
+                listed.insert(rec.Name);
+                sets.append({ rec.Name, folder });
+            }
+        } while (FindNext(rec));
+        FindClose(rec);
+    }
+    return sets;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// Qt
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QtEndian>
+
+// Std
+#include <algorithm>
+#include <cstdlib>
+
+// Photos made for the tests of tavilo-makeset: flat colours, so what became of them can be read
+// back from the set, with margins in another colour where a crop must cut them away.
+
+namespace Photos {
+
+// The colour of the parts outside the centred square, which no face may show.
+inline const QColor Margin(0, 200, 0);
+
+// A photo of the given size: its centred square in centre, the rest in Margin.
+inline QImage Banded(int width, int height, const QColor& centre)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    photo.fill(Margin);
+    const int side = std::min(width, height);
+    QPainter painter(&photo);
+    painter.fillRect((width - side) / 2, (height - side) / 2, side, side, centre);
+    return photo;
+}
+
+// Sets the EXIF orientation of a JPEG file's data (1 upright, 3 upside down, 6 to be turned a
+// quarter clockwise, 8 a quarter anticlockwise), as cameras write it.
+inline QByteArray WithOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
+    const auto be16 = [&](quint16 value) {
+        tiff += char(value >> 8);
+        tiff += char(value & 0xff);
+    };
+    be16(1); // one entry
+    be16(0x0112); // Orientation
+    be16(3); // SHORT
+    tiff += QByteArray("\0\0\0\x01", 4); // one value
+    be16(orientation);
+    be16(0);
+    tiff += QByteArray(4, '\0'); // no further directory
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xff);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// The PNG file of a picture said to be width x height pixels, whose pixels are missing: a
+// reader learns its size and can decode nothing.
+inline QByteArray PngHeaderOnly(quint32 width, quint32 height)
+{
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xffffffffu;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    const auto be32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(quint32(data.size())) + body + be32(crc32(body));
+    };
+    // 8 bits per channel, RGB, no interlace.
+    const QByteArray header = be32(width) + be32(height) + QByteArray("\x08\x02\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + chunk("IDAT", QByteArray("\x78\x9c\xff\xff", 4)) + chunk("IEND", {});
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+inline QByteArray Encoded(const QImage& picture, const char* format, int quality = 95)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format, quality);
+    return data;
+}
+
+// Whether two colours differ by at most tolerance in every channel (JPEG shifts them a little).
+inline bool Near(QRgb a, const QColor& b, int tolerance = 12)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance
+        && std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The header fields of a BMP file that the game reads: width, height and bits per pixel.
+struct BmpHeader
+{
+    bool Valid = false;
+    qint32 Width = 0;
+    qint32 Height = 0;
+    quint16 BitsPerPixel = 0;
+};
+
+inline BmpHeader ReadBmpHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(30);
+    if (head.size() < 30 || !head.startsWith("BM"))
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    return { true, qFromLittleEndian<qint32>(bytes + 18), qFromLittleEndian<qint32>(bytes + 22),
+        qFromLittleEndian<quint16>(bytes + 28) };
+}
+
+} // namespace Photos

@@ -1,0 +1,434 @@
+// own
+#include "photos.h"
+
+// Qt
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Std
+#include <memory>
+#include <unistd.h>
+
+using namespace Photos;
+
+// tavilo-makeset run as a player runs it, on folders of photos made here.
+
+namespace {
+
+struct Run
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The colour of the n-th flat photo, far from the margins' green and from one another.
+QColor PhotoColour(int n) { return QColor::fromHsv((n * 37) % 360, 200, 150 + (n % 4) * 30); }
+
+// Writes photo n of the given size and format as folder/name, in PhotoColour(n) with margins.
+void WritePhoto(const QString& folder, const QString& name, int n, QSize size = QSize(320, 240),
+    const char* format = "PNG")
+{
+    QVERIFY(WriteFile(
+        folder + "/" + name, Encoded(Banded(size.width(), size.height(), PhotoColour(n)), format)));
+}
+
+// Writes count flat photos named "<n>.png" for n from first on.
+void WritePhotos(const QString& folder, int first, int count)
+{
+    QVERIFY(QDir().mkpath(folder));
+    for (int n = first; n < first + count; ++n)
+        WritePhoto(folder, QStringLiteral("%1.png").arg(n), n);
+}
+
+} // namespace
+
+class TestMakeSetTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void mixedPhotosBecomeAPlayableSet();
+    void refusesAndLeavesNothingBehind_data();
+    void refusesAndLeavesNothingBehind();
+    void existingSetStaysUnlessReplaced();
+    void goesToTheOwnSetsFolderByDefault_data();
+    void goesToTheOwnSetsFolderByDefault();
+    void backFromAPictureOrDrawn();
+    void unreadableFolderIsRefused();
+    void unreadablePhotoIsSkipped();
+    void unwritableFolderLeavesNothing();
+    void helpExplainsEveryOption();
+    void progressOnlyOnATerminal();
+
+private:
+    Run Make(const QStringList& arguments, const QProcessEnvironment& extra = {});
+    // Runs the program as a user whom file permissions bind: root's override would make the
+    // permission tests pass whatever the program does.
+    Run MakeUnprivileged(const QStringList& arguments);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_photos;
+    QString m_into;
+};
+
+void TestMakeSetTool::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_photos = m_dir->filePath("Family");
+    m_into = m_dir->filePath("share/tavilo/Gfx");
+}
+
+Run TestMakeSetTool::MakeUnprivileged(const QStringList& arguments)
+{
+    if (::geteuid() != 0)
+        return Make(arguments);
+    // The user "nobody" must reach the program and the test's folder; the build folder may lie
+    // below one closed to others, so the program is copied into the test's folder.
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (!QFile::setPermissions(m_dir->path(), open) || !QDir().mkpath(m_dir->filePath("bin")))
+        return {};
+    const QString copy = m_dir->filePath("bin/tavilo-makeset");
+    if (!QFileInfo::exists(copy) && !QFile::copy(QStringLiteral(MAKESET_PATH), copy))
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
+    environment.remove("TMPDIR");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start("setpriv",
+        QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", copy } + arguments);
+    if (!process.waitForFinished(100000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
+}
+
+Run TestMakeSetTool::Make(const QStringList& arguments, const QProcessEnvironment& extra)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Wherever a test leaves the folder to the default, it lies in the test's own folder.
+    environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
+    environment.insert("HOME", m_dir->filePath("home"));
+    environment.insert(extra);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MAKESET_PATH), arguments);
+    if (!process.waitForFinished(100000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
+}
+
+// The folder a player brings: photos of every shape and size, and what else lies in such a
+// folder. The first 18 readable ones in natural order become the faces.
+void TestMakeSetTool::mixedPhotosBecomeAPlayableSet()
+{
+    QVERIFY(QDir().mkpath(m_photos));
+    QImage stored(300, 200, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    QPainter(&stored).fillRect(0, 0, 150, 200, Qt::red);
+
+    // Natural order: 1 landscape, 2 portrait (a phone's, turned by EXIF), 3 huge, 4 tiny,
+    // 5 broken, 6 a text file, 7 tall, then 8 to 21, of which 8 to 19 complete the set.
+    WritePhoto(m_photos, "1 landscape.png", 1, QSize(640, 360));
+    QVERIFY(WriteFile(m_photos + "/2 portrait.jpg", WithOrientation(Encoded(stored, "JPEG"), 6)));
+    WritePhoto(m_photos, "3 huge.jpg", 3, QSize(5000, 3500), "JPEG");
+    WritePhoto(m_photos, "4 tiny.png", 4, QSize(6, 4));
+    QVERIFY(WriteFile(m_photos + "/5 broken.jpg", Encoded(stored, "JPEG").left(60)));
+    QVERIFY(WriteFile(m_photos + "/6 notes.txt", "Remember the milk\n"));
+    WritePhoto(m_photos, "7 tall.bmp", 7, QSize(200, 500), "BMP");
+    for (int n = 8; n <= 21; ++n)
+        WritePhoto(m_photos, QStringLiteral("%1.png").arg(n), n);
+    WritePhoto(m_photos, ".0 hidden.png", 30);
+    QVERIFY(QDir(m_photos).mkdir("0 folder"));
+
+    const Run run = Make({ "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+
+    const QString set = m_into + "/Family";
+    QCOMPARE(Entries(m_into), QStringList { "Family" });
+    QStringList files { "Space.bmp", "names.txt" };
+    for (int face = 1; face <= 18; ++face)
+        files << QStringLiteral("%1.bmp").arg(face);
+    files.sort();
+    QCOMPARE(Entries(set), files);
+
+    const QList<int> photo { 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
+    QFile namesFile(set + "/names.txt");
+    QVERIFY(namesFile.open(QIODevice::ReadOnly));
+    const QStringList names = QString::fromUtf8(namesFile.readAll()).split('\n');
+    QCOMPARE(names.mid(0, 7),
+        (QStringList {
+            "1=1 landscape", "2=2 portrait", "3=3 huge", "4=4 tiny", "5=7 tall", "6=8", "7=9" }));
+    QCOMPARE(names.size(), 19);
+    QCOMPARE(names.last(), QString());
+
+    for (int face = 1; face <= 18; ++face) {
+        const QString path = set + QStringLiteral("/%1.bmp").arg(face);
+        const BmpHeader header = ReadBmpHeader(path);
+        QVERIFY2(header.Valid && header.BitsPerPixel == 24, qPrintable(path));
+        QCOMPARE(header.Width, 240);
+        QCOMPARE(std::abs(header.Height), 240);
+        const QImage picture(path);
+        if (photo[face - 1] == 2) {
+            // Turned upright: what was stored on the left is now on top.
+            QVERIFY(Near(picture.pixel(120, 30), Qt::red, 40));
+            QVERIFY(Near(picture.pixel(120, 210), Qt::blue, 40));
+            continue;
+        }
+        const QColor colour = PhotoColour(photo[face - 1]);
+        for (const QPoint& p : { QPoint(0, 0), QPoint(239, 239), QPoint(120, 120), QPoint(0, 120) })
+            QVERIFY2(Near(picture.pixel(p), colour, 16),
+                qPrintable(QStringLiteral("face %1 at %2,%3").arg(face).arg(p.x()).arg(p.y())));
+    }
+    const BmpHeader back = ReadBmpHeader(set + "/Space.bmp");
+    QVERIFY(back.Valid && back.BitsPerPixel == 24 && back.Width == 240);
+
+    QVERIFY2(run.Err.contains(QDir::toNativeSeparators(m_photos + "/5 broken.jpg")
+                 + ": the "
+                   "picture is "
+                   "damaged"),
+        qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("6 notes.txt: not a picture in a format this program reads"),
+        qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("4 tiny.png is only 6 x 4 pixels"), qPrintable(run.Err));
+    QCOMPARE(run.Err.count("skipped"), 2);
+    QVERIFY2(!run.Err.contains('\r'), "progress is for terminals only");
+    QVERIFY2(run.Out.contains("Made the set \"Family\""), qPrintable(run.Out));
+    QVERIFY2(run.Out.contains("1 further file was not used"), qPrintable(run.Out));
+}
+
+void TestMakeSetTool::refusesAndLeavesNothingBehind_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("photos");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QStringList plain { "--into", "INTO", "PHOTOS" };
+    QTest::newRow("17 pictures") << plain << 17 << 1
+                                 << "found 17 readable pictures in PHOTOS, but a set needs 18";
+    QTest::newRow("no pictures") << plain << 0 << 1 << "found 0 readable pictures";
+    QTest::newRow("dot name") << (QStringList { "--name", ".Family" } + plain) << 18 << 1
+                              << "hidden from the game's list";
+    QTest::newRow("slash") << (QStringList { "--name", "Family/2024" } + plain) << 18 << 1
+                           << "cannot name a set \"Family/2024\"";
+    QTest::newRow("backslash") << (QStringList { "--name", "Family\\2024" } + plain) << 18 << 1
+                               << "cannot hold \"/\" or \"\\\"";
+    QTest::newRow("control character")
+        << (QStringList { "--name", "Fam\tily" } + plain) << 18 << 1 << "control characters";
+    QTest::newRow("256 bytes") << (QStringList { "--name", QString(256, 'x') } + plain) << 18 << 1
+                               << "256 bytes long";
+    QTest::newRow("empty name") << (QStringList { "--name", "" } + plain) << 18 << 1
+                                << "needs a name";
+    QTest::newRow("folder's name hidden") << QStringList { "--into", "INTO", "PHOTOS/.trip" } << 18
+                                          << 1 << "choose another with --name";
+    QTest::newRow("no such folder")
+        << QStringList { "--into", "INTO", "PHOTOS/missing" } << 0 << 1 << "there is no folder";
+    QTest::newRow("back unreadable")
+        << (QStringList { "--back", "PHOTOS/none.png" } + plain) << 18 << 1
+        << "cannot use PHOTOS/none.png as the back: cannot be opened";
+    QTest::newRow("no folder given")
+        << QStringList { "--into", "INTO" } << 0 << 2 << "which folder of pictures?";
+    QTest::newRow("two folders") << (plain + QStringList { "PHOTOS" }) << 18 << 2
+                                 << "one folder of pictures at a time";
+    QTest::newRow("unknown option")
+        << (QStringList { "--size", "3" } + plain) << 18 << 2 << "Unknown option";
+}
+
+// A refusal says why and writes nothing: no set, no hidden folder, not even the own sets'
+// folder.
+void TestMakeSetTool::refusesAndLeavesNothingBehind()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, photos);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    WritePhotos(m_photos, 1, photos);
+    QVERIFY(QDir().mkpath(m_photos + "/.trip"));
+    WritePhotos(m_photos + "/.trip", 1, photos);
+    QVERIFY(WriteFile(m_photos + "/broken.png", "\x89PNG\r\n\x1a\n"));
+    arguments.replaceInStrings("INTO", m_into);
+    arguments.replaceInStrings("PHOTOS", m_photos);
+    message.replace("PHOTOS", QDir::toNativeSeparators(m_photos));
+
+    const Run run = Make(arguments);
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    QVERIFY(run.Out.isEmpty());
+    QVERIFY2(!QFileInfo::exists(m_into), qPrintable(Entries(m_into).join(", ")));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("share/tavilo")));
+}
+
+void TestMakeSetTool::existingSetStaysUnlessReplaced()
+{
+    WritePhotos(m_photos, 1, 18);
+    const QString set = m_into + "/Family";
+    QVERIFY(QDir().mkpath(set));
+    QVERIFY(WriteFile(set + "/1.bmp", "the old face"));
+
+    Run run = Make({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("there is a set \"Family\" in"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("--replace"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList { "Family" });
+    QCOMPARE(Entries(set), QStringList { "1.bmp" });
+
+    run = Make({ "--replace", "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList { "Family" });
+    QCOMPARE(Entries(set).size(), 20);
+    QVERIFY(Near(QImage(set + "/1.bmp").pixel(5, 5), PhotoColour(1)));
+
+    // A file of that name is the player's, not a set: it stays, --replace or not.
+    QVERIFY(WriteFile(m_into + "/Letter", "Dear..."));
+    run = Make({ "--replace", "--name", "Letter", "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("no set folder"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), (QStringList { "Family", "Letter" }));
+}
+
+void TestMakeSetTool::goesToTheOwnSetsFolderByDefault_data()
+{
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_DATA_HOME") << "DIR/data"
+                                   << "DIR/data/tavilo/Gfx";
+    QTest::newRow("unset") << ""
+                           << "DIR/home/.local/share/tavilo/Gfx";
+}
+
+void TestMakeSetTool::goesToTheOwnSetsFolderByDefault()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, expected);
+    dataHome.replace("DIR", m_dir->path());
+    expected.replace("DIR", m_dir->path());
+    WritePhotos(m_photos + "/Summer 2024", 1, 18);
+    QProcessEnvironment environment;
+    environment.insert("XDG_DATA_HOME", dataHome);
+
+    const Run run = Make({ m_photos + "/Summer 2024/" }, environment);
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    QCOMPARE(Entries(expected), QStringList { "Summer 2024" });
+    QCOMPARE(Entries(expected + "/Summer 2024").size(), 20);
+    QVERIFY2(
+        run.Out.contains(QDir::toNativeSeparators(expected + "/Summer 2024")), qPrintable(run.Out));
+}
+
+void TestMakeSetTool::backFromAPictureOrDrawn()
+{
+    WritePhotos(m_photos, 1, 18);
+    WritePhoto(m_dir->path(), "back.jpg", 40, QSize(1000, 800), "JPEG");
+    Run run = Make({ "--back", m_dir->filePath("back.jpg"), "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const QImage given(m_into + "/Family/Space.bmp");
+    QCOMPARE(given.size(), QSize(240, 240));
+    QVERIFY(Near(given.pixel(0, 0), PhotoColour(40), 16));
+
+    run = Make({ "--name", "Drawn", "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const QString path = m_into + "/Drawn/Space.bmp";
+    QCOMPARE(ReadBmpHeader(path).BitsPerPixel, quint16(24));
+    const QImage drawn(path);
+    QCOMPARE(drawn.size(), QSize(240, 240));
+    QVERIFY(drawn.pixel(120, 120) != drawn.pixel(40, 40));
+}
+
+void TestMakeSetTool::unreadableFolderIsRefused()
+{
+    WritePhotos(m_photos, 1, 18);
+    QVERIFY(QFile::setPermissions(m_photos, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QVERIFY(QFile::setPermissions(
+        m_photos, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("cannot read the folder"), qPrintable(run.Err));
+    QVERIFY(!QFileInfo::exists(m_into));
+}
+
+void TestMakeSetTool::unreadablePhotoIsSkipped()
+{
+    WritePhotos(m_photos, 1, 19);
+    const QString locked = m_photos + "/3.png";
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    // Whoever runs the program may write the set.
+    QVERIFY(QDir().mkpath(m_into));
+    QVERIFY(QFile::setPermissions(m_into, QFileDevice::Permissions(0x7777)));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.contains(
+                 "skipped " + QDir::toNativeSeparators(locked) + ": cannot be opened: Permission"),
+        qPrintable(run.Err));
+    QVERIFY(Near(QImage(m_into + "/Family/3.bmp").pixel(5, 5), PhotoColour(4)));
+}
+
+// A folder the player may not write to gets nothing, not even a hidden folder.
+void TestMakeSetTool::unwritableFolderLeavesNothing()
+{
+    WritePhotos(m_photos, 1, 18);
+    QVERIFY(QDir().mkpath(m_into));
+    QVERIFY(QFile::setPermissions(m_into,
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    const Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QVERIFY(QFile::setPermissions(
+        m_into, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("cannot write into the folder"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("nothing was written"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList {});
+}
+
+void TestMakeSetTool::helpExplainsEveryOption()
+{
+    const Run run = Make({ "--help" });
+    QCOMPARE(run.ExitCode, 0);
+    // The text is wrapped to the terminal: a phrase may break across lines.
+    const QString help = run.Out.simplified();
+    for (const char* text : { "--name <NAME>", "--back <PICTURE>", "--into <FOLDER>", "--replace",
+             "PICTURES_FOLDER", "natural order", "EXIF", "240 x 240", "24-bit BMP", "names.txt",
+             "Space.bmp", "XDG_DATA_HOME", "~/.local/share/tavilo/Gfx", "nothing is written",
+             "renamed into place", "JPEG", "PNG", "Exit status" })
+        QVERIFY2(help.contains(text), text);
+}
+
+// Progress is a line rewritten in place on a terminal; `script` gives the program one.
+void TestMakeSetTool::progressOnlyOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("no `script` to run the program on a terminal");
+    WritePhotos(m_photos, 1, 18);
+    const QString command = QStringLiteral("'%1' --into '%2' '%3'")
+                                .arg(QStringLiteral(MAKESET_PATH), m_into, m_photos);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
+    process.setProcessEnvironment(environment);
+    process.start(script, { "-q", "-e", "-c", command, "/dev/null" });
+    QVERIFY(process.waitForFinished(100000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(terminal.contains("[18/18] Reading 18.png"), qPrintable(terminal));
+    QVERIFY2(terminal.contains("Writing the set: 20 of 20 files"), qPrintable(terminal));
+    // The progress line is wiped before the result is told.
+    QVERIFY2(terminal.contains("\r\x1b[KMade the set \"Family\""), qPrintable(terminal));
+}
+
+QTEST_GUILESS_MAIN(TestMakeSetTool)
+#include "tst_makesettool.moc"

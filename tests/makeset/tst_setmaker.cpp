@@ -1,0 +1,496 @@
+// own
+#include "photos.h"
+#include "setfolders.h"
+#include "setmaker.h"
+
+// Qt
+#include <QDir>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Photos;
+
+namespace {
+
+// A set of flat faces, face n in a colour of its own.
+TSetPictures FlatSet()
+{
+    TSetPictures set;
+    set.Back = QImage(SetPictureSide, SetPictureSide, QImage::Format_RGB888);
+    set.Back.fill(Qt::black);
+    for (int face = 1; face <= SetFaceCount; ++face) {
+        QImage picture(SetPictureSide, SetPictureSide, QImage::Format_RGB888);
+        picture.fill(QColor::fromHsv(face * 19, 255, 255));
+        set.Faces << picture;
+        set.Names << QStringLiteral("Photo %1").arg(face);
+    }
+    return set;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList SetFiles()
+{
+    QStringList files { "Space.bmp", "names.txt" };
+    for (int face = 1; face <= SetFaceCount; ++face)
+        files << QStringLiteral("%1.bmp").arg(face);
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestSetMaker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesNamesTheGameCannotList_data();
+    void refusesNamesTheGameCannotList();
+    void sortsNamesNaturally_data();
+    void sortsNamesNaturally();
+    void listsFilesButNotFoldersOrHiddenFiles();
+
+    void cropsTheCentredSquare_data();
+    void cropsTheCentredSquare();
+    void turnsPhotosUprightByTheirExifOrientation_data();
+    void turnsPhotosUprightByTheirExifOrientation();
+    void hugePhotoIsScaledDown();
+    void transparencyLiesOnWhite();
+    void unreadableFilesSayWhy_data();
+    void unreadableFilesSayWhy();
+
+    void drawnBackFollowsTheName();
+    void namesFileHasOneLinePerFace();
+
+    void writesTheWholeSetAs24BitBitmaps();
+    void setIsHiddenUntilItIsComplete();
+    void failureMidwayLeavesNothing_data();
+    void failureMidwayLeavesNothing();
+    void existingSetIsKeptUnlessReplaced();
+    void replaceTouchesOnlyASetFolder_data();
+    void replaceTouchesOnlyASetFolder();
+};
+
+void TestSetMaker::refusesNamesTheGameCannotList_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("plain") << "Family"
+                           << "";
+    QTest::newRow("spaces and dots inside") << "Trip to Rome 2024.06"
+                                            << "";
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Großmutter 👵") << "";
+    QTest::newRow("255 bytes") << QString(255, 'x') << "";
+    // 128 two-byte letters: few characters, too many bytes for a folder name.
+    QTest::newRow("256 bytes") << QString(128, QChar(0xE9)) << "256 bytes long";
+    QTest::newRow("empty") << ""
+                           << "needs a name";
+    QTest::newRow("dot first") << ".Family"
+                               << "hidden";
+    QTest::newRow("dot") << "."
+                         << "hidden";
+    QTest::newRow("dot dot") << ".."
+                             << "hidden";
+    QTest::newRow("slash") << "Family/2024"
+                           << "\"/\"";
+    QTest::newRow("backslash") << "Family\\2024"
+                               << "\"\\\"";
+    QTest::newRow("tab") << "Family\t2024"
+                         << "control characters";
+    QTest::newRow("line break") << "Family\n"
+                                << "control characters";
+    QTest::newRow("delete") << "Family\x7f"
+                            << "control characters";
+    QTest::newRow("C1 control") << QString("Family") + QChar(0x85) << "control characters";
+}
+
+void TestSetMaker::refusesNamesTheGameCannotList()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    const QString given = NameRefusal(name);
+    if (refusal.isEmpty())
+        QVERIFY2(given.isEmpty(), qPrintable(given));
+    else
+        QVERIFY2(given.contains(refusal), qPrintable(given));
+    // Whatever is accepted, the game's list takes.
+    if (given.isEmpty())
+        QVERIFY(IsListedSetName(name));
+}
+
+void TestSetMaker::sortsNamesNaturally_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("numbers by value") << QStringList { "10.jpg", "2.jpg", "1.jpg", "20.jpg",
+        "3.jpg" } << QStringList { "1.jpg", "2.jpg", "3.jpg", "10.jpg", "20.jpg" };
+    QTest::newRow("numbers inside names") << QStringList { "IMG_100.jpg", "IMG_9.jpg",
+        "IMG_10.jpg" } << QStringList { "IMG_9.jpg", "IMG_10.jpg", "IMG_100.jpg" };
+    QTest::newRow("letters without case") << QStringList { "beach.png", "Attic.png", "cat.png" }
+                                          << QStringList { "Attic.png", "beach.png", "cat.png" };
+    // Names a collator holds equal still come in one fixed order.
+    QTest::newRow("ties in a fixed order") << QStringList { "a.png", "A.png", "02.png", "2.png" }
+                                           << QStringList { "02.png", "2.png", "A.png", "a.png" };
+}
+
+void TestSetMaker::sortsNamesNaturally()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    SortNaturally(names);
+    QCOMPARE(names, sorted);
+}
+
+void TestSetMaker::listsFilesButNotFoldersOrHiddenFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : { "10.png", "9.png", ".hidden.png", "notes.txt" })
+        QVERIFY(WriteFile(dir.filePath(name), "x"));
+    QVERIFY(QDir(dir.path()).mkdir("1 folder"));
+    QVERIFY(QFile::link(dir.filePath("9.png"), dir.filePath("8 link.png")));
+    QStringList names;
+    QString error;
+    QVERIFY(ListPictureFiles(dir.path(), &names, &error));
+    QCOMPARE(names, (QStringList { "8 link.png", "9.png", "10.png", "notes.txt" }));
+
+    QVERIFY(!ListPictureFiles(dir.filePath("missing"), &names, &error));
+    QVERIFY2(error.contains("no folder"), qPrintable(error));
+    QVERIFY(!ListPictureFiles(dir.filePath("notes.txt"), &names, &error));
+    QVERIFY2(error.contains("no folder"), qPrintable(error));
+}
+
+void TestSetMaker::cropsTheCentredSquare_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("landscape") << QSize(480, 270) << QByteArray("PNG") << false;
+    QTest::newRow("portrait") << QSize(270, 480) << QByteArray("PNG") << false;
+    QTest::newRow("square") << QSize(300, 300) << QByteArray("BMP") << false;
+    QTest::newRow("landscape JPEG") << QSize(800, 600) << QByteArray("JPEG") << false;
+    QTest::newRow("portrait JPEG") << QSize(600, 800) << QByteArray("JPEG") << false;
+    QTest::newRow("odd margins") << QSize(301, 250) << QByteArray("PNG") << false;
+    QTest::newRow("palette") << QSize(400, 300) << QByteArray("PNG") << true;
+    QTest::newRow("palette BMP") << QSize(300, 400) << QByteArray("BMP") << true;
+    // WebP is read where Qt's image format plugins are installed.
+    if (QImageWriter::supportedImageFormats().contains("webp"))
+        QTest::newRow("WebP") << QSize(500, 300) << QByteArray("WEBP") << false;
+    // A tiny picture is blown up smoothly rather than refused.
+    QTest::newRow("tiny") << QSize(5, 3) << QByteArray("PNG") << false;
+    QTest::newRow("one pixel") << QSize(1, 1) << QByteArray("PNG") << false;
+}
+
+void TestSetMaker::cropsTheCentredSquare()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, palette);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QColor centre(200, 40, 90);
+    const QString path = dir.filePath("photo." + format.toLower());
+    QImage photo = Banded(size.width(), size.height(), centre);
+    if (palette)
+        photo = photo.convertToFormat(QImage::Format_Indexed8);
+    // At 100 WebP is lossless; lossy WebP shifts a flat colour beyond the tolerance.
+    QVERIFY(WriteFile(path, Encoded(photo, format, format == "WEBP" ? 100 : 95)));
+
+    QString error;
+    QSize original;
+    const QImage face = MakeSetPicture(path, &error, &original);
+    QVERIFY2(!face.isNull(), qPrintable(error));
+    QCOMPARE(face.size(), QSize(SetPictureSide, SetPictureSide));
+    QCOMPARE(original, size);
+    // Every edge of the face, corners included, shows the centre and none of the margins.
+    const int last = SetPictureSide - 1;
+    for (int i = 0; i <= last; i += 7) {
+        for (const QPoint& p : { QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i) })
+            QVERIFY2(Near(face.pixel(p), centre),
+                qPrintable(QStringLiteral("at %1,%2: %3")
+                               .arg(p.x())
+                               .arg(p.y())
+                               .arg(face.pixel(p), 0, 16)));
+    }
+}
+
+void TestSetMaker::turnsPhotosUprightByTheirExifOrientation_data()
+{
+    // The photo is stored 300 x 200, its left half red and its right half blue; the columns
+    // say where red lies on the upright face.
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("red");
+    QTest::newRow("upright") << 1 << "left";
+    QTest::newRow("upside down") << 3 << "right";
+    QTest::newRow("quarter clockwise") << 6 << "top";
+    QTest::newRow("quarter anticlockwise") << 8 << "bottom";
+}
+
+void TestSetMaker::turnsPhotosUprightByTheirExifOrientation()
+{
+    QFETCH(int, orientation);
+    QFETCH(QString, red);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage stored(300, 200, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    QPainter(&stored).fillRect(0, 0, 150, 200, Qt::red);
+    const QString path = dir.filePath("camera.jpg");
+    QVERIFY(WriteFile(path, WithOrientation(Encoded(stored, "JPEG"), quint16(orientation))));
+
+    QString error;
+    QSize original;
+    const QImage face = MakeSetPicture(path, &error, &original);
+    QVERIFY2(!face.isNull(), qPrintable(error));
+    QCOMPARE(original, orientation >= 5 ? QSize(200, 300) : QSize(300, 200));
+    const int near = 30;
+    const int far = SetPictureSide - 30;
+    const int middle = SetPictureSide / 2;
+    const QPoint redAt = red == "left" ? QPoint(near, middle)
+        : red == "right"               ? QPoint(far, middle)
+        : red == "top"                 ? QPoint(middle, near)
+                                       : QPoint(middle, far);
+    const QPoint blueAt(SetPictureSide - 1 - redAt.x(), SetPictureSide - 1 - redAt.y());
+    QVERIFY(Near(face.pixel(redAt), Qt::red, 40));
+    QVERIFY(Near(face.pixel(blueAt), Qt::blue, 40));
+}
+
+// A camera's photo is many times the face; it is cut and scaled down, never refused.
+void TestSetMaker::hugePhotoIsScaledDown()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QColor centre(30, 60, 220);
+    QImage photo = Banded(6000, 4000, centre);
+    // A fine pattern in the middle must survive as a smooth average, not as stray lines.
+    QPainter painter(&photo);
+    for (int x = 2800; x < 3200; x += 2)
+        painter.fillRect(x, 1800, 1, 400, Qt::white);
+    painter.end();
+    const QString path = dir.filePath("huge.jpg");
+    QVERIFY(WriteFile(path, Encoded(photo, "JPEG", 90)));
+    photo = QImage();
+
+    QString error;
+    QSize original;
+    const QImage face = MakeSetPicture(path, &error, &original);
+    QVERIFY2(!face.isNull(), qPrintable(error));
+    QCOMPARE(original, QSize(6000, 4000));
+    QCOMPARE(face.size(), QSize(SetPictureSide, SetPictureSide));
+    QVERIFY(Near(face.pixel(1, 1), centre, 20));
+    QVERIFY(Near(face.pixel(SetPictureSide - 2, SetPictureSide - 2), centre, 20));
+    // Half white, half the centre's colour: smooth scaling mixes them.
+    const QColor mixed((255 + 30) / 2, (255 + 60) / 2, (255 + 220) / 2);
+    QVERIFY2(Near(face.pixel(SetPictureSide / 2, SetPictureSide / 2), mixed, 30),
+        qPrintable(QString::number(face.pixel(SetPictureSide / 2, SetPictureSide / 2), 16)));
+}
+
+void TestSetMaker::transparencyLiesOnWhite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage photo(100, 100, QImage::Format_ARGB32);
+    photo.fill(Qt::transparent);
+    QPainter(&photo).fillRect(25, 25, 50, 50, Qt::red);
+    const QString path = dir.filePath("sticker.png");
+    QVERIFY(WriteFile(path, Encoded(photo, "PNG")));
+    QString error;
+    const QImage face = MakeSetPicture(path, &error);
+    QVERIFY2(!face.isNull(), qPrintable(error));
+    QCOMPARE(face.format(), QImage::Format_RGB888);
+    QCOMPARE(QColor(face.pixel(5, 5)), QColor(Qt::white));
+    QVERIFY(Near(face.pixel(120, 120), Qt::red, 2));
+}
+
+void TestSetMaker::unreadableFilesSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    const QByteArray jpeg = Encoded(Banded(64, 64, Qt::red), "JPEG");
+    const QByteArray png = Encoded(Banded(64, 64, Qt::red), "PNG");
+    QTest::newRow("text") << "notes.txt" << QByteArray("Shopping: milk, eggs\n")
+                          << "not a picture in a format this program reads";
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray()
+                                << "not a picture in a format this program reads";
+    QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(40) << "damaged";
+    QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() / 2) << "damaged";
+    // The decoder would give the missing part in grey; a half-copied photo is no face.
+    const QByteArray photo = Encoded(Banded(800, 600, Qt::red), "JPEG");
+    QTest::newRow("JPEG cut in its pixels")
+        << "half.jpg" << photo.left(photo.size() * 3 / 4) << "the picture is cut short";
+    QTest::newRow("missing") << "gone.png" << QByteArray("-") << "cannot be opened";
+    // Beyond what a player's computer may hold (3.6 GB), whatever the file claims.
+    QTest::newRow("too large") << "giant.png" << PngHeaderOnly(30000, 30000)
+                               << "the picture is 30000 x 30000 pixels, too large to read";
+    QTest::newRow("pixels missing") << "header.png" << PngHeaderOnly(2000, 1000) << "damaged";
+}
+
+void TestSetMaker::unreadableFilesSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (contents != "-")
+        QVERIFY(WriteFile(path, contents));
+    QString error;
+    QVERIFY(MakeSetPicture(path, &error).isNull());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+// Sets of other names lie face down differently, and a set looks the same every time it is
+// made again.
+void TestSetMaker::drawnBackFollowsTheName()
+{
+    const QImage family = DrawSetBack("Family");
+    QCOMPARE(family.size(), QSize(SetPictureSide, SetPictureSide));
+    QCOMPARE(DrawSetBack("Family"), family);
+    QVERIFY(DrawSetBack("Holidays") != family);
+    // Drawn, not flat: the frame and the medallion stand out of the colour.
+    QVERIFY(family.pixel(SetPictureSide / 2, SetPictureSide / 2) != family.pixel(30, 30));
+}
+
+void TestSetMaker::namesFileHasOneLinePerFace()
+{
+    const QByteArray text = NamesText({ "Grandma", QStringLiteral("Noël = 🎄"), "two\nlines" });
+    QCOMPARE(text, QStringLiteral("1=Grandma\n2=Noël = 🎄\n3=two lines\n").toUtf8());
+}
+
+void TestSetMaker::writesTheWholeSetAs24BitBitmaps()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("share/tavilo/Gfx");
+    const TSetPictures set = FlatSet();
+    QString error;
+    QVERIFY2(WriteSet(folder, "Family", set, false, &error), qPrintable(error));
+    QCOMPARE(Entries(folder), QStringList { "Family" });
+    QCOMPARE(Entries(folder + "/Family"), SetFiles());
+    for (int face = 0; face <= SetFaceCount; ++face) {
+        const QString path = folder + "/Family/"
+            + (face == 0 ? QStringLiteral("Space.bmp") : QStringLiteral("%1.bmp").arg(face));
+        const BmpHeader header = ReadBmpHeader(path);
+        QVERIFY(header.Valid);
+        QCOMPARE(header.BitsPerPixel, quint16(24));
+        QCOMPARE(header.Width, SetPictureSide);
+        QCOMPARE(std::abs(header.Height), SetPictureSide);
+        const QImage read(path);
+        QCOMPARE(read.pixel(9, 9), (face == 0 ? set.Back : set.Faces[face - 1]).pixel(9, 9));
+    }
+    QFile names(folder + "/Family/names.txt");
+    QVERIFY(names.open(QIODevice::ReadOnly));
+    QVERIFY(names.readAll().startsWith("1=Photo 1\n2=Photo 2\n"));
+    // The game lists it as a set of its own.
+    QCOMPARE(ListPictureSets({ folder }), (QList<TPictureSetEntry> { { "Family", folder } }));
+}
+
+// While the files are written the game's list shows nothing new: they lie in a hidden folder.
+void TestSetMaker::setIsHiddenUntilItIsComplete()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // After each file: what the game lists, and what the folder holds ("name:files").
+    QStringList listed;
+    QStringList held;
+    QString error;
+    const bool written
+        = WriteSet(dir.path(), "Family", FlatSet(), false, &error, [&](int, int total) {
+              for (const TPictureSetEntry& set : ListPictureSets({ dir.path() }))
+                  listed << set.Name;
+              for (const QString& entry : Entries(dir.path()))
+                  held << QStringLiteral("%1:%2 of %3")
+                              .arg(entry.startsWith('.') ? "hidden" : entry)
+                              .arg(Entries(dir.filePath(entry)).size())
+                              .arg(total);
+              return true;
+          });
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(listed, QStringList {});
+    QStringList expected;
+    for (int done = 1; done <= SetFaceCount + 2; ++done)
+        expected << QStringLiteral("hidden:%1 of %2").arg(done).arg(SetFaceCount + 2);
+    QCOMPARE(held, expected);
+    QCOMPARE(Entries(dir.path()), QStringList { "Family" });
+}
+
+// A failure, or the player's Ctrl+C, in the middle of writing takes the half set away.
+void TestSetMaker::failureMidwayLeavesNothing_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("face 10 cannot be written") << false;
+    QTest::newRow("stopped after face 10") << true;
+}
+
+void TestSetMaker::failureMidwayLeavesNothing()
+{
+    QFETCH(bool, stop);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TSetPictures set = FlatSet();
+    if (!stop)
+        set.Faces[9] = QImage();
+    int written = 0;
+    QString error;
+    QVERIFY(!WriteSet(dir.path(), "Family", set, false, &error, [&](int done, int) {
+        written = done;
+        return !stop || done < 11;
+    }));
+    QCOMPARE(written, stop ? 11 : 10);
+    QVERIFY2(error.contains(stop ? "stopped" : "10.bmp"), qPrintable(error));
+    QCOMPARE(Entries(dir.path()), QStringList {});
+}
+
+void TestSetMaker::existingSetIsKeptUnlessReplaced()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString family = dir.filePath("Family");
+    QVERIFY(QDir().mkpath(family));
+    QVERIFY(WriteFile(family + "/old.txt", "kept"));
+    QString error;
+    QVERIFY(!WriteSet(dir.path(), "Family", FlatSet(), false, &error));
+    QVERIFY2(error.contains("already"), qPrintable(error));
+    QCOMPARE(Entries(dir.path()), QStringList { "Family" });
+    QCOMPARE(Entries(family), QStringList { "old.txt" });
+
+    QVERIFY2(WriteSet(dir.path(), "Family", FlatSet(), true, &error), qPrintable(error));
+    QCOMPARE(Entries(dir.path()), QStringList { "Family" });
+    QCOMPARE(Entries(family), SetFiles());
+}
+
+void TestSetMaker::replaceTouchesOnlyASetFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("link to a set") << "link";
+}
+
+void TestSetMaker::replaceTouchesOnlyASetFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("Family");
+    QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+    if (kind == "file")
+        QVERIFY(WriteFile(path, "a letter"));
+    else
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), path));
+    QString error;
+    QVERIFY(!WriteSet(dir.path(), "Family", FlatSet(), true, &error));
+    QVERIFY2(error.contains("no set folder"), qPrintable(error));
+    QCOMPARE(Entries(dir.path()), (QStringList { "Family", "elsewhere" }));
+    QCOMPARE(Entries(dir.filePath("elsewhere")), QStringList {});
+}
+
+QTEST_GUILESS_MAIN(TestSetMaker)
+#include "tst_setmaker.moc"
