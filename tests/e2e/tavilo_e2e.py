@@ -206,6 +206,12 @@ class Tavilo:
         os.makedirs(os.path.join(self.bin, "Gfx"))
         shutil.copy2(args.exe, self.bin)
         self.colours = {}
+        if getattr(args, "pictures", None):
+            # A real picture set: faces are told apart by what they show, the back being 0.
+            shutil.copytree(args.pictures, os.path.join(self.bin, "Gfx", sets[0]))
+            self.colours = None
+            self.looks = {}
+            sets = ()
         for name in sets:
             out = run(args.makesets, "--test-set", os.path.join(self.bin, "Gfx", name))
             for line in out.splitlines():
@@ -213,7 +219,7 @@ class Tavilo:
                 if len(parts) == 4:
                     key = 0 if parts[0] == "Space" else int(parts[0])
                     self.colours[key] = tuple(int(p) for p in parts[1:])
-        check(len(self.colours) == 19, "the test set's colour table is incomplete")
+        check(self.colours is None or len(self.colours) == 19, "the test set's colour table is incomplete")
         self.process = None
         self.window = None
 
@@ -254,6 +260,10 @@ class Tavilo:
 
     def shown(self, shot, cell):
         """What a tile shows: 0 for the back, a face number, or None (no picture of the set)."""
+        if self.colours is None:
+            x, y = self.cell_centre(cell)
+            look = tuple(Display.pixel(shot, x + dx, y + dy) for dx in (-20, -7, 7, 20) for dy in (-20, -7, 7, 20))
+            return self.looks.setdefault(look, len(self.looks))
         colour = Display.pixel(shot, *self.cell_centre(cell))
         for key, expected in self.colours.items():
             if all(abs(a - b) <= 24 for a, b in zip(colour, expected)):
@@ -582,6 +592,25 @@ def scenario_windows(args, display):
         game.close()
 
 
+def scenario_readme(args, display):
+    """Not a test: the README's picture of a game in progress, taken with --pictures and --shots."""
+    check(args.pictures and args.shots, "needs --pictures and --shots")
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        check(game.board() == [0] * 36, "not every tile shows its back")
+        learn_and_play(game, pairs=9)
+        game.click_cell(next(c for c in range(1, 37) if game.shown(display.screenshot(), c) == 0))
+        display.xdotool("mousemove", "0", "0")
+        wait_for("the last tile to turn up", lambda: game.board().count(0) == 17)
+        display.save_screenshot("screenshot", display.frame(window))
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
 SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
 
 
@@ -592,6 +621,7 @@ def main():
     parser.add_argument("--makesets", required=True)
     parser.add_argument("--wm", choices=("none", "icewm", "openbox"), default="none")
     parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
+    parser.add_argument("--pictures", help="a real picture set to play with in place of the test's")
     args = parser.parse_args()
     display = Display(args.wm, args.shots)
     try:
