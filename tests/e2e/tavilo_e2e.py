@@ -534,6 +534,28 @@ def scenario_options(args, display):
         game.close()
 
 
+def scenario_nobackset(args, display):
+    """A set without a back chosen in Options: the reinstall box comes while Options is still up."""
+    game = Tavilo(args, display)
+    try:
+        shutil.copytree(game.gfx("Animals"), game.gfx("Bravo"))
+        os.remove(game.gfx("Bravo", "Space.bmp"))
+        game.start()
+        window = game.wait_main_window()
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        display.key(options, "Tab", "Down")
+        wait_for("the caption to name the chosen set", lambda: display.window_name(window) == "Tavilo: Bravo")
+        display.key(options, "Return")
+        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo: Error!$"))[0]
+        # The window's hide handler deals the new game before the window goes.
+        check(options in game.windows_of_process(r"^Options$"), "Options went before its hide handler ran")
+        display.key(box, "Return")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
 def scenario_windows(args, display):
     """Every window where it belongs, the title-bar buttons, and the keys that close or do not."""
     game = Tavilo(args, display)
