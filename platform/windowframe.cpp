@@ -170,5 +170,8 @@ QRect ClientRectOnScreen(QWidget* window)
 
 QRect FrameRectOnScreen(QWidget* window)
 {
+    // A hidden window has no frame yet; Qt's idea of where it would stand is all there is.
+    if (!window->isVisible())
+        return window->frameGeometry();
     return ClientRectOnScreen(window).marginsAdded(ExpectedFrame(window));
 }

@@ -25,6 +25,6 @@ std::optional<QMargins> ReportedFrame(QWidget* window);
 // the window system has it now.
 QRect ClientRectOnScreen(QWidget* window);
 
-// Where a top-level window stands on the screen with its frame: its client area as the window
-// system has it now, with the frame of ExpectedFrame() around it.
+// Where a shown top-level window stands on the screen with its frame: its client area as the
+// window system has it now, with the frame of ExpectedFrame() around it.
 QRect FrameRectOnScreen(QWidget* window);

@@ -587,10 +587,13 @@ def scenario_windows(args, display):
             wait_for("the options window to come back",
                      lambda: game.windows_of_process(r"^Options$") and display.wm_state(options) == "Normal")
         elif display.wm == "icewm":
-            # Asked to minimise all the same, Options comes straight back rather than lock the game.
-            display.xdotool("windowminimize", str(options))
-            wait_for("the options window to come back", lambda: display.wm_state(options) == "Normal"
-                     and game.windows_of_process(r"^Options$"))
+            # The main window minimised with Options open: both come back together.
+            display.xdotool("windowminimize", str(window))
+            wait_for("the program to be minimised",
+                     lambda: display.wm_state(window) == "Iconic" and display.wm_state(options) == "Iconic")
+            display.xdotool("windowactivate", str(window))
+            wait_for("the options window to come back",
+                     lambda: game.windows_of_process(r"^Options$") and display.wm_state(options) == "Normal")
         display.key(options, "Return")
         wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
 

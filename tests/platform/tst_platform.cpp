@@ -59,6 +59,7 @@ private slots:
     void goodBitmapLoads();
     void hideHandlerRunsBeforeTheWindowGoes_data();
     void hideHandlerRunsBeforeTheWindowGoes();
+    void secondaryWindowMinimisedAloneComesBack();
 };
 
 void TestPlatform::fullStopRule_data()
@@ -251,6 +252,31 @@ void TestPlatform::hideHandlerRunsBeforeTheWindowGoes()
     QCOMPARE(form.ShownAtHide, QList<bool> { true });
     form.hide();
     QCOMPARE(form.ShownAtHide.size(), 1);
+}
+
+void TestPlatform::secondaryWindowMinimisedAloneComesBack()
+{
+    // A window manager may draw a minimise button on a window that has none. A secondary window
+    // that holds the game busy would then be out of reach, so it comes back; minimised together
+    // with its owner, it stays with it.
+    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    owner.SetClientSize(300, 200);
+    TForm secondary(&owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true);
+    secondary.SetClientSize(100, 50);
+    owner.Show();
+    secondary.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&secondary));
+
+    secondary.setWindowState(secondary.windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(!secondary.isMinimized());
+    QVERIFY(secondary.isVisible());
+
+    owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+    secondary.setWindowState(secondary.windowState() | Qt::WindowMinimized);
+    // Whatever the window queued in answer has run by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(secondary.isMinimized());
 }
 
 QTEST_MAIN(TestPlatform)
