@@ -309,7 +309,7 @@ BUTTON_ACTIONS = {"CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
 EXPECTED_BUTTONS = {"main window": {"CLOSE", "MINIMIZE"}, "About": {"CLOSE"}, "Options": set(),
                     "leaders window": set(), "name entry": set()}
 # Where openbox's default theme puts two buttons, from the frame's top right corner.
-OPENBOX_CLOSE, OPENBOX_MINIMISE = (-10, 10), (-42, 10)
+OPENBOX_CLOSE, OPENBOX_MAXIMISE, OPENBOX_MINIMISE = (-10, 10), (-26, 10), (-42, 10)
 
 
 def check_centred(what, rect, area):
@@ -334,6 +334,22 @@ def check_window(display, what, window, main=None):
 def click_frame_button(display, window, offset):
     x, y, w, _ = display.frame(window)
     display.click(x + w + offset[0], y + offset[1])
+
+
+def openbox_buttons_do_no_harm(display, game, main, window, buttons):
+    """Clicks openbox's buttons on a window whose own title bar has none of them, then minimise,
+    which openbox handles after them and which takes the whole program down. Brought back, the
+    window must be there as it was: not closed, not moved, not resized."""
+    before = display.frame(window)
+    for button in buttons:
+        click_frame_button(display, window, button)
+    click_frame_button(display, window, OPENBOX_MINIMISE)
+    wait_for("the program to be minimised", lambda: display.wm_state(main) == "Iconic")
+    display.xdotool("windowactivate", str(main))
+    # openbox animates the frame on its way back.
+    wait_for("the window to come back as it was",
+             lambda: window in game.windows_of_process("") and display.wm_state(window) == "Normal"
+             and display.frame(window) == before)
 
 
 def scenario_startup(args, display):
@@ -457,6 +473,9 @@ def scenario_fullgame(args, display):
         check_window(display, "name entry", entry, window)
         # Enter with Ctrl or Alt types no Enter character: the name is still being typed after it.
         display.type(entry, "Ada")
+        if display.wm == "openbox":
+            # Closing the name entry would store the name before it is finished.
+            openbox_buttons_do_no_harm(display, game, window, entry, [OPENBOX_CLOSE])
         display.key(entry, "ctrl+Return", "alt+Return", "ctrl+KP_Enter")
         display.type(entry, "X")
         display.key(entry, "Return")
@@ -563,6 +582,9 @@ def scenario_windows(args, display):
         game.start()
         window = game.wait_main_window()
         check_window(display, "main window", window)
+        if display.wm == "openbox":
+            # The main window cannot be maximised, whatever openbox draws.
+            openbox_buttons_do_no_harm(display, game, window, window, [OPENBOX_MAXIMISE])
 
         display.key(window, "alt+h", "a")
         about = wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
@@ -580,12 +602,7 @@ def scenario_windows(args, display):
         if display.wm == "openbox":
             # openbox draws close and minimise on Options, which has neither. Close does nothing;
             # minimise takes the whole program down with it, and it all comes back together.
-            click_frame_button(display, options, OPENBOX_CLOSE)
-            click_frame_button(display, options, OPENBOX_MINIMISE)
-            wait_for("the program to be minimised", lambda: display.wm_state(window) == "Iconic")
-            display.xdotool("windowactivate", str(window))
-            wait_for("the options window to come back",
-                     lambda: game.windows_of_process(r"^Options$") and display.wm_state(options) == "Normal")
+            openbox_buttons_do_no_harm(display, game, window, options, [OPENBOX_CLOSE, OPENBOX_MAXIMISE])
         elif display.wm == "icewm":
             # The main window minimised with Options open: both come back together.
             display.xdotool("windowminimize", str(window))
