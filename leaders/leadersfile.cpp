@@ -155,6 +155,17 @@ void SaveLeaders(const TLeadersRecord& rec)
     WriteLeadersFile(RecordToBytes(rec), [] {});
 }
 
+void DeleteLeaders()
+{
+    // Where the folder decides about deleting (POSIX), only opening the file for writing shows
+    // whether the player may change it.
+    QFile file(LeadsFileName);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return;
+    file.close();
+    file.remove();
+}
+
 void InsertLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints)
 {
     LoadLeaders(rec);

@@ -78,6 +78,11 @@ void LoadLeaders(TLeadersRecord& rec);
 // Throws EInOutError when the file cannot be created or written.
 void SaveLeaders(const TLeadersRecord& rec);
 
+// Deletes the file, unless it is protected: one that the player may not write is kept, although
+// the folder may allow deleting it, just as loading and saving respect the protection. Nothing is
+// reported: a file that is missing, protected or cannot be deleted is left as it is.
+void DeleteLeaders();
+
 // Enters a result into the table the file holds now: loads it into rec, and unless the 10th place
 // has more points, puts the first 10 bytes of newName (already in the code page) above every
 // result with the same or fewer points, drops the old 10th place and saves. Nothing is written

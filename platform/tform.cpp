@@ -2,6 +2,7 @@
 
 // own
 #include "errorreport.h"
+#include "windowframe.h"
 #include "windowtitle.h"
 
 // Qt
@@ -9,10 +10,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 
 bool g_terminating = false;
+
+// How long, after a first showing, a window manager may take to frame the window before the
+// place is no longer corrected: 40 checks, 50 ms apart.
+constexpr int FrameChecks = 40;
+constexpr int FrameCheckIntervalMs = 50;
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
 {
@@ -58,35 +65,80 @@ void TForm::SetCaption(const QString& caption)
 
 void TForm::Show()
 {
-    if (isVisible())
+    if (isVisible()) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
-    else
+    } else {
         show();
+    }
     activateWindow();
+}
+
+void TForm::setVisible(bool visible)
+{
+    // Qt reports a hide only once the window has gone; the handler must run while it is there,
+    // so that, say, a message from it appears over the window. A hide that the handler starts
+    // itself does not run it again.
+    if (!visible && isVisible() && !m_hiding && !g_terminating) {
+        m_hiding = true;
+        Guarded([this] { FormHide(); });
+        m_hiding = false;
+    }
+    QWidget::setVisible(visible);
 }
 
 bool TForm::Terminating() { return g_terminating; }
 
 void TForm::SetTerminating(bool terminating) { g_terminating = terminating; }
 
+QPoint TForm::CentredClientPos(const QMargins& frame) const
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    // The work area is the screen less the panels and task bars that the desktop keeps there:
+    // centred on it, the window stands in the middle of what the player sees, clear of them.
+    const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect area
+        = m_position == TPosition::OwnerFormCenter && owner ? FrameRectOnScreen(owner) : workArea;
+    QRect placed(QPoint(), size().grownBy(frame));
+    placed.moveCenter(area.center());
+    // Never left of or above the work area, where the title bar could not be reached.
+    placed.moveTopLeft(
+        QPoint(qMax(placed.left(), workArea.left()), qMax(placed.top(), workArea.top())));
+    return placed.topLeft() + QPoint(frame.left(), frame.top());
+}
+
 void TForm::PlaceAtFirstShowing()
 {
     if (m_placed)
         return;
     m_placed = true;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen* screen = owner ? owner->screen() : this->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QRect area = available;
-    if (m_position == TPosition::OwnerFormCenter && owner)
-        area = owner->frameGeometry();
-    // move() places the frame, so the frame is what is centred.
-    QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(area.center());
-    // Never left of or above the screen's origin, where the title bar could not be reached.
-    placed.moveTopLeft(
-        QPoint(qMax(placed.left(), available.left()), qMax(placed.top(), available.top())));
-    move(placed.topLeft());
+    // The window manager frames the window only once it is shown, but it can tell the frame
+    // beforehand, so the window appears at its place at once.
+    m_frame = ExpectedFrame(this);
+    m_placedAt = CentredClientPos(m_frame);
+    setGeometry(QRect(m_placedAt, size()));
+    QTimer::singleShot(0, this, [this] { CheckFrame(FrameChecks); });
+}
+
+void TForm::CheckFrame(int checksLeft)
+{
+    if (!isVisible())
+        return;
+    const std::optional<QMargins> frame = ReportedFrame(this);
+    if (!frame) {
+        if (checksLeft > 1)
+            QTimer::singleShot(
+                FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
+        return;
+    }
+    // A window that the player or the window manager has moved meanwhile stays where it is.
+    if (*frame == m_frame || ClientRectOnScreen(this).topLeft() != m_placedAt)
+        return;
+    m_frame = *frame;
+    m_placedAt = CentredClientPos(m_frame);
+    setGeometry(QRect(m_placedAt, size()));
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -99,17 +151,23 @@ void TForm::showEvent(QShowEvent* event)
     ApplyWindowTitle(this);
 }
 
-void TForm::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous() && !g_terminating)
-        Guarded([this] { FormHide(); });
-}
-
 void TForm::closeEvent(QCloseEvent* event)
 {
     if (CloseRequestsIgnored && !g_terminating)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    // Some window managers draw a minimise button on every window. A secondary window that holds
+    // the game busy must not vanish where nothing but its own button could bring it back, so it
+    // comes back at once; minimised together with its owner, it comes back with it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isMinimized() && !parentWidget()->window()->isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
+    QWidget::changeEvent(event);
 }

@@ -16,8 +16,11 @@ enum class TPosition {
 
 // The base of every window of the program. It is created hidden, placed by its position rule
 // the first time it is shown only (later showings keep the place where it was left), and runs
-// its show and hide handlers each inside its own guard, so a failure in one is reported and the
-// window still shows or hides.
+// its show handler before it appears and its hide handler before it goes, each inside its own
+// guard, so a failure in one is reported and the window still shows or hides.
+//
+// The position rules centre the whole window, title bar and borders included, as the window
+// manager frames it; without a window manager there is no frame and the client area is centred.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -33,13 +36,19 @@ public:
     // Shows the window without waiting for it; one that is already shown comes to the front.
     void Show();
 
+    // Hides the window after its hide handler has run (see FormHide()).
+    void setVisible(bool visible) override;
+
     // True once the program is ending: windows then hide without running their hide handlers,
     // since some of them store a result when they hide.
     static bool Terminating();
     static void SetTerminating(bool terminating);
 
 protected:
+    // Runs before the window appears.
     virtual void FormShow() { }
+    // Runs before the window disappears, whatever hides it; not when the window manager only
+    // minimises it, nor while the program ends.
     virtual void FormHide() { }
 
     // A close request from the title bar or the window manager; the default hides the window.
@@ -47,12 +56,20 @@ protected:
     bool CloseRequestsIgnored = false;
 
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void PlaceAtFirstShowing();
+    // Where the client area goes so that a window with this frame is centred by the position rule.
+    QPoint CentredClientPos(const QMargins& frame) const;
+    // Places the window again if the window manager framed it otherwise than it estimated.
+    void CheckFrame(int checksLeft);
 
     TPosition m_position;
     bool m_placed = false;
+    bool m_hiding = false;
+    // The frame the first placing counted with, and where it put the client area.
+    QMargins m_frame;
+    QPoint m_placedAt;
 };

@@ -5,23 +5,7 @@
 #include <QWidget>
 
 #ifdef TAVILO_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
-
-#ifdef TAVILO_HAVE_XCB
-namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return atom;
-}
-
-} // namespace
+#include "xcbsupport.h"
 #endif
 
 void ApplyWindowTitle(QWidget* window)
@@ -29,10 +13,9 @@ void ApplyWindowTitle(QWidget* window)
     if (!window || !window->windowTitle().isEmpty())
         return;
 #ifdef TAVILO_HAVE_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->windowHandle())
+    if (!IsXcb() || !window->windowHandle())
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = XcbConnection();
     if (!connection)
         return;
     const xcb_atom_t netWmName = InternAtom(connection, "_NET_WM_NAME");

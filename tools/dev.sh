@@ -21,9 +21,10 @@ cd "$(dirname "$0")/.."
 
 # To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use.
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-comic-neue)
-# To test as well: an X server and the tools that play the game in it, the emoji font the
-# picture tool draws with, and Python for the end-to-end driver.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils python3 fonts-noto-color-emoji)
+# To test as well: an X server, two window managers to frame the windows in it and the tools
+# that play the game there, the emoji font the picture tool draws with, and Python for the
+# end-to-end driver.
+test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "colors.h"
 #include "errorreport.h"
+#include "typedchar.h"
 #include "unit3.h"
 
 // Qt
@@ -83,7 +84,8 @@ private:
     QString m_before;
 };
 
-// The name box: Enter goes to the window's key handler; every other key is the box's own.
+// The name box: the Enter character goes to the window's key handler; every other key is the
+// box's own, except that Enter with Ctrl or Alt, which types no character, does nothing.
 class TNameEdit : public QLineEdit
 {
 public:
@@ -97,7 +99,8 @@ protected:
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             event->accept();
-            m_onKeyPress(QChar(13));
+            if (TypedChar(*event) == QChar(13))
+                m_onKeyPress(QChar(13));
             return;
         }
         QLineEdit::keyPressEvent(event);

@@ -5,9 +5,9 @@
 #include "colors.h"
 #include "errorreport.h"
 #include "messagebox.h"
+#include "typedchar.h"
 
 // Qt
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -165,9 +165,9 @@ void TForm3::SpeedButton1Click()
     if (ShowMessageBox(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"),
             MsgIcon::Question, MsgButtons::YesNo)
         == MsgResult::Yes) {
-        // A file that is already gone or cannot be deleted is not worth a message: the load
-        // below shows what the table now is.
-        QFile::remove(QString::fromLatin1(LeadsFileName));
+        // A file that is already gone, protected or cannot be deleted is not worth a message:
+        // the load below shows what the table now is.
+        DeleteLeaders();
     }
     Refresh();
 }
@@ -176,10 +176,7 @@ void TForm3::SpeedButton2Click() { hide(); }
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // Both Enter keys give the character 13, as a keyboard's character stream does.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString text = event->text();
-    const QChar key = enter ? QChar(13) : text.isEmpty() ? QChar() : text.front();
+    const QChar key = TypedChar(*event);
     if (key.isNull()) {
         TForm::keyPressEvent(event);
         return;

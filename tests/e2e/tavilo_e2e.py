@@ -3,9 +3,11 @@
 
 Each scenario copies the executable into a fresh folder with a picture set made for the test
 beside it (one flat colour per face), starts it from a fresh working directory on a private X
-display, and reads the board from screenshots.
+display, and reads the board from screenshots. With --wm the display runs a window manager
+(IceWM or openbox) that frames the windows, as on a player's desktop.
 
 Usage: tavilo_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+                     [--wm none|icewm|openbox] [--shots DIR]
 """
 
 import argparse
@@ -52,24 +54,54 @@ def run(*command, env=None, check_rc=True):
 
 
 class Display:
-    """A private Xvfb server, started on the first free display number."""
+    """A private Xvfb server, optionally with a window manager on it."""
 
-    def __init__(self):
-        for number in range(70, 140):
-            if not os.path.exists("/tmp/.X%d-lock" % number) and \
-                    not os.path.exists("/tmp/.X11-unix/X%d" % number):
-                break
-        self.name = ":%d" % number
+    def __init__(self, wm="none", shots=None):
+        # Xvfb picks a free display number itself and writes it to the pipe once it is ready.
+        # -noreset: the server must outlive the moments when no client is connected.
+        read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", self.name, "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+             "-nolisten", "tcp", "-noreset"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number.isdigit(), "Xvfb reported no display number")
+        self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
-        wait_for("Xvfb to start", lambda: subprocess.run(
-            ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0)
+        self.wm = wm
+        self.wm_process = None
+        self.home = tempfile.mkdtemp(prefix="tavilo-e2e-home-")
+        self.shots = shots
+        if wm != "none":
+            self.start_window_manager(wm)
+
+    def start_window_manager(self, wm):
+        # A home of its own, so the window manager runs with its packaged settings.
+        env = dict(self.env, HOME=self.home)
+        self.wm_process = subprocess.Popen([wm], env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+
+        def ready():
+            if self.wm_process.poll() is not None:
+                raise Failure("%s ended at once" % wm)
+            out = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env, check_rc=False)
+            match = re.search(r"window id # (0x[0-9a-f]+)", out)
+            if not match:
+                return False
+            own = run("xprop", "-id", match.group(1), "_NET_SUPPORTING_WM_CHECK", env=self.env,
+                      check_rc=False)
+            # IceWM's task bar shortens the work area once it is up.
+            return match.group(1) in own and (wm != "icewm" or self.work_area()[3] < SCREEN_H)
+        wait_for(wm + " to start", ready)
 
     def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
+        for process in (self.wm_process, self.process):
+            if process:
+                process.terminate()
+                process.wait(timeout=10)
+        shutil.rmtree(self.home, ignore_errors=True)
 
     def xdotool(self, *args, check_rc=True):
         return run("xdotool", *args, env=self.env, check_rc=check_rc)
@@ -87,10 +119,46 @@ class Display:
         return match.group(1) if match else ""
 
     def geometry(self, window):
-        """Client area's screen position and size (no window manager: no frame)."""
+        """Client area's screen position and size."""
         out = run("xwininfo", "-id", str(window), env=self.env)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
         return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def frame_extents(self, window):
+        """Left, right, top, bottom of the window manager's frame; zeros without one."""
+        out = run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", env=self.env, check_rc=False)
+        match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", out)
+        return tuple(int(v) for v in match.groups()) if match else (0, 0, 0, 0)
+
+    def frame(self, window):
+        """The whole window with its frame: x, y, width, height."""
+        x, y, w, h = self.geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def work_area(self):
+        out = run("xprop", "-root", "_NET_WORKAREA", env=self.env, check_rc=False)
+        match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", out)
+        return tuple(int(v) for v in match.groups()) if match else (0, 0, SCREEN_W, SCREEN_H)
+
+    def allowed_actions(self, window):
+        out = run("xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS", env=self.env)
+        return set(re.findall(r"_NET_WM_ACTION_(\w+)", out))
+
+    def wm_state(self, window):
+        out = run("xprop", "-id", str(window), "WM_STATE", env=self.env, check_rc=False)
+        match = re.search(r"window state: (\w+)", out)
+        return match.group(1) if match else None
+
+    def save_screenshot(self, name, rect=None):
+        """Keeps a picture of the screen (or of rect) in the --shots folder, when one is given."""
+        if not self.shots:
+            return
+        os.makedirs(self.shots, exist_ok=True)
+        command = ["import", "-window", "root"]
+        if rect:
+            command += ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"]
+        run(*command, os.path.join(self.shots, name + ".png"), env=self.env)
 
     def screenshot(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
@@ -138,6 +206,12 @@ class Tavilo:
         os.makedirs(os.path.join(self.bin, "Gfx"))
         shutil.copy2(args.exe, self.bin)
         self.colours = {}
+        if getattr(args, "pictures", None):
+            # A real picture set: faces are told apart by what they show, the back being 0.
+            shutil.copytree(args.pictures, os.path.join(self.bin, "Gfx", sets[0]))
+            self.colours = None
+            self.looks = {}
+            sets = ()
         for name in sets:
             out = run(args.makesets, "--test-set", os.path.join(self.bin, "Gfx", name))
             for line in out.splitlines():
@@ -145,7 +219,7 @@ class Tavilo:
                 if len(parts) == 4:
                     key = 0 if parts[0] == "Space" else int(parts[0])
                     self.colours[key] = tuple(int(p) for p in parts[1:])
-        check(len(self.colours) == 19, "the test set's colour table is incomplete")
+        check(self.colours is None or len(self.colours) == 19, "the test set's colour table is incomplete")
         self.process = None
         self.window = None
 
@@ -186,6 +260,10 @@ class Tavilo:
 
     def shown(self, shot, cell):
         """What a tile shows: 0 for the back, a face number, or None (no picture of the set)."""
+        if self.colours is None:
+            x, y = self.cell_centre(cell)
+            look = tuple(Display.pixel(shot, x + dx, y + dy) for dx in (-20, -7, 7, 20) for dy in (-20, -7, 7, 20))
+            return self.looks.setdefault(look, len(self.looks))
         colour = Display.pixel(shot, *self.cell_centre(cell))
         for key, expected in self.colours.items():
             if all(abs(a - b) <= 24 for a, b in zip(colour, expected)):
@@ -195,7 +273,7 @@ class Tavilo:
     def board(self, covered_by=None):
         """What every tile shows; tiles hidden under the window covered_by read as None."""
         shot = self.display.screenshot()
-        cover = self.display.geometry(covered_by) if covered_by else None
+        cover = self.display.frame(covered_by) if covered_by else None
 
         def hidden(cell):
             x, y = self.cell_centre(cell)
@@ -223,6 +301,55 @@ def leads_bytes(rows):
 
 
 DEFAULT_LEADS = leads_bytes([(b"none", 0)] * 10)
+
+
+# The title-bar buttons each window asks for, as actions of a window manager that honours the
+# hints (IceWM): the main window minimise and close (through its system menu), the About box close.
+BUTTON_ACTIONS = {"CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
+EXPECTED_BUTTONS = {"main window": {"CLOSE", "MINIMIZE"}, "About": {"CLOSE"}, "Options": set(),
+                    "leaders window": set(), "name entry": set()}
+# Where openbox's default theme puts two buttons, from the frame's top right corner.
+OPENBOX_CLOSE, OPENBOX_MAXIMISE, OPENBOX_MINIMISE = (-10, 10), (-26, 10), (-42, 10)
+
+
+def check_centred(what, rect, area):
+    """The frame's centre within 2 pixels of the area's centre."""
+    centre = (rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+    expected = (area[0] + area[2] / 2, area[1] + area[3] / 2)
+    check(abs(centre[0] - expected[0]) <= 2 and abs(centre[1] - expected[1]) <= 2,
+          "%s: frame %r is centred at %r, not at %r" % (what, rect, centre, expected))
+
+
+def check_window(display, what, window, main=None):
+    """A window centred where it belongs (the main window on the work area, the others over the
+    main window's frame) and, under IceWM, offering exactly its own title-bar buttons."""
+    area = display.frame(main) if main else display.work_area()
+    check_centred(what, display.frame(window), area)
+    if display.wm == "icewm":
+        buttons = display.allowed_actions(window) & BUTTON_ACTIONS
+        check(buttons == EXPECTED_BUTTONS[what], "%s offers %s" % (what, sorted(buttons)))
+    display.save_screenshot(what.replace(" ", "-"))
+
+
+def click_frame_button(display, window, offset):
+    x, y, w, _ = display.frame(window)
+    display.click(x + w + offset[0], y + offset[1])
+
+
+def openbox_buttons_do_no_harm(display, game, main, window, buttons):
+    """Clicks openbox's buttons on a window whose own title bar has none of them, then minimise,
+    which openbox handles after them and which takes the whole program down. Brought back, the
+    window must be there as it was: not closed, not moved, not resized."""
+    before = display.frame(window)
+    for button in buttons:
+        click_frame_button(display, window, button)
+    click_frame_button(display, window, OPENBOX_MINIMISE)
+    wait_for("the program to be minimised", lambda: display.wm_state(main) == "Iconic")
+    display.xdotool("windowactivate", str(main))
+    # openbox animates the frame on its way back.
+    wait_for("the window to come back as it was",
+             lambda: window in game.windows_of_process("") and display.wm_state(window) == "Normal"
+             and display.frame(window) == before)
 
 
 def scenario_startup(args, display):
@@ -265,17 +392,20 @@ def scenario_errorbox(args, display):
         display.key(box, "Return")
         window = game.wait_main_window()
         check(all(s is None for s in game.board()), "tiles show pictures after a failed start")
-        display.key(window, "F2")
-        time.sleep(0.3)
-        check(all(s is None for s in game.board()), "New dealt while the game was locked")
+        # The menu opens after the shortcut has been handled: keys arrive in order.
+        display.key(window, "F2", "alt+g")
+        menu = wait_for("the Game menu", lambda: [w for w in game.windows_of_process("") if w != window])[0]
+        check(all(s is None for s in game.board(covered_by=menu)), "New dealt while the game was locked")
+        display.key(window, "Escape")
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
         game.close()
 
 
-def learn_and_play(game):
-    """Plays a whole game by memory, as a careful player would; returns the number of mismatches."""
+def learn_and_play(game, pairs=18):
+    """Plays a game by memory, as a careful player would, until that many pairs are up; returns the
+    number of mismatches."""
     known = {}
     matched = set()
     mismatches = 0
@@ -290,7 +420,7 @@ def learn_and_play(game):
             return (value,) if predicate(value) else None
         return wait_for(what, probe, timeout=5)[0]
 
-    while len(matched) < 36:
+    while len(matched) < 2 * pairs:
         unknown = [c for c in range(1, 37) if c not in matched and c not in known]
         first = unknown[0] if unknown else next(c for c in range(1, 37) if c not in matched)
         game.click_cell(first)
@@ -340,14 +470,22 @@ def scenario_fullgame(args, display):
         box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
         display.key(box, "Return")
         entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+        check_window(display, "name entry", entry, window)
+        # Enter with Ctrl or Alt types no Enter character: the name is still being typed after it.
         display.type(entry, "Ada")
+        if display.wm == "openbox":
+            # Closing the name entry would store the name before it is finished.
+            openbox_buttons_do_no_harm(display, game, window, entry, [OPENBOX_CLOSE])
+        display.key(entry, "ctrl+Return", "alt+Return", "ctrl+KP_Enter")
+        display.type(entry, "X")
         display.key(entry, "Return")
         score = 1800 - 10 * mismatches
-        expected = leads_bytes([(b"Ada", score)] + [(b"none", 0)] * 9)
+        expected = leads_bytes([(b"AdaX", score)] + [(b"none", 0)] * 9)
         wait_for("the result in Leads.dat", lambda: game.leads() == expected)
         wait_for("the name entry to close", lambda: not game.windows_of_process(r"^Input your name$"))
         leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
         check(display.net_wm_name(leaders) == "", "the leaders window's title bar shows text")
+        check_window(display, "leaders window", leaders, window)
         x, y, w, h = display.geometry(leaders)
         display.click(x + w // 2, y + 40)
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
@@ -368,8 +506,9 @@ def scenario_queuedclicks(args, display):
             game.click_cell(1)
             face1 = wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1) or None)
             game.click_cell(2)
-            time.sleep(0.2)
-            if game.shown(game.display.screenshot(), 2) != face1:
+            face2 = wait_for("tile 2 to turn up",
+                             lambda: (lambda s: s if s not in (0, None) else None)(game.shown(game.display.screenshot(), 2)))
+            if face2 != face1:
                 break
             display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
             wait_for("a new deal", lambda: game.board() == [0] * 36)
@@ -414,6 +553,106 @@ def scenario_options(args, display):
         game.close()
 
 
+def scenario_nobackset(args, display):
+    """A set without a back chosen in Options: the reinstall box comes while Options is still up."""
+    game = Tavilo(args, display)
+    try:
+        shutil.copytree(game.gfx("Animals"), game.gfx("Bravo"))
+        os.remove(game.gfx("Bravo", "Space.bmp"))
+        game.start()
+        window = game.wait_main_window()
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        display.key(options, "Tab", "Down")
+        wait_for("the caption to name the chosen set", lambda: display.window_name(window) == "Tavilo: Bravo")
+        display.key(options, "Return")
+        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo: Error!$"))[0]
+        # The window's hide handler deals the new game before the window goes.
+        check(options in game.windows_of_process(r"^Options$"), "Options went before its hide handler ran")
+        display.key(box, "Return")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_windows(args, display):
+    """Every window where it belongs, the title-bar buttons, and the keys that close or do not."""
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        check_window(display, "main window", window)
+        if display.wm == "openbox":
+            # The main window cannot be maximised, whatever openbox draws.
+            openbox_buttons_do_no_harm(display, game, window, window, [OPENBOX_MAXIMISE])
+
+        display.key(window, "alt+h", "a")
+        about = wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+        check_window(display, "About", about, window)
+        if display.wm == "openbox":
+            # The About box has a close button, so this shows where openbox draws them.
+            click_frame_button(display, about, OPENBOX_CLOSE)
+        else:
+            display.key(about, "Return")
+        wait_for("the About box to close", lambda: not game.windows_of_process(r"^About$"))
+
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        check_window(display, "Options", options, window)
+        if display.wm == "openbox":
+            # openbox draws close and minimise on Options, which has neither. Close does nothing;
+            # minimise takes the whole program down with it, and it all comes back together.
+            openbox_buttons_do_no_harm(display, game, window, options, [OPENBOX_CLOSE, OPENBOX_MAXIMISE])
+        elif display.wm == "icewm":
+            # The main window minimised with Options open: both come back together.
+            display.xdotool("windowminimize", str(window))
+            wait_for("the program to be minimised",
+                     lambda: display.wm_state(window) == "Iconic" and display.wm_state(options) == "Iconic")
+            display.xdotool("windowactivate", str(window))
+            wait_for("the options window to come back",
+                     lambda: game.windows_of_process(r"^Options$") and display.wm_state(options) == "Normal")
+        display.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+
+        display.key(window, "F3")
+        leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+        check_window(display, "leaders window", leaders, window)
+        # Enter with Ctrl or Alt does nothing: "Clear", pressed after them, still finds the window.
+        display.key(leaders, "ctrl+Return", "alt+Return", "alt+KP_Enter")
+        x, y, _, _ = display.geometry(leaders)
+        display.click(x + 8 + 36, y + 200 + 12)
+        question = wait_for("the question", lambda: [w for w in game.windows_of_process(r"^Tavilo$") if w != window])[0]
+        display.key(question, "Escape")
+        wait_for("the question to close", lambda: question not in game.windows_of_process(r"^Tavilo$"))
+        check(leaders in game.windows_of_process(r"^$"), "the leaders window closed")
+        display.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_readme(args, display):
+    """Not a test: the README's picture of a game in progress, taken with --pictures and --shots."""
+    check(args.pictures and args.shots, "needs --pictures and --shots")
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        check(game.board() == [0] * 36, "not every tile shows its back")
+        learn_and_play(game, pairs=9)
+        game.click_cell(next(c for c in range(1, 37) if game.shown(display.screenshot(), c) == 0))
+        display.xdotool("mousemove", "0", "0")
+        wait_for("the last tile to turn up", lambda: game.board().count(0) == 17)
+        display.save_screenshot("screenshot", display.frame(window))
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
 SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
 
 
@@ -422,16 +661,19 @@ def main():
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     parser.add_argument("--exe", required=True)
     parser.add_argument("--makesets", required=True)
+    parser.add_argument("--wm", choices=("none", "icewm", "openbox"), default="none")
+    parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
+    parser.add_argument("--pictures", help="a real picture set to play with in place of the test's")
     args = parser.parse_args()
-    display = Display()
+    display = Display(args.wm, args.shots)
     try:
         SCENARIOS[args.scenario](args, display)
     except Failure as failure:
-        print("FAIL: %s: %s" % (args.scenario, failure))
+        print("FAIL: %s (%s): %s" % (args.scenario, args.wm, failure))
         return 1
     finally:
         display.close()
-    print("PASS: %s" % args.scenario)
+    print("PASS: %s (%s)" % (args.scenario, args.wm))
     return 0
 
 

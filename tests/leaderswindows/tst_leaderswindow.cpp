@@ -295,6 +295,13 @@ void TestLeadersWindow::onlyEnterKeyCloses_data()
     // clang-format off
     QTest::newRow("Enter") << Qt::Key_Return << none << true;
     QTest::newRow("keypad Enter") << Qt::Key_Enter << keypad << true;
+    // With Shift, Enter still types the Enter character; with Ctrl or Alt it types none.
+    QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("Shift+keypad Enter") << Qt::Key_Enter << (keypad | Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("Ctrl+keypad Enter") << Qt::Key_Enter << (keypad | Qt::ControlModifier) << false;
+    QTest::newRow("Alt+keypad Enter") << Qt::Key_Enter << (keypad | Qt::AltModifier) << false;
     QTest::newRow("Escape") << Qt::Key_Escape << none << false;
     QTest::newRow("Space") << Qt::Key_Space << none << false;
     QTest::newRow("letter") << Qt::Key_A << none << false;

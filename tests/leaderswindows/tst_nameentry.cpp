@@ -62,6 +62,8 @@ private slots:
     void fileChangedBeforeEnterIsNotRewritten();
     void furtherQualifyingGameOnlyBringsItToTheFront();
     void onlyEnterClosesIt();
+    void enterWithModifiers_data();
+    void enterWithModifiers();
     void leavingTheProgramStoresNothing_data();
     void leavingTheProgramStoresNothing();
     void failingFileIsReportedAndTheTableStillOpens();
@@ -337,6 +339,41 @@ void TestNameEntry::onlyEnterClosesIt()
     QCOMPARE(box()->text(), QStringLiteral("Ann"));
     QVERIFY(!leaders().isVisible());
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
+}
+
+void TestNameEntry::enterWithModifiers_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    // Enter types the Enter character alone or with Shift; with Ctrl or Alt it types none.
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    // clang-format off
+    QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("Shift+keypad Enter") << Qt::Key_Enter << (keypad | Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("Ctrl+keypad Enter") << Qt::Key_Enter << (keypad | Qt::ControlModifier) << false;
+    QTest::newRow("Alt+keypad Enter") << Qt::Key_Enter << (keypad | Qt::AltModifier) << false;
+    QTest::newRow("Ctrl+Shift+Enter") << Qt::Key_Return << (Qt::ControlModifier | Qt::ShiftModifier) << false;
+    // clang-format on
+}
+
+void TestNameEntry::enterWithModifiers()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+
+    game().Score = 120;
+    openEntry();
+    Type(box(), QStringLiteral("Ann"));
+    QTest::keyClick(box(), key, modifiers);
+    QCOMPARE(entry().isVisible(), !closes);
+    QCOMPARE(leaders().isVisible(), closes);
+    QCOMPARE(box()->text(), QStringLiteral("Ann"));
+    QCOMPARE(ReadLeadsFile(), Image(closes ? FirstResult("Ann", 120) : DefaultLeaders()));
 }
 
 void TestNameEntry::leavingTheProgramStoresNothing_data()

@@ -4,16 +4,43 @@
 #include "messagebox.h"
 #include "messageboxes.h"
 #include "pictures.h"
+#include "tform.h"
 
 // Qt
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QtEndian>
 
 // Std
 #include <stdexcept>
+
+namespace {
+
+// A window that notes, each time its hide handler runs, whether it was still on the screen.
+class HideRecordingForm : public TForm
+{
+public:
+    HideRecordingForm()
+        : TForm(nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
+    {
+        SetClientSize(120, 80);
+    }
+
+    QList<bool> ShownAtHide;
+
+protected:
+    void FormHide() override
+    {
+        ShownAtHide << (isVisible() && windowHandle() && windowHandle()->isVisible());
+        // Hiding from inside the handler does not run it again.
+        hide();
+    }
+};
+
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -30,6 +57,9 @@ private slots:
     void badPictureFilesFailWithTheirName_data();
     void badPictureFilesFailWithTheirName();
     void goodBitmapLoads();
+    void hideHandlerRunsBeforeTheWindowGoes_data();
+    void hideHandlerRunsBeforeTheWindowGoes();
+    void secondaryWindowMinimisedAloneComesBack();
 };
 
 void TestPlatform::fullStopRule_data()
@@ -198,6 +228,55 @@ void TestPlatform::goodBitmapLoads()
     const QImage loaded = LoadBitmapFile(dir.filePath(QStringLiteral("FACE.BMP")));
     QCOMPARE(loaded.size(), QSize(3, 2));
     QCOMPARE(loaded.pixelColor(2, 1), QColor(10, 200, 30));
+}
+
+void TestPlatform::hideHandlerRunsBeforeTheWindowGoes_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("closed") << true;
+}
+
+void TestPlatform::hideHandlerRunsBeforeTheWindowGoes()
+{
+    // What the handler does (a message, a new game) happens while the window is still there.
+    QFETCH(bool, byClose);
+    HideRecordingForm form;
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (byClose)
+        QVERIFY(form.close());
+    else
+        form.hide();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.ShownAtHide, QList<bool> { true });
+    form.hide();
+    QCOMPARE(form.ShownAtHide.size(), 1);
+}
+
+void TestPlatform::secondaryWindowMinimisedAloneComesBack()
+{
+    // A window manager may draw a minimise button on a window that has none. A secondary window
+    // that holds the game busy would then be out of reach, so it comes back; minimised together
+    // with its owner, it stays with it.
+    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    owner.SetClientSize(300, 200);
+    TForm secondary(&owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true);
+    secondary.SetClientSize(100, 50);
+    owner.Show();
+    secondary.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&secondary));
+
+    secondary.setWindowState(secondary.windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(!secondary.isMinimized());
+    QVERIFY(secondary.isVisible());
+
+    owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+    secondary.setWindowState(secondary.windowState() | Qt::WindowMinimized);
+    // Whatever the window queued in answer has run by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(secondary.isMinimized());
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,0 +1,177 @@
+#include "windowframe.h"
+
+// Qt
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef TAVILO_HAVE_XCB
+#include "xcbsupport.h"
+#endif
+
+// Std
+#include <chrono>
+#include <cstdlib>
+
+#ifdef TAVILO_HAVE_XCB
+namespace {
+
+// Window manager protocols (EWMH) and X report device pixels; Qt's widgets count in its own.
+QMargins ToLogical(const QMargins& margins, const QWidget* window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio),
+        qRound(margins.right() / ratio), qRound(margins.bottom() / ratio));
+}
+
+xcb_window_t WindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    xcb_window_t value = XCB_WINDOW_NONE;
+    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32
+        && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return value;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* reply
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = reply ? reply->root : XCB_WINDOW_NONE;
+    std::free(reply);
+    return root;
+}
+
+// A window manager that follows the desktop conventions names a window of its own on the root
+// window and on that window itself; a name left behind by one that has ended does not count.
+bool WindowManagerRunning(xcb_connection_t* connection, xcb_window_t root)
+{
+    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t named = WindowProperty(connection, root, check);
+    return named != XCB_WINDOW_NONE && WindowProperty(connection, named, check) == named;
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto cookie = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<QMargins> margins;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32
+        && xcb_get_property_value_length(reply) == 16) {
+        // Left, right, top, bottom.
+        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        margins = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
+void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
+{
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (request.type == XCB_ATOM_NONE)
+        return;
+    xcb_send_event(connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+} // namespace
+#endif
+
+namespace {
+
+QMargins PlatformFrame(QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
+
+QMargins ExpectedFrame(QWidget* window, int waitMs)
+{
+    window->winId();
+#ifdef TAVILO_HAVE_XCB
+    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
+    if (connection) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        const xcb_window_t root = RootOf(connection, id);
+        // Without a window manager nothing frames the window.
+        if (root == XCB_WINDOW_NONE || !WindowManagerRunning(connection, root))
+            return QMargins();
+        if (const auto known = FrameExtents(connection, id))
+            return ToLogical(*known, window);
+        // The window manager answers by setting the property, which is then polled for: Qt reads
+        // the events itself, so they cannot be waited for here. It answers in a few milliseconds.
+        RequestFrameExtents(connection, root, id);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        do {
+            if (const auto answered = FrameExtents(connection, id))
+                return ToLogical(*answered, window);
+            QThread::msleep(2);
+        } while (std::chrono::steady_clock::now() < deadline);
+    }
+#endif
+    return PlatformFrame(window);
+}
+
+std::optional<QMargins> ReportedFrame(QWidget* window)
+{
+#ifdef TAVILO_HAVE_XCB
+    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
+    if (connection) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        const xcb_window_t root = RootOf(connection, id);
+        if (root == XCB_WINDOW_NONE || !WindowManagerRunning(connection, root))
+            return QMargins();
+        const auto extents = FrameExtents(connection, id);
+        return extents ? std::optional(ToLogical(*extents, window)) : std::nullopt;
+    }
+#endif
+    return PlatformFrame(window);
+}
+
+QRect ClientRectOnScreen(QWidget* window)
+{
+#ifdef TAVILO_HAVE_XCB
+    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
+    if (connection) {
+        // Qt's own idea of the place can lag behind while a window manager reframes the window.
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        const xcb_window_t root = RootOf(connection, id);
+        xcb_translate_coordinates_reply_t* reply = root == XCB_WINDOW_NONE
+            ? nullptr
+            : xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        if (reply) {
+            const qreal ratio = window->devicePixelRatioF();
+            const QPoint topLeft(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+            std::free(reply);
+            return QRect(topLeft, window->size());
+        }
+    }
+#endif
+    return window->geometry();
+}
+
+QRect FrameRectOnScreen(QWidget* window)
+{
+    // A hidden window has no frame yet; Qt's idea of where it would stand is all there is.
+    if (!window->isVisible())
+        return window->frameGeometry();
+    return ClientRectOnScreen(window).marginsAdded(ExpectedFrame(window));
+}

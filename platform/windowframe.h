@@ -1,0 +1,30 @@
+#pragma once
+
+// Qt
+#include <QMargins>
+#include <QRect>
+
+// Std
+#include <optional>
+
+class QWidget;
+
+// The frame that the window manager draws around a top-level window (title bar and borders),
+// as its widths at the left, top, right and bottom. None when no window manager frames the
+// windows. For a window that has not been framed yet, the window manager is asked for its
+// estimate and given up to waitMs to answer; without an answer the platform's own idea of the
+// frame counts, which may be none.
+QMargins ExpectedFrame(QWidget* window, int waitMs = 1000);
+
+// The frame that the window manager reports for a window it has framed, without asking or
+// waiting; nothing while it has reported none. Where windows are not framed by a separate window
+// manager, the platform's own frame.
+std::optional<QMargins> ReportedFrame(QWidget* window);
+
+// Where a shown top-level window's client area (below the title bar) stands on the screen, as
+// the window system has it now.
+QRect ClientRectOnScreen(QWidget* window);
+
+// Where a shown top-level window stands on the screen with its frame: its client area as the
+// window system has it now, with the frame of ExpectedFrame() around it.
+QRect FrameRectOnScreen(QWidget* window);
