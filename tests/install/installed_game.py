@@ -129,8 +129,9 @@ class Display:
                         "txt:-").strip().splitlines()[-1].split()[-1]
 
 
-def play(display, command, cwd, env):
-    """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10."""
+def play(display, command, cwd, env, wm_class=None):
+    """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10.
+    With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
     process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     try:
@@ -141,6 +142,9 @@ def play(display, command, cwd, env):
                                 "--name", "^Tavilo: Animals$").split()
             return found[0] if found else None
         main = wait_for("the main window", window)
+        if wm_class:
+            classes = display.run("xprop", "-id", main, "WM_CLASS")
+            check('"%s"' % wm_class in classes.split("=")[-1].split(",")[-1], "the window's " + classes)
         out = display.run("xwininfo", "-id", main)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
         x = value("Absolute upper-left X") + TILE1_FROM_LEFT
@@ -188,11 +192,12 @@ def scenario_shell(args, display, root):
 
 def scenario_menu(args, display, root):
     """The desktop entry's command starts the game in $XDG_DATA_HOME/tavilo, made when missing."""
-    command = desktop_entry(args.prefix, args.app_id)["Exec"].split()
+    entry = desktop_entry(args.prefix, args.app_id)
+    command = entry["Exec"].split()
     env, home = fresh_env(display, root)
 
-    # No XDG_DATA_HOME: ~/.local/share/tavilo, and nothing but .local in the home folder.
-    play(display, command, home, env)
+    # No XDG_DATA_HOME: ~/.local/share/tavilo, and no table in the home folder.
+    play(display, command, home, env, wm_class=entry["StartupWMClass"])
     check(leads(os.path.join(home, ".local", "share", "tavilo", "Leads.dat")) == DEFAULT_LEADS,
           "no table in ~/.local/share/tavilo")
     check(not os.path.exists(os.path.join(home, "Leads.dat")), "the menu start littered the home folder")
