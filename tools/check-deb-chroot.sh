@@ -51,7 +51,7 @@ cleanup() {
         mountpoint -q "$root/$mount" && umount -l "$root/$mount"
     done
     rm -rf --one-file-system "$root"
-    rm -f "$root.before" "$root.after" "$root.owned" "$root.diff"
+    rm -f "$root.before" "$root.after" "$root.owned" "$root.diff" "$root.apt"
 }
 trap cleanup EXIT
 
@@ -76,7 +76,8 @@ list_files >"$root.before"
 
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
-in_root apt-get install -y -q "./tmp/$(basename "$deb")" | grep -E '^(The following|  |Setting up tavilo)' || true
+in_root apt-get install -y -q "./tmp/$(basename "$deb")" >"$root.apt" 2>&1 || { cat "$root.apt"; fail "apt-get install"; }
+echo "apt-get installed $(grep -c '^Setting up' "$root.apt") packages, $(grep '^Setting up tavilo' "$root.apt")"
 in_root dpkg-query -W -f='${Status}\n' tavilo | grep -q 'install ok installed' || fail "tavilo is not installed"
 echo "Depends:    $(in_root dpkg-query -W -f='${Depends}' tavilo)"
 echo "Recommends: $(in_root dpkg-query -W -f='${Recommends}' tavilo)"

@@ -61,9 +61,10 @@ fi
 
 if [ "$mode" = deb ]; then
     # A build of its own, inside build/, with the compiler and linker flags Debian's own
-    # packages are built with (hardening included); the test build is left as it is. The
+    # packages are built with, all hardening included; the test build is left as it is. The
     # link for the shell goes to /usr/games, where Debian keeps the commands of games.
     package_build=build/deb
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     cmake -S . -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
         -DCMAKE_INSTALL_BINDIR=games \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
