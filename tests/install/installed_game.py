@@ -11,6 +11,7 @@ Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --
 import argparse
 import os
 import re
+import shlex
 import shutil
 import struct
 import subprocess
@@ -66,8 +67,11 @@ def png_size(path):
 def scenario_install(args):
     """cmake --install into an empty prefix gives the whole layout, and nothing in odd places."""
     shutil.rmtree(args.prefix, ignore_errors=True)
-    result = subprocess.run(["cmake", "--install", args.build, "--prefix", args.prefix],
-                            capture_output=True, text=True)
+    # Every install rule is in the default component; naming it makes cmake write the list of
+    # installed files to install_manifest_Unspecified.txt, so install_manifest.txt, which lists
+    # the developer's own install, is left alone.
+    result = subprocess.run(["cmake", "--install", args.build, "--prefix", args.prefix,
+                             "--component", "Unspecified"], capture_output=True, text=True)
     check(result.returncode == 0, "cmake --install failed: " + result.stderr)
     p = lambda *parts: os.path.join(args.prefix, *parts)
 
@@ -86,7 +90,8 @@ def scenario_install(args):
     launcher = p("lib", "tavilo", "tavilo-launcher")
     check(os.access(launcher, os.X_OK), "the launcher is not executable")
     entry = desktop_entry(args.prefix, args.app_id)
-    check(entry.get("Exec") == launcher, "the desktop entry starts %r" % entry.get("Exec"))
+    exec_line = shlex.split(entry.get("Exec", ""))
+    check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
     check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
     check(os.path.isfile(p("share", "metainfo", args.app_id + ".metainfo.xml")), "no metainfo")
 
@@ -101,6 +106,10 @@ def scenario_install(args):
 
     top = sorted(os.listdir(args.prefix))
     check(top == ["bin", "lib", "share"], "unexpected folders in the prefix: %r" % top)
+    with open(os.path.join(args.build, "install_manifest_Unspecified.txt")) as f:
+        listed = set(f.read().split("\n"))
+    check(os.path.join(args.prefix, "share", "applications", args.app_id + ".desktop") in listed,
+          "the desktop entry is missing from the list of installed files")
 
 
 class Display:
@@ -193,7 +202,7 @@ def scenario_shell(args, display, root):
 def scenario_menu(args, display, root):
     """The desktop entry's command starts the game in $XDG_DATA_HOME/tavilo, made when missing."""
     entry = desktop_entry(args.prefix, args.app_id)
-    command = entry["Exec"].split()
+    command = shlex.split(entry["Exec"])
     env, home = fresh_env(display, root)
 
     # No XDG_DATA_HOME: ~/.local/share/tavilo, and no table in the home folder.
