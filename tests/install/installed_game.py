@@ -2,7 +2,7 @@
 """The game as `cmake --install` lays it out in a prefix, and the installed game started under
 Xvfb from another folder: from a shell by bin/tavilo, and by the desktop entry's command.
 
-Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --app-id ID
+Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --app-id ID [--cmake CMAKE]
   install  installs BUILD_DIR into PREFIX (emptied first) and checks the layout
   shell    starts PREFIX/bin/tavilo from a fresh folder: "Leads.dat" lands in that folder
   menu     starts the desktop entry's command: "Leads.dat" lands in $XDG_DATA_HOME/tavilo
@@ -70,7 +70,7 @@ def scenario_install(args):
     # Every install rule is in the default component; naming it makes cmake write the list of
     # installed files to install_manifest_Unspecified.txt, so install_manifest.txt, which lists
     # the developer's own install, is left alone.
-    result = subprocess.run(["cmake", "--install", args.build, "--prefix", args.prefix,
+    result = subprocess.run([args.cmake, "--install", args.build, "--prefix", args.prefix,
                              "--component", "Unspecified"], capture_output=True, text=True)
     check(result.returncode == 0, "cmake --install failed: " + result.stderr)
     p = lambda *parts: os.path.join(args.prefix, *parts)
@@ -231,6 +231,7 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--app-id", required=True)
+    parser.add_argument("--cmake", default="cmake")
     args = parser.parse_args()
     args.prefix = os.path.abspath(args.prefix)
     try:
