@@ -139,8 +139,8 @@ class Display:
 
 
 def play(display, command, cwd, env, wm_class=None):
-    """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10.
-    With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
+    """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10,
+    and returns what the game wrote to its error output. With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
     process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     try:
@@ -163,6 +163,7 @@ def play(display, command, cwd, env, wm_class=None):
         wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
         display.run("xdotool", "windowfocus", "--sync", main, "key", "F10")
         check(process.wait(timeout=30) == 0, "the game did not end with exit code 0")
+        return process.stderr.read().decode()
     finally:
         if process.poll() is None:
             process.kill()
@@ -223,6 +224,16 @@ def scenario_menu(args, display, root):
     play(display, command, home, dict(env, XDG_DATA_HOME="relative"))
     check(leads(stored)[:4] == b"\x03Ann", "the stored table was replaced")
     check(not os.path.exists(os.path.join(home, "relative")), "a relative XDG_DATA_HOME was used")
+
+    # A data folder that cannot be made (a file stands in its way): the game still starts, in
+    # the folder the menu started it from, and the launcher says why on its error output.
+    blocked = os.path.join(root, "a file")
+    open(blocked, "w").close()
+    elsewhere = os.path.join(root, "menu folder")
+    os.makedirs(elsewhere)
+    errors = play(display, command, elsewhere, dict(env, XDG_DATA_HOME=blocked))
+    check(leads(os.path.join(elsewhere, "Leads.dat")) == DEFAULT_LEADS, "the game did not start in place")
+    check("cannot use " + os.path.join(blocked, "tavilo") in errors, "the launcher said %r" % errors)
 
 
 def main():
