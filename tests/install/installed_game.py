@@ -2,7 +2,8 @@
 """The game as `cmake --install` lays it out in a prefix, and the installed game started under
 Xvfb from another folder: from a shell by bin/tavilo, and by the desktop entry's command.
 
-Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --app-id ID [--cmake CMAKE]
+Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --app-id ID
+         [--cmake CMAKE] [--source SOURCE_DIR --files-url URL_OF_ITS_FILES]
   install  installs BUILD_DIR into PREFIX (emptied first) and checks the layout
   shell    starts PREFIX/bin/tavilo from a fresh folder: "Leads.dat" lands in that folder
   menu     starts the desktop entry's command: "Leads.dat" lands in $XDG_DATA_HOME/tavilo
@@ -18,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
@@ -64,6 +66,19 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def check_screenshots(args, metainfo):
+    """Every screenshot of the metainfo is an image of the repository, of the size it states."""
+    images = ElementTree.parse(metainfo).getroot().findall("./screenshots/screenshot/image")
+    check(images, "the metainfo shows no screenshot")
+    for image in images:
+        url = image.text.strip()
+        check(url.startswith(args.files_url + "/"), "the screenshot %s is not in the repository" % url)
+        path = os.path.join(args.source, url[len(args.files_url) + 1:])
+        check(os.path.isfile(path), "the screenshot %s is no file of the repository" % url)
+        stated = (int(image.get("width")), int(image.get("height")))
+        check(png_size(path) == stated, "%s is %r, not %r" % (path, png_size(path), stated))
+
+
 def scenario_install(args):
     """cmake --install into an empty prefix gives the whole layout, and nothing in odd places."""
     shutil.rmtree(args.prefix, ignore_errors=True)
@@ -93,7 +108,7 @@ def scenario_install(args):
     exec_line = shlex.split(entry.get("Exec", ""))
     check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
     check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
-    check(os.path.isfile(p("share", "metainfo", args.app_id + ".metainfo.xml")), "no metainfo")
+    check_screenshots(args, p("share", "metainfo", args.app_id + ".metainfo.xml"))
 
     for size in SIZES:
         icon = p("share", "icons", "hicolor", "%dx%d" % (size, size), "apps", args.app_id + ".png")
@@ -243,6 +258,8 @@ def main():
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--app-id", required=True)
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser.add_argument("--files-url", default="")
     args = parser.parse_args()
     args.prefix = os.path.abspath(args.prefix)
     try:
