@@ -170,7 +170,7 @@ while read -r path; do
 done <"$root.owned"
 [ ${#left[@]} -eq 0 ] || fail "purge left the package's files: ${left[*]}"
 echo "Every path the package owned is gone, but for folders other packages own too"
-in_root apt-get autoremove --purge -y -q | grep -c '^Removing' |
+in_root apt-get autoremove --purge -y -q | { grep -c '^Removing' || true; } |
     xargs printf 'autoremove removed %s packages pulled in for Tavilo\n'
 list_files >"$root.after"
 if ! diff "$root.before" "$root.after" >"$root.diff"; then
