@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds Tavilo on Debian 12 and either starts it or runs every test.
+# Builds Tavilo on Debian 12 and either starts it, runs every test, or makes the Debian package.
 #   tools/dev.sh run    build, then start the game
 #   tools/dev.sh test   build with the tests, then run them all (CTest)
+#   tools/dev.sh deb    build with Debian's flags, write build/tavilo_<version>_<arch>.deb with
+#                       CPack from the install rules, and check it with lintian
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
 # script says which and why before it does.
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | deb) ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deb" >&2
     exit 2
     ;;
 esac
@@ -20,14 +22,22 @@ start_dir=$PWD
 cd "$(dirname "$0")/.."
 
 # To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use.
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-comic-neue)
+# qt6-svg-dev draws the scalable icon installed for the desktop.
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-dejavu-core
+    fonts-comic-neue)
 # To test as well: an X server, two window managers to frame the windows in it and the tools
 # that play the game there, the emoji font the picture tool draws with, and Python for the
-# end-to-end driver.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji)
+# end-to-end driver. The validators of the desktop entry and the AppStream metadata check the
+# installed game.
+test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji
+    desktop-file-utils appstream)
+# To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
+# CPack picks the executables to hand it; lintian checks the result.
+deb_packages=(dpkg-dev file lintian)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
+[ "$mode" = deb ] && wanted+=("${deb_packages[@]}")
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -48,6 +58,26 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing them with apt-get ..."
     "${as_root[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = deb ]; then
+    # A build of its own, inside build/, with the compiler and linker flags Debian's own
+    # packages are built with, all hardening included; the test build is left as it is. The
+    # link for the shell goes to /usr/games, where Debian keeps the commands of games.
+    package_build=build/deb
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    cmake -S . -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+        -DCMAKE_INSTALL_BINDIR=games \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    cmake --build "$package_build" -j "$(nproc)"
+    cpack --config "$package_build/CPackConfig.cmake" -B "$PWD/build"
+    version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$package_build/CPackConfig.cmake")
+    package=build/tavilo_${version}_$(dpkg --print-architecture).deb
+    echo "Checking $package with lintian ..."
+    lintian --fail-on error --info "$package"
+    echo "Written: $package"
+    exit 0
 fi
 
 build_dir=build

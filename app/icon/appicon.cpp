@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QRadialGradient>
 
@@ -55,6 +56,15 @@ QPainterPath LeafPath(const QPointF& base, const QPointF& tip, qreal bulge)
     return leaf;
 }
 
+// The area a round-capped pen of the given width covers along path.
+QPainterPath StrokeOutline(const QPainterPath& path, qreal width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    return stroker.createStroke(path);
+}
+
 void PaintStem(QPainter& painter)
 {
     QPainterPath stem;
@@ -65,12 +75,14 @@ void PaintStem(QPainter& painter)
     green.setColorAt(0.0, QColor(0x2f, 0x85, 0x2c));
     green.setColorAt(0.5, QColor(0x5d, 0xb8, 0x45));
     green.setColorAt(1.0, QColor(0x2a, 0x78, 0x28));
-    // A wider dark stroke under the green outlines the stem as the petals and leaves are.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x1d, 0x5e, 0x1f), 3.4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(stem);
-    painter.setPen(QPen(QBrush(green), 2.2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(stem);
+    // A wider dark band under the green outlines the stem as the petals and leaves are. Both
+    // are filled outlines of the stroke rather than pen strokes, so that the gradient survives
+    // in every paint device, the SVG of the installed icon included.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1d, 0x5e, 0x1f));
+    painter.drawPath(StrokeOutline(stem, 3.4));
+    painter.setBrush(green);
+    painter.drawPath(StrokeOutline(stem, 2.2));
 }
 
 void PaintLeaf(QPainter& painter, const QPointF& base, const QPointF& tip, qreal bulge)

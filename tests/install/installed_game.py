@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""The game as `cmake --install` lays it out in a prefix, and the installed game started under
+Xvfb from another folder: from a shell by bin/tavilo, and by the desktop entry's command.
+
+Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --app-id ID
+         [--cmake CMAKE] [--source SOURCE_DIR --files-url URL_OF_ITS_FILES]
+  install  installs BUILD_DIR into PREFIX (emptied first) and checks the layout
+  shell    starts PREFIX/bin/tavilo from a fresh folder: "Leads.dat" lands in that folder
+  menu     starts the desktop entry's command: "Leads.dat" lands in $XDG_DATA_HOME/tavilo
+"""
+
+import argparse
+import os
+import re
+import shlex
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from xml.etree import ElementTree
+
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
+# The first tile's centre, from the client area's bottom-left corner as the board is laid out.
+TILE1_FROM_LEFT, TILE1_FROM_BOTTOM = 67, 505 - 59
+DEFAULT_LEADS = (b"\x04none" + b"\0" * 6) * 10 + b"\0\0" + b"\0" * 40
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def desktop_entry(prefix, app_id):
+    path = os.path.join(prefix, "share", "applications", app_id + ".desktop")
+    entry = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep:
+                entry[key] = value
+    return entry
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", path + " is no PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def check_screenshots(args, metainfo):
+    """Every screenshot of the metainfo is an image of the repository, of the size it states."""
+    images = ElementTree.parse(metainfo).getroot().findall("./screenshots/screenshot/image")
+    check(images, "the metainfo shows no screenshot")
+    for image in images:
+        url = image.text.strip()
+        check(url.startswith(args.files_url + "/"), "the screenshot %s is not in the repository" % url)
+        path = os.path.join(args.source, url[len(args.files_url) + 1:])
+        check(os.path.isfile(path), "the screenshot %s is no file of the repository" % url)
+        stated = (int(image.get("width")), int(image.get("height")))
+        check(png_size(path) == stated, "%s is %r, not %r" % (path, png_size(path), stated))
+
+
+def scenario_install(args):
+    """cmake --install into an empty prefix gives the whole layout, and nothing in odd places."""
+    shutil.rmtree(args.prefix, ignore_errors=True)
+    # Every install rule is in the default component; naming it makes cmake write the list of
+    # installed files to install_manifest_Unspecified.txt, so install_manifest.txt, which lists
+    # the developer's own install, is left alone.
+    result = subprocess.run([args.cmake, "--install", args.build, "--prefix", args.prefix,
+                             "--component", "Unspecified"], capture_output=True, text=True)
+    check(result.returncode == 0, "cmake --install failed: " + result.stderr)
+    p = lambda *parts: os.path.join(args.prefix, *parts)
+
+    game = p("lib", "tavilo", "tavilo")
+    check(os.path.isfile(game) and os.access(game, os.X_OK), "no executable lib/tavilo/tavilo")
+    link = p("bin", "tavilo")
+    check(os.path.islink(link), "bin/tavilo is not a link")
+    check(not os.path.isabs(os.readlink(link)), "bin/tavilo is an absolute link, wrong under DESTDIR")
+    check(os.path.realpath(link) == os.path.realpath(game), "bin/tavilo does not lead to the game")
+    for name in SETS:
+        pictures = sorted(os.listdir(p("lib", "tavilo", "Gfx", name)))
+        check(pictures == sorted(["Space.bmp"] + ["%d.bmp" % n for n in range(1, 19)]),
+              "the set %s is incomplete: %s" % (name, pictures))
+    check(sorted(os.listdir(p("lib", "tavilo", "Gfx"))) == sorted(SETS), "Gfx holds more than the sets")
+
+    launcher = p("lib", "tavilo", "tavilo-launcher")
+    check(os.access(launcher, os.X_OK), "the launcher is not executable")
+    entry = desktop_entry(args.prefix, args.app_id)
+    exec_line = shlex.split(entry.get("Exec", ""))
+    check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
+    check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
+    check_screenshots(args, p("share", "metainfo", args.app_id + ".metainfo.xml"))
+
+    for size in SIZES:
+        icon = p("share", "icons", "hicolor", "%dx%d" % (size, size), "apps", args.app_id + ".png")
+        check(os.path.isfile(icon), "no %d pixel icon" % size)
+        check(png_size(icon) == (size, size), "the %d pixel icon is %r" % (size, png_size(icon)))
+    check(os.path.isfile(p("share", "icons", "hicolor", "scalable", "apps", args.app_id + ".svg")),
+          "no scalable icon")
+    check(os.path.isfile(p("share", "man", "man6", "tavilo.6.gz")), "no manual page")
+    check(os.path.isfile(p("share", "doc", "tavilo", "copyright")), "no copyright file")
+
+    top = sorted(os.listdir(args.prefix))
+    check(top == ["bin", "lib", "share"], "unexpected folders in the prefix: %r" % top)
+    with open(os.path.join(args.build, "install_manifest_Unspecified.txt")) as f:
+        listed = set(f.read().split("\n"))
+    check(os.path.join(args.prefix, "share", "applications", args.app_id + ".desktop") in listed,
+          "the desktop entry is missing from the list of installed files")
+
+
+class Display:
+    """A private Xvfb server; -displayfd picks a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        check(number.isdigit(), "Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def pixel(self, x, y):
+        return self.run("import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8",
+                        "txt:-").strip().splitlines()[-1].split()[-1]
+
+
+def play(display, command, cwd, env, wm_class=None):
+    """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10,
+    and returns what the game wrote to its error output. With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    try:
+        def window():
+            if process.poll() is not None:
+                raise Failure("the game ended early: " + process.stderr.read().decode())
+            found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                                "--name", "^Tavilo: Animals$").split()
+            return found[0] if found else None
+        main = wait_for("the main window", window)
+        if wm_class:
+            classes = display.run("xprop", "-id", main, "WM_CLASS")
+            check('"%s"' % wm_class in classes.split("=")[-1].split(",")[-1], "the window's " + classes)
+        out = display.run("xwininfo", "-id", main)
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+        x = value("Absolute upper-left X") + TILE1_FROM_LEFT
+        y = value("Absolute upper-left Y") + value("Height") - TILE1_FROM_BOTTOM
+        back = display.pixel(x, y)
+        display.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
+        display.run("xdotool", "windowfocus", "--sync", main, "key", "F10")
+        check(process.wait(timeout=30) == 0, "the game did not end with exit code 0")
+        return process.stderr.read().decode()
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def leads(path):
+    """The bytes of a leaders table, or None when there is no such file."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def fresh_env(display, root):
+    runtime = os.path.join(root, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    home = os.path.join(root, "home")
+    os.makedirs(home)
+    env = dict(display.env, XDG_RUNTIME_DIR=runtime, HOME=home)
+    env.pop("XDG_DATA_HOME", None)
+    return env, home
+
+
+def scenario_shell(args, display, root):
+    """bin/tavilo started from a shell in another folder keeps the table in that folder."""
+    env, _ = fresh_env(display, root)
+    work = os.path.join(root, "somewhere else")
+    os.makedirs(work)
+    play(display, [os.path.join(args.prefix, "bin", "tavilo")], work, env)
+    check(leads(os.path.join(work, "Leads.dat")) == DEFAULT_LEADS, "no default table in the working folder")
+    check(not os.path.exists(os.path.join(args.prefix, "lib", "tavilo", "Leads.dat")),
+          "a table was made beside the executable")
+
+
+def scenario_menu(args, display, root):
+    """The desktop entry's command starts the game in $XDG_DATA_HOME/tavilo, made when missing."""
+    entry = desktop_entry(args.prefix, args.app_id)
+    command = shlex.split(entry["Exec"])
+    env, home = fresh_env(display, root)
+
+    # No XDG_DATA_HOME: ~/.local/share/tavilo, and no table in the home folder.
+    play(display, command, home, env, wm_class=entry["StartupWMClass"])
+    check(leads(os.path.join(home, ".local", "share", "tavilo", "Leads.dat")) == DEFAULT_LEADS,
+          "no table in ~/.local/share/tavilo")
+    check(not os.path.exists(os.path.join(home, "Leads.dat")), "the menu start littered the home folder")
+
+    # XDG_DATA_HOME set: its tavilo folder, also when its parents do not exist yet.
+    data = os.path.join(root, "data home", "not yet there")
+    play(display, command, home, dict(env, XDG_DATA_HOME=data))
+    check(leads(os.path.join(data, "tavilo", "Leads.dat")) == DEFAULT_LEADS, "no table in $XDG_DATA_HOME/tavilo")
+
+    # A relative XDG_DATA_HOME is invalid and ignored; the table of the first start is reused.
+    stored = os.path.join(home, ".local", "share", "tavilo", "Leads.dat")
+    with open(stored, "r+b") as f:
+        f.write(b"\x03Ann")
+    play(display, command, home, dict(env, XDG_DATA_HOME="relative"))
+    check(leads(stored)[:4] == b"\x03Ann", "the stored table was replaced")
+    check(not os.path.exists(os.path.join(home, "relative")), "a relative XDG_DATA_HOME was used")
+
+    # A data folder that cannot be made (a file stands in its way): the game still starts, in
+    # the folder the menu started it from, and the launcher says why on its error output.
+    blocked = os.path.join(root, "a file")
+    open(blocked, "w").close()
+    elsewhere = os.path.join(root, "menu folder")
+    os.makedirs(elsewhere)
+    errors = play(display, command, elsewhere, dict(env, XDG_DATA_HOME=blocked))
+    check(leads(os.path.join(elsewhere, "Leads.dat")) == DEFAULT_LEADS, "the game did not start in place")
+    check("cannot use " + os.path.join(blocked, "tavilo") in errors, "the launcher said %r" % errors)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=("install", "shell", "menu"))
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--prefix", required=True)
+    parser.add_argument("--app-id", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    parser.add_argument("--files-url", default="")
+    args = parser.parse_args()
+    args.prefix = os.path.abspath(args.prefix)
+    try:
+        if args.scenario == "install":
+            scenario_install(args)
+        else:
+            display = Display()
+            root = tempfile.mkdtemp(prefix="tavilo-installed-")
+            try:
+                {"shell": scenario_shell, "menu": scenario_menu}[args.scenario](args, display, root)
+            finally:
+                display.close()
+                shutil.rmtree(root, ignore_errors=True)
+    except Failure as failure:
+        print("FAIL: " + str(failure), file=sys.stderr)
+        return 1
+    print("PASS: " + args.scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
