@@ -1,0 +1,201 @@
+#include "boardaccessibility.h"
+
+// own
+#include "colors.h"
+#include "unit1.h"
+
+// Qt
+#include <QAccessibleWidget>
+#include <QLabel>
+
+// Std
+#include <algorithm>
+
+namespace {
+
+bool IsCleared(const GameState& game, int cell)
+{
+    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
+}
+
+// A tile as screen readers see it: a button named by what it shows, without children of its
+// own (its picture is part of it), that a "press" turns as a click would.
+class TTileAccessible : public QAccessibleWidget
+{
+public:
+    explicit TTileAccessible(TTilePanel* panel)
+        : QAccessibleWidget(panel, QAccessible::Button)
+    { }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const TBoardAccessibility* board = Board();
+        if (!board)
+            return QString();
+        if (t == QAccessible::Name)
+            return board->TileName(Panel()->Cell);
+        if (t == QAccessible::Description)
+            return board->TileDescription(Panel()->Cell);
+        return QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // The keyboard reaches every tile through the arrow keys.
+        state.focusable = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return { pressAction(), setFocusAction() }; }
+
+    void doAction(const QString& actionName) override
+    {
+        TBoardAccessibility* board = Board();
+        if (board && actionName == pressAction())
+            board->Press(Panel()->Cell);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == pressAction())
+            return { QStringLiteral("Space") };
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    TTilePanel* Panel() const { return static_cast<TTilePanel*>(widget()); }
+    TBoardAccessibility* Board() const
+    {
+        auto* form = qobject_cast<TForm1*>(widget()->window());
+        return form ? form->BoardAccessibility : nullptr;
+    }
+};
+
+// Shown while the hint colours tiles, so screen readers announce them; it draws nothing.
+class THintNotice : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+class THintNoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit THintNoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    { }
+};
+
+} // namespace
+
+QAccessibleInterface* TileAccessible(QWidget* widget)
+{
+    if (auto* panel = qobject_cast<TTilePanel*>(widget))
+        return new TTileAccessible(panel);
+    if (dynamic_cast<THintNotice*>(widget))
+        return new THintNoticeAccessible(widget);
+    return nullptr;
+}
+
+TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
+    : QObject(&form)
+    , m_form(form)
+    , m_game(game)
+{
+    m_form.Panel1->setAccessibleName(QStringLiteral("Board"));
+    m_form.Panel1->setAccessibleDescription(
+        QStringLiteral("36 tiles in six rows of six. The arrow keys move between the tiles, "
+                       "Space or Enter turns one up; F4 shows where a partner lies."));
+    m_hintNotice = new THintNotice(m_form.Panel1);
+    m_hintNotice->setObjectName(QStringLiteral("HintNotice"));
+    m_hintNotice->setGeometry(0, 0, 0, 0);
+    m_hintNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hintNotice->hide();
+
+    for (TTileImage* image : m_form.Image)
+        connect(image, &TTileImage::PictureChanged, this, &TBoardAccessibility::Refresh);
+    for (TTilePanel* panel : m_form.p)
+        connect(panel, &TTilePanel::ColorChanged, this, &TBoardAccessibility::HighlightChanged);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        m_told[std::size_t(cell - 1)] = TileName(cell);
+    ScoreChanged();
+}
+
+const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
+{
+    if (!m_namesLoaded || setDir != m_namesDir) {
+        m_names = FaceNames::Load(setDir);
+        m_namesDir = setDir;
+        m_namesLoaded = true;
+    }
+    return m_names;
+}
+
+QString TBoardAccessibility::TileName(int cell) const
+{
+    const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
+    const QString tile = QStringLiteral("Tile %1, ").arg(cell);
+    const int face = image->ShownFace();
+    if (face < 0)
+        return tile + QStringLiteral("empty");
+    if (face == 0)
+        return tile + QStringLiteral("face down");
+    const QString name = tile + NamesFor(image->ShownSetDir()).Name(face);
+    return IsCleared(m_game, cell) ? name + QStringLiteral(", matched") : name;
+}
+
+QString TBoardAccessibility::TileDescription(int cell) const
+{
+    return QStringLiteral("Row %1, column %2")
+        .arg((cell - 1) / BoardColumns + 1)
+        .arg((cell - 1) % BoardColumns + 1);
+}
+
+void TBoardAccessibility::Refresh()
+{
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        QString name = TileName(cell);
+        QString& told = m_told[std::size_t(cell - 1)];
+        if (name == told)
+            continue;
+        told = std::move(name);
+        QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TBoardAccessibility::ScoreChanged()
+{
+    const QString score = m_form.Label2->text();
+    m_form.Label2->setAccessibleName(
+        score.isEmpty() ? QStringLiteral("Points") : QStringLiteral("Points ") + score);
+}
+
+void TBoardAccessibility::Press(int cell) { m_form.ImageClick(cell); }
+
+void TBoardAccessibility::HighlightChanged()
+{
+    QStringList cells;
+    for (const TTilePanel* panel : m_form.p) {
+        if (panel->Color() == clBlue)
+            cells << QString::number(panel->Cell);
+    }
+    if (cells.isEmpty()) {
+        m_hintNotice->hide();
+        return;
+    }
+    const QString text = cells.size() == 1
+        ? QStringLiteral("Hint: tile ") + cells.front()
+        : QStringLiteral("Hint: tiles ") + cells.mid(0, cells.size() - 1).join(QStringLiteral(", "))
+            + QStringLiteral(" and ") + cells.back();
+    m_hintNotice->setAccessibleName(text);
+    m_hintNotice->show();
+}
