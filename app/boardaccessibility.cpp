@@ -118,6 +118,7 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     m_hintNotice->setObjectName(QStringLiteral("HintNotice"));
     m_hintNotice->setGeometry(0, 0, 0, 0);
     m_hintNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hintNotice->setAccessibleName(QStringLiteral("Hint"));
     m_hintNotice->hide();
 
     for (TTileImage* image : m_form.Image)

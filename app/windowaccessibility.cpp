@@ -11,6 +11,7 @@
 #include "unit5.h"
 
 // Qt
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -281,8 +282,11 @@ void NameOptionsWindow(TForm4& form)
     form.setAccessibleDescription(
         QStringLiteral("The picture set and how long a mismatched pair stays face up. A change "
                        "starts a new game when the window closes."));
-    form.ComboBox1->setAccessibleName(QStringLiteral("Picture set"));
-    form.ComboBox1->setAccessibleDescription(QStringLiteral("The pictures on the tiles"));
+    // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
+    // readers there expect; the description says what is chosen.
+    form.ComboBox1->setAccessibleDescription(
+        QStringLiteral("Picture set: the pictures on the tiles"));
+    form.ComboBox1->view()->setAccessibleName(QStringLiteral("Picture sets"));
     SetRole(form.Panel1, QAccessible::Grouping);
     form.Panel1->setAccessibleName(QStringLiteral("Preview"));
     SetRole(form.Image1, QAccessible::Graphic);
@@ -302,6 +306,7 @@ void NameOptionsWindow(TForm4& form)
 void NameAboutBox(TForm5& form)
 {
     form.setAccessibleDescription(QStringLiteral("The program's name, version and maker"));
+    form.GroupBox1->setAccessibleName(QStringLiteral("About Tavilo"));
     SetRole(form.Image1, QAccessible::Graphic);
     form.Image1->setAccessibleName(QStringLiteral("Tavilo's icon, a blue flower"));
     form.Label4->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
