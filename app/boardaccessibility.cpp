@@ -102,6 +102,10 @@ QAccessibleInterface* TileAccessible(QWidget* widget)
         return new TTileAccessible(panel);
     if (dynamic_cast<THintNotice*>(widget))
         return new THintNoticeAccessible(widget);
+    // The board: the panel that holds the tiles and the score.
+    auto* form = qobject_cast<TForm1*>(widget->window());
+    if (form && widget == form->Panel1)
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -184,19 +188,30 @@ void TBoardAccessibility::Press(int cell) { m_form.ImageClick(cell); }
 
 void TBoardAccessibility::HighlightChanged()
 {
-    QStringList cells;
+    QList<int> cells;
     for (const TTilePanel* panel : m_form.p) {
         if (panel->Color() == clBlue)
-            cells << QString::number(panel->Cell);
+            cells << panel->Cell;
     }
     if (cells.isEmpty()) {
+        m_highlighted.clear();
         m_hintNotice->hide();
         return;
     }
-    const QString text = cells.size() == 1
-        ? QStringLiteral("Hint: tile ") + cells.front()
-        : QStringLiteral("Hint: tiles ") + cells.mid(0, cells.size() - 1).join(QStringLiteral(", "))
-            + QStringLiteral(" and ") + cells.back();
+    // Screen readers may ask for the text only once the highlight is over; it keeps naming
+    // every tile the highlight coloured while the tiles turn grey one by one.
+    const bool growing = std::all_of(
+        m_highlighted.begin(), m_highlighted.end(), [&](int cell) { return cells.contains(cell); });
+    if (!growing)
+        return;
+    m_highlighted = cells;
+    QStringList numbers;
+    for (const int cell : cells)
+        numbers << QString::number(cell);
+    const QString text = numbers.size() == 1 ? QStringLiteral("Hint: tile ") + numbers.front()
+                                             : QStringLiteral("Hint: tiles ")
+            + numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", "))
+            + QStringLiteral(" and ") + numbers.back();
     m_hintNotice->setAccessibleName(text);
     m_hintNotice->show();
 }

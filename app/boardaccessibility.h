@@ -5,6 +5,7 @@
 #include "gamestate.h"
 
 // Qt
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +47,7 @@ private:
     const GameState& m_game;
     std::array<QString, CellCount> m_told;
     QWidget* m_hintNotice = nullptr;
+    QList<int> m_highlighted;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

@@ -231,6 +231,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return nullptr;
     if (QAccessibleInterface* tile = TileAccessible(widget))
         return tile;
+    // The program's windows are plain widgets, which Qt would serve as fillers.
+    if (widget->isWindow() && qobject_cast<TForm*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto* slider = qobject_cast<TRxSlider*>(widget))
         return new TSliderAccessible(slider);
     if (IsLeadersTable(widget))
