@@ -22,8 +22,10 @@ cd "$(dirname "$0")/.."
 # To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use.
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-comic-neue)
 # To test as well: an X server and the tools that play the game in it, the emoji font the
-# picture tool draws with, and Python for the end-to-end driver.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils python3 fonts-noto-color-emoji)
+# picture tool draws with, Python for the end-to-end driver, and the accessibility bus with
+# its Python bindings, through which the tests read the game as a screen reader does.
+test_packages=(xvfb xauth xdotool imagemagick x11-utils python3 fonts-noto-color-emoji
+    dbus at-spi2-core python3-pyatspi)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
