@@ -145,7 +145,8 @@ def scenario_turn(args, display):
         wait_for("tile 1 to take the focus", lambda: reader.focused(tiles[1]))
         display.key(window, "space")
         first = wait_for("tile 1 to name its face", lambda: face_of(tiles[1].name))
-        check(game.shown(display.screenshot(), 1) not in (0, None), "tile 1 is not face up")
+        # The reader hears the face as the screen shows it.
+        wait_for("tile 1 to show its face", lambda: game.shown(display.screenshot(), 1) not in (0, None))
         reader.pump()
         told = [ev for ev in reader.events if ev[0] == "object:property-change:accessible-name"
                 and ev[3] and ev[3].startswith("Tile 1, ")]
