@@ -7,6 +7,7 @@
 // Qt
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 
 // Std
 #include <algorithm>
@@ -184,7 +185,12 @@ void TBoardAccessibility::ScoreChanged()
         score.isEmpty() ? QStringLiteral("Points") : QStringLiteral("Points ") + score);
 }
 
-void TBoardAccessibility::Press(int cell) { m_form.ImageClick(cell); }
+void TBoardAccessibility::Press(int cell)
+{
+    // The press waits for the event loop, as a click does: the screen reader gets its answer at
+    // once, and a press during a mismatch pause counts after the turn.
+    QTimer::singleShot(0, &m_form, [this, cell] { m_form.ImageClick(cell); });
+}
 
 void TBoardAccessibility::HighlightChanged()
 {

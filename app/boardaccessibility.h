@@ -36,7 +36,8 @@ public:
     void Refresh();
     void ScoreChanged();
 
-    // Acts on the tile as a click on its picture would; screen readers' "press" comes here.
+    // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
+    // readers' "press" comes here.
     void Press(int cell);
 
 private:

@@ -302,9 +302,11 @@ void TestAccessibility::pressingATileTurnsItAsAClick()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game().OpenCell, 4);
+    QTRY_COMPARE(game().OpenCell, 4);
+    // While the game is busy a press does nothing, as a click.
     game().InputState = Busy;
     tile(9)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(game().OpenCell, 4);
     game().InputState = Ready;
 }
