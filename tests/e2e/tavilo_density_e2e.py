@@ -43,15 +43,17 @@ def read_bmp(path):
 
 class Screen:
     def __init__(self):
-        self.name = None
-        for number in range(140, 200):
-            if not os.path.exists("/tmp/.X%d-lock" % number) and \
-                    not os.path.exists("/tmp/.X11-unix/X%d" % number):
-                self.name = ":%d" % number
-                break
+        # Xvfb picks a free display itself and tells its number, so parallel runs never meet.
+        read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", self.name, "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-nolisten", "tcp", "-noreset"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT),
+             "-nolisten", "tcp", "-noreset"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as told:
+            number = told.readline().strip()
+        check(number.isdigit(), "Xvfb did not start")
+        self.name = ":" + number
         self.env = dict(os.environ, DISPLAY=self.name)
         wait_for("Xvfb to start", lambda: subprocess.run(
             ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0)
