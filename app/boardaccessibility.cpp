@@ -80,17 +80,18 @@ private:
     }
 };
 
-// Shown while the hint colours tiles, so screen readers announce them; it draws nothing.
-class THintNotice : public QWidget
+// Shown while the hint colours tiles or a mismatched pair shows, so screen readers announce
+// it; it draws nothing.
+class TNotice : public QWidget
 {
 public:
     using QWidget::QWidget;
 };
 
-class THintNoticeAccessible : public QAccessibleWidget
+class TNoticeAccessible : public QAccessibleWidget
 {
 public:
-    explicit THintNoticeAccessible(QWidget* notice)
+    explicit TNoticeAccessible(QWidget* notice)
         : QAccessibleWidget(notice, QAccessible::Notification)
     { }
 };
@@ -101,8 +102,8 @@ QAccessibleInterface* TileAccessible(QWidget* widget)
 {
     if (auto* panel = qobject_cast<TTilePanel*>(widget))
         return new TTileAccessible(panel);
-    if (dynamic_cast<THintNotice*>(widget))
-        return new THintNoticeAccessible(widget);
+    if (dynamic_cast<TNotice*>(widget))
+        return new TNoticeAccessible(widget);
     // The board: the panel that holds the tiles and the score.
     auto* form = qobject_cast<TForm1*>(widget->window());
     if (form && widget == form->Panel1)
@@ -119,12 +120,12 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     m_form.Panel1->setAccessibleDescription(
         QStringLiteral("36 tiles in six rows of six. The arrow keys move between the tiles, "
                        "Space or Enter turns one up; F4 shows where a partner lies."));
-    m_hintNotice = new THintNotice(m_form.Panel1);
-    m_hintNotice->setObjectName(QStringLiteral("HintNotice"));
-    m_hintNotice->setGeometry(0, 0, 0, 0);
-    m_hintNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_hintNotice->setAccessibleName(QStringLiteral("Hint"));
-    m_hintNotice->hide();
+    m_notice = new TNotice(m_form.Panel1);
+    m_notice->setObjectName(QStringLiteral("Notice"));
+    m_notice->setGeometry(0, 0, 0, 0);
+    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_notice->setAccessibleName(QStringLiteral("Notice"));
+    m_notice->hide();
 
     for (TTileImage* image : m_form.Image)
         connect(image, &TTileImage::PictureChanged, this, &TBoardAccessibility::Refresh);
@@ -175,7 +176,25 @@ void TBoardAccessibility::Refresh()
         told = std::move(name);
         QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
+
+        const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
+        if (face > 0 && !IsCleared(m_game, cell) && m_game.OpenCell != 0
+            && m_game.OpenCell != cell) {
+            // The second tile of a mismatch shows only for the pause, and the program answers
+            // no one until it is over: the notice keeps its face to be read then.
+            m_mismatchShown = true;
+            Announce(told + QStringLiteral(", no match"));
+        } else if (face == 0 && m_mismatchShown) {
+            m_mismatchShown = false;
+            m_notice->hide();
+        }
     }
+}
+
+void TBoardAccessibility::Announce(const QString& text)
+{
+    m_notice->setAccessibleName(text);
+    m_notice->show();
 }
 
 void TBoardAccessibility::ScoreChanged()
@@ -201,7 +220,7 @@ void TBoardAccessibility::HighlightChanged()
     }
     if (cells.isEmpty()) {
         m_highlighted.clear();
-        m_hintNotice->hide();
+        m_notice->hide();
         return;
     }
     // Screen readers may ask for the text only once the highlight is over; it keeps naming
@@ -218,6 +237,5 @@ void TBoardAccessibility::HighlightChanged()
                                              : QStringLiteral("Hint: tiles ")
             + numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", "))
             + QStringLiteral(" and ") + numbers.back();
-    m_hintNotice->setAccessibleName(text);
-    m_hintNotice->show();
+    Announce(text);
 }

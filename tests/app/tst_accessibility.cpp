@@ -267,7 +267,7 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
-    QWidget* notice = form().BoardAccessibility->HintNotice();
+    QWidget* notice = form().BoardAccessibility->Notice();
     QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
     QVERIFY(!notice->isVisible());
     const auto duringHint = [&](QString* name) {

@@ -137,7 +137,8 @@ def scenario_tree(args, display):
 def scenario_turn(args, display):
     """A turn followed through the tree: names change with the faces, and the reader is told."""
     game, window, reader = start(args, display, ("object:property-change:accessible-name",
-                                                 "object:state-changed:focused"))
+                                                 "object:state-changed:focused",
+                                                 "object:state-changed:showing"))
     try:
         tiles = wait_for("36 named tiles", lambda: (lambda t: t if len(t) == 36 else None)(reader.tiles()))
         # The keyboard's frame is the screen reader's focus.
@@ -164,6 +165,13 @@ def scenario_turn(args, display):
             check(score == ["Points 100"], "the score reads %r" % score)
         else:
             check(score == ["Points -10"], "the score reads %r" % score)
+            # The second face showed only during the pause, when the program answers no one:
+            # the notification keeps it for the reader.
+            reader.pump()
+            said = [ev[3] for ev in reader.events if ev[0] == "object:state-changed:showing"
+                    and ev[1] == 1 and ev[2] == "notification"]
+            check(said and re.match(r"Tile 2, colour \d+, no match$", said[-1] or ""),
+                  "the mismatch was announced as %r" % said)
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
