@@ -6,9 +6,12 @@
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
+#include "windowaccessibility.h"
 
 Program::Program()
 {
+    // The program's own accessible interfaces must be known before any control is asked for one.
+    InstallAccessibleFactory();
     Form1 = new TForm1(Game, LeadersRecord);
     Form3 = new TForm3(Form1, Game, LeadersRecord);
     Form2 = new TForm2(Form1, Game, LeadersRecord, *Form3);
@@ -18,6 +21,7 @@ Program::Program()
     Form1->Form3 = Form3;
     Form1->Form4 = Form4;
     Form1->Form5 = Form5;
+    NameWindowsForScreenReaders(*this);
 }
 
 Program::~Program()

@@ -2,6 +2,8 @@
 
 // own
 #include "accesskeys.h"
+#include "boardaccessibility.h"
+#include "boardkeys.h"
 #include "colors.h"
 #include "errorreport.h"
 #include "hint.h"
@@ -51,8 +53,9 @@ QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
 
 } // namespace
 
-TTilePanel::TTilePanel(QWidget* parent)
+TTilePanel::TTilePanel(QWidget* parent, int cell)
     : TBevelPanel(parent)
+    , Cell(cell)
 {
     TBevelPanel::SetColor(clMedGray);
     setCursor(Qt::PointingHandCursor);
@@ -61,6 +64,7 @@ TTilePanel::TTilePanel(QWidget* parent)
 void TTilePanel::SetColor(PanelColor color)
 {
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
+    emit ColorChanged();
 }
 
 TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
@@ -88,6 +92,8 @@ TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
     Label2 = ScoreLabel(Panel1, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     Label2->setAutoFillBackground(true);
+    BoardKeys = new TBoardKeys(*this, m_game);
+    BoardAccessibility = new TBoardAccessibility(*this, m_game);
 
     Guarded([this] { FormCreate(); });
 }
@@ -136,14 +142,17 @@ void TForm1::CreateBoard()
     for (int n = 1; n <= CellCount; ++n) {
         const int row = (n - 1) / BoardColumns;
         const int column = (n - 1) % BoardColumns;
-        auto* panel = new TTilePanel(Panel1);
+        auto* panel = new TTilePanel(Panel1, n);
         panel->setObjectName(QStringLiteral("p%1").arg(n));
         panel->setGeometry(
             BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
         auto* image = new TTileImage(panel);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
-        connect(image, &TImage::Click, this, [this, n] { ImageClick(n); });
+        connect(image, &TImage::Click, this, [this, n] {
+            BoardKeys->MouseClick(n);
+            ImageClick(n);
+        });
         p[std::size_t(n - 1)] = panel;
         Image[std::size_t(n - 1)] = image;
     }
@@ -175,6 +184,8 @@ void TForm1::ExitF101Click() { close(); }
 void TForm1::ImageClick(int cell)
 {
     Guarded([this, cell] { TileClick(m_game, *this, std::uint8_t(cell)); });
+    // A pair that was matched names both its tiles so, and a turn taken back names none.
+    BoardAccessibility->Refresh();
 }
 
 void TForm1::Leads1Click()
@@ -201,6 +212,7 @@ void TForm1::SetScoreCaption(const QString& caption)
 {
     Label2->setText(caption);
     Label2->adjustSize();
+    BoardAccessibility->ScoreChanged();
 }
 
 void TForm1::SetHintEnabled(bool enabled) { Showmeplease1->setEnabled(enabled); }

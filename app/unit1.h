@@ -15,15 +15,38 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 
-// The picture inside a tile.
+// The picture inside a tile. It knows what it shows, for screen readers, and draws the
+// keyboard's focus frame over the edge of the picture.
 class TTileImage : public TImage, public ITile
 {
     Q_OBJECT
 
 public:
     using TImage::TImage;
-    void LoadPicture(const QString& fileName) override { TImage::LoadPicture(fileName); }
+    void LoadPicture(const QString& fileName) override;
     void Update() override { repaint(); }
+
+    // What the tile shows: 0 its back, a face number, or -1 before its first picture.
+    int ShownFace() const { return m_shownFace; }
+    // The folder of the picture shown, with a trailing separator.
+    QString ShownSetDir() const { return m_shownSetDir; }
+
+    // The widths of the focus frame's dark outer and light inner lines.
+    static constexpr int FocusFrameDark = 2;
+    static constexpr int FocusFrameLight = 1;
+    bool FocusFrame() const { return m_focusFrame; }
+    void SetFocusFrame(bool shown);
+
+signals:
+    void PictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_shownFace = -1;
+    QString m_shownSetDir;
+    bool m_focusFrame = false;
 };
 
 // A tile's grey frame, which the hint colours blue.
@@ -32,9 +55,16 @@ class TTilePanel : public TBevelPanel, public IPanel
     Q_OBJECT
 
 public:
-    explicit TTilePanel(QWidget* parent);
+    TTilePanel(QWidget* parent, int cell);
     void SetColor(PanelColor color) override;
+    const int Cell;
+
+signals:
+    void ColorChanged();
 };
+
+class TBoardAccessibility;
+class TBoardKeys;
 
 // The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
 // It is also the game's host: the rules reach the score display, the "Show!" command, the
@@ -68,6 +98,10 @@ public:
     QAction* About1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Showmeplease1 = nullptr;
+
+    // Keyboard play on the board and the board's names for screen readers.
+    TBoardKeys* BoardKeys = nullptr;
+    TBoardAccessibility* BoardAccessibility = nullptr;
 
     void new1Click();
     void ExitF101Click();

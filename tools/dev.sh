@@ -27,10 +27,11 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxcb1
     fonts-comic-neue)
 # To test as well: an X server, two window managers to frame the windows in it and the tools
 # that play the game there, the emoji font the picture tool draws with, and Python for the
-# end-to-end driver. The validators of the desktop entry and the AppStream metadata check the
-# installed game.
+# end-to-end driver; the accessibility bus with its Python bindings, through which the tests read
+# the game as a screen reader does; the validators of the desktop entry and the AppStream
+# metadata, which check the installed game.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji
-    desktop-file-utils appstream)
+    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)

@@ -6,6 +6,7 @@
 
 // Qt
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QTextStream>
@@ -40,6 +41,18 @@ QString BmpPath(const QDir& folder, int face)
 }
 
 QString BackPath(const QDir& folder) { return folder.filePath(QStringLiteral("Space.bmp")); }
+
+// The faces' names for screen readers, one line "7=koala" per face, UTF-8.
+bool WriteNames(const PictureSet& set, const QDir& folder, QString* error)
+{
+    QFile file(folder.filePath(QStringLiteral("names.txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(NamesFile(set)) != NamesFile(set).size()) {
+        *error = QStringLiteral("cannot write %1").arg(file.fileName());
+        return false;
+    }
+    return true;
+}
 
 bool MakeFolder(const QString& path, QDir* folder, QString* error)
 {
@@ -85,6 +98,8 @@ int WriteSets(const QString& outDir)
             if (!SaveBmp(PaintFace(drawn, set.Accent), BmpPath(folder, face), &error))
                 return Fail(error);
         }
+        if (!WriteNames(set, folder, &error))
+            return Fail(error);
     }
     return 0;
 }

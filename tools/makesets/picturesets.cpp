@@ -115,3 +115,11 @@ const std::vector<PictureSet>& PictureSets()
     };
     return sets;
 }
+
+QByteArray NamesFile(const PictureSet& set)
+{
+    QByteArray text;
+    for (int face = 1; face <= FaceCount; ++face)
+        text += QByteArray::number(face) + '=' + set.Faces[std::size_t(face - 1)].Name + '\n';
+    return text;
+}

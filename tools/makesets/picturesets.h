@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 
@@ -36,3 +37,6 @@ struct PictureSet
 
 // Every set makesets writes; the name is the folder under Gfx, Faces[0] becomes 1.bmp.
 const std::vector<PictureSet>& PictureSets();
+
+// The contents of a set's "names.txt": one line "7=koala" per face, in face order, UTF-8.
+QByteArray NamesFile(const PictureSet& set);

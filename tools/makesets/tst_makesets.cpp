@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void everySetHoldsEveryPictureAsA24BitBmp();
     void facesAreDistinctAndLighterThanTheBack();
     void writesTheSameBytesEveryRun();
+    void namesEveryFaceForScreenReaders();
+    void committedSetsCarryTheToolsNames();
     void testSetMatchesTheColourTable();
     void failsWithoutTheEmojiFont();
     void rejectsBadArguments_data();
@@ -91,7 +94,9 @@ void TestMakeSets::everySetHoldsEveryPictureAsA24BitBmp()
     for (const QString& set : expectedSets) {
         const QDir folder(QDir(m_sets).filePath(set));
         // The game loads the pictures by these exact names, so nothing else may sit beside them.
-        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expectedNames);
+        QStringList files = folder.entryList(QDir::Files, QDir::Name);
+        QVERIFY(files.removeOne(QStringLiteral("names.txt")));
+        QCOMPARE(files, expectedNames);
         for (const QString& name : expectedNames) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -151,6 +156,37 @@ void TestMakeSets::writesTheSameBytesEveryRun()
             QVERIFY(second.open(QIODevice::ReadOnly));
             QVERIFY2(first.readAll() == second.readAll(), qPrintable(relative));
         }
+    }
+}
+
+// A screen reader names a turned-up tile by its face: every face of every set needs a line.
+void TestMakeSets::namesEveryFaceForScreenReaders()
+{
+    for (const PictureSet& set : PictureSets()) {
+        QFile file(QDir(m_sets).filePath(set.Name + QStringLiteral("/names.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), FaceCount + 1);
+        QVERIFY(lines.last().isEmpty());
+        QSet<QByteArray> names;
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QByteArray prefix = QByteArray::number(face) + '=';
+            const QByteArray& line = lines[face - 1];
+            QVERIFY2(line.startsWith(prefix) && line.size() > prefix.size(), line.constData());
+            names.insert(line.mid(prefix.size()));
+        }
+        QCOMPARE(names.size(), FaceCount);
+    }
+}
+
+// The bundled sets are the tool's output; their names files must not drift from it.
+void TestMakeSets::committedSetsCarryTheToolsNames()
+{
+    for (const PictureSet& set : PictureSets()) {
+        QFile committed(
+            QStringLiteral(GFX_SOURCE_DIR "/") + set.Name + QStringLiteral("/names.txt"));
+        QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.fileName()));
+        QCOMPARE(committed.readAll(), NamesFile(set));
     }
 }
 

@@ -1,0 +1,112 @@
+#include "boardkeys.h"
+
+// own
+#include "unit1.h"
+
+// Qt
+#include <QKeyEvent>
+
+// Std
+#include <algorithm>
+
+namespace {
+
+bool IsCleared(const GameState& game, int cell)
+{
+    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
+}
+
+// True when a click on cell would turn it now.
+bool WouldTurn(const GameState& game, int cell)
+{
+    return game.InputState == Ready && cell >= 1 && cell <= CellCount && !IsCleared(game, cell)
+        && cell != game.OpenCell;
+}
+
+} // namespace
+
+TBoardKeys::TBoardKeys(TForm1& form, const GameState& game)
+    : QObject(&form)
+    , m_form(form)
+    , m_game(game)
+{
+    // The tiles take no focus of their own: keys they do not use reach the window, and the
+    // menu's shortcuts and access keys act as before.
+    m_form.installEventFilter(this);
+}
+
+void TBoardKeys::MouseClick(int cell)
+{
+    if (!WouldTurn(m_game, cell))
+        return;
+    m_startCell = cell;
+    HideFrame();
+}
+
+bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form && event->type() == QEvent::KeyPress)
+        return KeyPress(static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool TBoardKeys::KeyPress(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event->key();
+    const bool arrow
+        = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool turn = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!arrow && !turn)
+        return false;
+    // While a turn, the hint or another window holds the game, the board's keys are dropped
+    // as its clicks are. A held key turns one tile, as a held mouse button does.
+    if (m_game.InputState != Ready || (turn && event->isAutoRepeat()))
+        return true;
+
+    if (m_focusCell == 0) {
+        ShowFrame(m_startCell);
+        return true;
+    }
+    if (turn) {
+        m_form.ImageClick(m_focusCell);
+        return true;
+    }
+    const int row = (m_focusCell - 1) / BoardColumns;
+    const int column = (m_focusCell - 1) % BoardColumns;
+    const int rows = CellCount / BoardColumns;
+    int newRow = row;
+    int newColumn = column;
+    if (key == Qt::Key_Left)
+        newColumn = std::max(0, column - 1);
+    else if (key == Qt::Key_Right)
+        newColumn = std::min(BoardColumns - 1, column + 1);
+    else if (key == Qt::Key_Up)
+        newRow = std::max(0, row - 1);
+    else
+        newRow = std::min(rows - 1, row + 1);
+    ShowFrame(newRow * BoardColumns + newColumn + 1);
+    return true;
+}
+
+void TBoardKeys::ShowFrame(int cell)
+{
+    if (m_focusCell != 0 && m_focusCell != cell)
+        m_form.Image[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
+    m_focusCell = cell;
+    m_startCell = cell;
+    m_form.Image[std::size_t(cell - 1)]->SetFocusFrame(true);
+    m_form.p[std::size_t(cell - 1)]->setFocus(Qt::OtherFocusReason);
+}
+
+void TBoardKeys::HideFrame()
+{
+    if (m_focusCell == 0)
+        return;
+    TTilePanel* panel = m_form.p[std::size_t(m_focusCell - 1)];
+    m_form.Image[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
+    m_focusCell = 0;
+    if (panel->hasFocus())
+        panel->clearFocus();
+}

@@ -1,0 +1,337 @@
+#include "windowaccessibility.h"
+
+// own
+#include "boardaccessibility.h"
+#include "program.h"
+#include "rxslider.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+// Qt
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A dynamic property that gives a plain widget its accessible role (a QAccessible::Role).
+constexpr char RoleProperty[] = "tavilo_accessibleRole";
+
+constexpr int LeaderRows = 10;
+constexpr int LeaderColumns = 3;
+
+void SetRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(RoleProperty, int(role));
+}
+
+QString DelayText(int milliseconds) { return QStringLiteral("%1 ms").arg(milliseconds); }
+
+// The delay slider: its value in milliseconds, which a screen reader may also set.
+class TSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit TSliderAccessible(TRxSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    { }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return DelayText(Slider()->Value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return Slider()->Value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        // As the player's keys do: a whole step within the range.
+        const int step = Slider()->Increment();
+        const int wanted = qBound(Slider()->MinValue(), value.toInt(), Slider()->MaxValue());
+        Slider()->SetValue(
+            Slider()->MinValue() + (wanted - Slider()->MinValue() + step / 2) / step * step);
+    }
+    QVariant maximumValue() const override { return Slider()->MaxValue(); }
+    QVariant minimumValue() const override { return Slider()->MinValue(); }
+    QVariant minimumStepSize() const override { return Slider()->Increment(); }
+
+private:
+    TRxSlider* Slider() const { return static_cast<TRxSlider*>(widget()); }
+};
+
+// The leaders window's labels are told by their names, which they carry from their creation on,
+// before anything may have asked for their accessible interfaces: the ranks are Label9 to Label17
+// with Label3 in row 8, the names Label18 to Label27, the points Label28 to Label37.
+struct CellPlace
+{
+    int Row = -1;
+    int Column = -1;
+};
+
+CellPlace LeadersCellOf(const QString& objectName)
+{
+    if (!objectName.startsWith(QLatin1String("Label")))
+        return {};
+    bool isNumber = false;
+    const int number = objectName.mid(5).toInt(&isNumber);
+    if (!isNumber)
+        return {};
+    if (number == 3)
+        return { 7, 0 };
+    if (number >= 9 && number <= 15)
+        return { number - 9, 0 };
+    if (number == 16 || number == 17)
+        return { number - 8, 0 };
+    if (number >= 18 && number <= 27)
+        return { number - 18, 1 };
+    if (number >= 28 && number <= 37)
+        return { number - 28, 2 };
+    return {};
+}
+
+QString LeadersCellName(int row, int column)
+{
+    if (column == 0)
+        return QStringLiteral("Label%1").arg(row == 7 ? 3 : row < 7 ? 9 + row : 8 + row);
+    return QStringLiteral("Label%1").arg(column == 1 ? 18 + row : 28 + row);
+}
+
+bool InLeadersWindow(const QWidget* widget) { return qobject_cast<TForm3*>(widget->window()); }
+
+bool IsLeadersTable(const QWidget* widget)
+{
+    return InLeadersWindow(widget) && widget->objectName() == QLatin1String("Panel1");
+}
+
+QLabel* LeadersCellLabel(QWidget* table, int row, int column)
+{
+    return table->findChild<QLabel*>(LeadersCellName(row, column), Qt::FindDirectChildrenOnly);
+}
+
+// The leaders window's panel read as a table: ten rows of rank, name and points.
+class TLeadersTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit TLeadersTableAccessible(QWidget* panel)
+        : QAccessibleWidget(panel, QAccessible::Table)
+    { }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        QLabel* label = LeadersCellLabel(widget(), row, column);
+        return label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        static const char* const names[] = { "Rank", "Name", "Points" };
+        return column >= 0 && column < LeaderColumns ? QString::fromLatin1(names[column])
+                                                     : QString();
+    }
+    QString rowDescription(int row) const override { return QString::number(row + 1); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return LeaderColumns; }
+    int rowCount() const override { return LeaderRows; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
+};
+
+// A label in another role than a label's, named by its text.
+class TLabelAccessible : public QAccessibleWidget
+{
+public:
+    TLabelAccessible(QLabel* label, QAccessible::Role role)
+        : QAccessibleWidget(label, role)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// One rank, name or points of the leaders table, read from its label.
+class TLeadersCellAccessible : public TLabelAccessible, public QAccessibleTableCellInterface
+{
+public:
+    explicit TLeadersCellAccessible(QLabel* label)
+        : TLabelAccessible(label, QAccessible::Cell)
+    { }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        // The window's headings stand over the names and the points; the ranks have none.
+        const char* heading = columnIndex() == 1 ? "Label7"
+            : columnIndex() == 2                 ? "Label8"
+                                                 : nullptr;
+        QWidget* table = widget()->parentWidget();
+        if (!heading || !table)
+            return {};
+        auto* label = table->findChild<QLabel*>(QString::fromLatin1(heading));
+        return label ? QList<QAccessibleInterface*> { QAccessible::queryAccessibleInterface(label) }
+                     : QList<QAccessibleInterface*> {};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return LeadersCellOf(widget()->objectName()).Column; }
+    int rowIndex() const override { return LeadersCellOf(widget()->objectName()).Row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (QAccessibleInterface* tile = TileAccessible(widget))
+        return tile;
+    // The program's windows are plain widgets, which Qt would serve as fillers.
+    if (widget->isWindow() && qobject_cast<TForm*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (auto* slider = qobject_cast<TRxSlider*>(widget))
+        return new TSliderAccessible(slider);
+    if (IsLeadersTable(widget))
+        return new TLeadersTableAccessible(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && IsLeadersTable(label->parentWidget())) {
+        if (LeadersCellOf(label->objectName()).Row >= 0)
+            return new TLeadersCellAccessible(label);
+        // The headings "Name" and "Points".
+        return new TLabelAccessible(label, QAccessible::ColumnHeader);
+    }
+    const QVariant role = widget->property(RoleProperty);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    return nullptr;
+}
+
+void NameMainWindow(TForm1& form)
+{
+    form.setAccessibleDescription(
+        QStringLiteral("A memory game of pairs: turn up two tiles at a time; a pair stays up and "
+                       "earns 100 points, a mismatch costs 10 and turns back."));
+    form.Label2->setAccessibleDescription(QStringLiteral("The points of the game in progress"));
+}
+
+void NameLeadersWindow(TForm3& form)
+{
+    form.setAccessibleName(QStringLiteral("Leaders"));
+    form.setAccessibleDescription(
+        QStringLiteral("The ten best results. Enter, OK or a click anywhere closes the window."));
+    form.Panel1->setAccessibleName(QStringLiteral("The ten best results"));
+    form.Panel1->setAccessibleDescription(QStringLiteral("Rank, name and points"));
+    form.SpeedButton1->setAccessibleDescription(
+        QStringLiteral("Empties the table once you confirm"));
+    form.SpeedButton2->setAccessibleDescription(QStringLiteral("Closes the window"));
+}
+
+void NameNameEntry(TForm2& form)
+{
+    form.setAccessibleDescription(
+        QStringLiteral("Your result reaches the ten best: type your name and press Enter."));
+    form.Edit1->setAccessibleName(QStringLiteral("Your name"));
+    form.Edit1->setAccessibleDescription(
+        QStringLiteral("Up to 10 characters; Enter enters the result in the table"));
+}
+
+void NameOptionsWindow(TForm4& form)
+{
+    form.setAccessibleDescription(
+        QStringLiteral("The picture set and how long a mismatched pair stays face up. A change "
+                       "starts a new game when the window closes."));
+    // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
+    // readers there expect; the description says what is chosen.
+    form.ComboBox1->setAccessibleDescription(
+        QStringLiteral("Picture set: the pictures on the tiles"));
+    form.ComboBox1->view()->setAccessibleName(QStringLiteral("Picture sets"));
+    SetRole(form.Panel1, QAccessible::Grouping);
+    form.Panel1->setAccessibleName(QStringLiteral("Preview"));
+    SetRole(form.Image1, QAccessible::Graphic);
+    form.Image1->setAccessibleName(QStringLiteral("The set's pictures, one after another"));
+    form.RxSlider1->setAccessibleName(QStringLiteral("Delay in milliseconds"));
+    form.RxSlider1->setAccessibleDescription(
+        QStringLiteral("How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50"));
+    form.Label3->setAccessibleDescription(QStringLiteral("The delay"));
+    form.Button1->setAccessibleDescription(QStringLiteral("Closes the window"));
+    TRxSlider* slider = form.RxSlider1;
+    QObject::connect(slider, &TRxSlider::Changed, slider, [slider] {
+        QAccessibleValueChangeEvent event(slider, slider->Value());
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+void NameAboutBox(TForm5& form)
+{
+    form.setAccessibleDescription(QStringLiteral("The program's name, version and maker"));
+    form.GroupBox1->setAccessibleName(QStringLiteral("About Tavilo"));
+    SetRole(form.Image1, QAccessible::Graphic);
+    form.Image1->setAccessibleName(QStringLiteral("Tavilo's icon, a blue flower"));
+    form.Label4->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
+    form.Button1->setAccessibleDescription(QStringLiteral("Closes the window"));
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(Factory);
+}
+
+void NameWindowsForScreenReaders(Program& program)
+{
+    NameMainWindow(*program.Form1);
+    NameLeadersWindow(*program.Form3);
+    NameNameEntry(*program.Form2);
+    NameOptionsWindow(*program.Form4);
+    NameAboutBox(*program.Form5);
+}

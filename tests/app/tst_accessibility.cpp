@@ -1,0 +1,439 @@
+// own
+#include "boardaccessibility.h"
+#include "boardkeys.h"
+#include "pictures.h"
+#include "programfixture.h"
+#include "rxslider.h"
+#include "system.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+// Qt
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+// Std
+#include <functional>
+#include <memory>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString NameOf(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+} // namespace
+
+// What a screen reader reads of the windows, through the interfaces it is served.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tilesAreButtonsNamedByNumberAndState();
+    void aTurnedTileNamesItsFace();
+    void aSetWithoutNamesSaysPicture();
+    void matchedAndTakenBackTilesSaySo();
+    void aFaceDownTileRevealsNothing();
+    void namesAreCurrentWhileTheMismatchShows();
+    void scoreReadsPoints();
+    void hintsHighlightIsAnnounced();
+    void pressingATileTurnsItAsAClick();
+    void leadersWindowReadsAsATable();
+    void optionsListSliderAndButtonsAreNamed();
+    void noControlIsLeftNameless();
+
+private:
+    std::unique_ptr<ProgramFixture> m_fixture;
+
+    TForm1& form() { return *m_fixture->Running->Form1; }
+    GameState& game() { return m_fixture->Running->Game; }
+    void start() { m_fixture->Start(); }
+    QAccessibleInterface* tile(int cell) { return Accessible(form().p[std::size_t(cell - 1)]); }
+    void clickTile(int cell)
+    {
+        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    }
+    int partnerOf(int cell)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != cell && game().Faces[j] == game().Faces[cell])
+                return j;
+        return 0;
+    }
+    int nonPartnerOf(int cell)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != cell && game().Faces[j] != game().Faces[cell])
+                return j;
+        return 0;
+    }
+    // A copy of the Animals set in the test's folder, with the names file given.
+    QString namedSet(const QByteArray& names)
+    {
+        const QString set = m_fixture->FilePath(QStringLiteral("Named/"));
+        if (!QDir(set).exists()) {
+            QDir().mkpath(set);
+            for (const QString& file : QDir(ExeDir() + "Gfx/Animals").entryList(QDir::Files))
+                if (!file.endsWith(QLatin1String(".txt")))
+                    QFile::copy(ExeDir() + "Gfx/Animals/" + file, set + file);
+        }
+        QFile file(set + QStringLiteral("names.txt"));
+        if (!names.isNull()) {
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write(names);
+        } else {
+            file.remove();
+        }
+        return set;
+    }
+    QString faceWords(int face) const { return QStringLiteral("face %1 word").arg(face); }
+    QByteArray everyFaceNamed() const
+    {
+        QByteArray names;
+        for (int face = 1; face <= FaceCount; ++face)
+            names += QByteArray::number(face) + '=' + faceWords(face).toUtf8() + '\n';
+        return names;
+    }
+};
+
+void TestAccessibility::init() { m_fixture = std::make_unique<ProgramFixture>(); }
+
+void TestAccessibility::cleanup()
+{
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::tilesAreButtonsNamedByNumberAndState()
+{
+    start();
+    QAccessibleInterface* board = Accessible(form().Panel1);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QVERIFY(board->text(QAccessible::Description).contains(QStringLiteral("arrow keys")));
+    int tiles = 0;
+    for (int i = 0; i < board->childCount(); ++i) {
+        if (board->child(i)->role() == QAccessible::Button)
+            ++tiles;
+    }
+    QCOMPARE(tiles, CellCount);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        QAccessibleInterface* iface = tile(cell);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(cell));
+        QCOMPARE(iface->childCount(), 0);
+        QVERIFY(iface->state().focusable);
+        QCOMPARE(board->indexOfChild(iface) >= 0, true);
+    }
+    QCOMPARE(tile(7)->text(QAccessible::Description), QStringLiteral("Row 2, column 1"));
+    QCOMPARE(tile(36)->text(QAccessible::Description), QStringLiteral("Row 6, column 6"));
+}
+
+void TestAccessibility::aTurnedTileNamesItsFace()
+{
+    start();
+    // The bundled sets name their faces; Animals' names file is read from the game's folder.
+    QFile bundled(ExeDir() + QStringLiteral("Gfx/Animals/names.txt"));
+    QVERIFY(bundled.open(QIODevice::ReadOnly));
+    const FaceNames animals = FaceNames::Parse(bundled.readAll());
+    clickTile(7);
+    QCOMPARE(tile(7)->text(QAccessible::Name),
+        QStringLiteral("Tile 7, ") + animals.Name(game().Faces[7]));
+    QVERIFY(!tile(7)->text(QAccessible::Name).contains(QStringLiteral("picture")));
+
+    game().SetDir = namedSet(everyFaceNamed());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    clickTile(12);
+    QCOMPARE(tile(12)->text(QAccessible::Name),
+        QStringLiteral("Tile 12, ") + faceWords(game().Faces[12]));
+}
+
+void TestAccessibility::aSetWithoutNamesSaysPicture()
+{
+    start();
+    game().SetDir = namedSet(QByteArray());
+    clickTile(3);
+    QCOMPARE(tile(3)->text(QAccessible::Name),
+        QStringLiteral("Tile 3, picture %1").arg(game().Faces[3]));
+}
+
+void TestAccessibility::matchedAndTakenBackTilesSaySo()
+{
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    game().Delay = 0;
+    const int partner = partnerOf(1);
+    clickTile(1);
+    clickTile(partner);
+    const QString word = faceWords(game().Faces[1]);
+    QCOMPARE(tile(1)->text(QAccessible::Name), QStringLiteral("Tile 1, %1, matched").arg(word));
+    QCOMPARE(tile(partner)->text(QAccessible::Name),
+        QStringLiteral("Tile %1, %2, matched").arg(partner).arg(word));
+
+    int first = 2;
+    while (first == partner)
+        ++first;
+    int second = nonPartnerOf(first);
+    while (second == 1 || second == partner || game().Faces[second] == game().Faces[first])
+        ++second;
+    clickTile(first);
+    clickTile(second);
+    QCOMPARE(tile(first)->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(first));
+    QCOMPARE(
+        tile(second)->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(second));
+
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(tile(1)->text(QAccessible::Name), QStringLiteral("Tile 1, face down"));
+}
+
+// A player who hears the board must learn no more than one who sees it.
+void TestAccessibility::aFaceDownTileRevealsNothing()
+{
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    const QList<QAccessible::Text> texts { QAccessible::Name, QAccessible::Description,
+        QAccessible::Value, QAccessible::Help, QAccessible::Accelerator,
+        QAccessible::DebugDescription };
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const QString word = faceWords(game().Faces[cell]);
+        const QString number = QStringLiteral("picture %1").arg(game().Faces[cell]);
+        QAccessibleInterface* iface = tile(cell);
+        for (const QAccessible::Text text : texts) {
+            const QString said = iface->text(text);
+            QVERIFY2(!said.contains(word) && !said.contains(number), qPrintable(said));
+            QVERIFY2(
+                !said.contains(QStringLiteral("%1.bmp").arg(game().Faces[cell])), qPrintable(said));
+        }
+        QCOMPARE(iface->childCount(), 0);
+        QVERIFY(iface->valueInterface() == nullptr);
+        QVERIFY(iface->textInterface() == nullptr);
+        // The picture inside answers with nothing either.
+        QAccessibleInterface* picture = Accessible(form().Image[std::size_t(cell - 1)]);
+        for (const QAccessible::Text text : texts)
+            QVERIFY(!picture->text(text).contains(word));
+    }
+}
+
+// What screen readers hear while the game's one thread is inside a turn or the hint: a queued
+// call runs in the pass of message processing there, as screen readers' requests would.
+void TestAccessibility::namesAreCurrentWhileTheMismatchShows()
+{
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    game().Delay = 0;
+    const int second = nonPartnerOf(1);
+    clickTile(1);
+    QString during;
+    QMetaObject::invokeMethod(
+        this, [&] { during = tile(second)->text(QAccessible::Name); }, Qt::QueuedConnection);
+    clickTile(second);
+    QCOMPARE(
+        during, QStringLiteral("Tile %1, %2").arg(second).arg(faceWords(game().Faces[second])));
+    QCOMPARE(
+        tile(second)->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(second));
+}
+
+void TestAccessibility::scoreReadsPoints()
+{
+    start();
+    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 0"));
+    game().Delay = 0;
+    clickTile(1);
+    clickTile(partnerOf(1));
+    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 100"));
+    QTest::keyClick(&form(), Qt::Key_F4);
+    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 25"));
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 0"));
+}
+
+void TestAccessibility::hintsHighlightIsAnnounced()
+{
+    start();
+    QWidget* notice = form().BoardAccessibility->Notice();
+    QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
+    QVERIFY(!notice->isVisible());
+    const auto duringHint = [&](QString* name) {
+        QMetaObject::invokeMethod(
+            this,
+            [name, notice] {
+                if (notice->isVisible())
+                    *name = NameOf(notice);
+            },
+            Qt::QueuedConnection);
+        QTest::keyClick(&form(), Qt::Key_F4);
+    };
+
+    QString announced;
+    duringHint(&announced);
+    QCOMPARE(announced, QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)));
+    QVERIFY(!notice->isVisible());
+
+    clickTile(3);
+    announced.clear();
+    duringHint(&announced);
+    QCOMPARE(announced, QStringLiteral("Hint: tile %1").arg(partnerOf(3)));
+    QVERIFY(!notice->isVisible());
+    // The screen shows nothing of it.
+    QVERIFY(notice->geometry().isEmpty());
+}
+
+void TestAccessibility::pressingATileTurnsItAsAClick()
+{
+    start();
+    QAccessibleActionInterface* actions = tile(4)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(game().OpenCell, 4);
+    // While the game is busy a press does nothing, as a click.
+    game().InputState = Busy;
+    tile(9)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(game().OpenCell, 4);
+    game().InputState = Ready;
+}
+
+void TestAccessibility::leadersWindowReadsAsATable()
+{
+    start();
+    QTest::keyClick(&form(), Qt::Key_F3);
+    QTRY_VERIFY(form().Form3->isVisible());
+    TForm3& leaders = *m_fixture->Running->Form3;
+    QCOMPARE(NameOf(&leaders), QStringLiteral("Leaders"));
+    QAccessibleInterface* table = Accessible(leaders.Panel1);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 10);
+    QCOMPARE(cells->columnCount(), 3);
+    QCOMPARE(cells->columnDescription(0), QStringLiteral("Rank"));
+    QCOMPARE(cells->columnDescription(1), QStringLiteral("Name"));
+    QCOMPARE(cells->columnDescription(2), QStringLiteral("Points"));
+    for (int row = 0; row < 10; ++row) {
+        QAccessibleInterface* rank = cells->cellAt(row, 0);
+        QCOMPARE(rank->role(), QAccessible::Cell);
+        QCOMPARE(rank->text(QAccessible::Name), QString::number(row + 1));
+        QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), QStringLiteral("none"));
+        QCOMPARE(cells->cellAt(row, 2)->text(QAccessible::Name), QStringLiteral("0"));
+        QAccessibleTableCellInterface* place = cells->cellAt(row, 2)->tableCellInterface();
+        QCOMPARE(place->rowIndex(), row);
+        QCOMPARE(place->columnIndex(), 2);
+        QCOMPARE(place->table(), table);
+        QCOMPARE(place->columnHeaderCells().size(), 1);
+        QCOMPARE(
+            place->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Points"));
+        QCOMPARE(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
+    }
+    QCOMPARE(cells->cellAt(7, 0)->object(), leaders.RankLabels[7]);
+    QCOMPARE(NameOf(leaders.SpeedButton1), QStringLiteral("Clear"));
+    QCOMPARE(NameOf(leaders.SpeedButton2), QStringLiteral("OK"));
+    QVERIFY(!Accessible(leaders.SpeedButton1)->text(QAccessible::Description).isEmpty());
+
+    // The table reads what the file holds when the window opens.
+    QTest::keyClick(&leaders, Qt::Key_Return);
+    QTRY_VERIFY(!leaders.isVisible());
+    QFile file(QStringLiteral("Leads.dat"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[0] = 3;
+    bytes.replace(1, 3, "Ada");
+    bytes[112] = 0x2C;
+    bytes[113] = 0x01;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    QTest::keyClick(&form(), Qt::Key_F3);
+    QTRY_VERIFY(leaders.isVisible());
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Ada"));
+    QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("300"));
+    QTest::keyClick(&leaders, Qt::Key_Return);
+}
+
+void TestAccessibility::optionsListSliderAndButtonsAreNamed()
+{
+    start();
+    form().Options1->trigger();
+    TForm4& options = *m_fixture->Running->Form4;
+    QTRY_VERIFY(options.isVisible());
+    QCOMPARE(NameOf(&options), QStringLiteral("Options"));
+    QAccessibleInterface* list = Accessible(options.ComboBox1);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Animals"));
+    QVERIFY(list->text(QAccessible::Description).startsWith(QStringLiteral("Picture set")));
+    const auto labels = list->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Stones"));
+
+    QAccessibleInterface* slider = Accessible(options.RxSlider1);
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Delay in milliseconds"));
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("500 ms"));
+    QAccessibleValueInterface* value = slider->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 500);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 2000);
+    QCOMPARE(value->minimumStepSize().toInt(), 50);
+
+    QTest::keyClick(options.RxSlider1, Qt::Key_Right);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("550 ms"));
+    QCOMPARE(value->currentValue().toInt(), 550);
+    // A screen reader that sets the value moves the slider in whole steps, as its keys do.
+    value->setCurrentValue(730);
+    QCOMPARE(options.RxSlider1->Value(), 750);
+    QCOMPARE(game().Delay, 750);
+
+    QCOMPARE(NameOf(options.Button1), QStringLiteral("OK"));
+    QCOMPARE(Accessible(options.Image1)->role(), QAccessible::Graphic);
+    QTest::mouseClick(options.Button1, Qt::LeftButton);
+    QTRY_VERIFY(!options.isVisible());
+}
+
+// Every window and control a screen reader meets carries a name: no nameless fillers.
+void TestAccessibility::noControlIsLeftNameless()
+{
+    start();
+    QStringList nameless;
+    std::function<void(QAccessibleInterface*, const QString&)> walk
+        = [&](QAccessibleInterface* iface, const QString& path) {
+              const QString here = path + QLatin1Char('/')
+                  + QString::fromLatin1(iface->object()->metaObject()->className());
+              const QAccessible::Role role = iface->role();
+              const bool empty = iface->text(QAccessible::Name).isEmpty();
+              // A cell of the leaders table may hold an empty name, as stored; separators
+              // and the menu bar's own popups need none.
+              // A label without text shows nothing, so it has nothing to say.
+              if (empty && role != QAccessible::Cell && role != QAccessible::Separator
+                  && role != QAccessible::StaticText && role != QAccessible::MenuBar
+                  && role != QAccessible::PopupMenu)
+                  nameless << here + QStringLiteral(" role ") + QString::number(int(role), 16);
+              for (int i = 0; i < iface->childCount(); ++i)
+                  walk(iface->child(i), here);
+          };
+    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().Form2),
+             static_cast<QWidget*>(form().Form3), static_cast<QWidget*>(form().Form4),
+             static_cast<QWidget*>(form().Form5) })
+        walk(Accessible(window), QString());
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

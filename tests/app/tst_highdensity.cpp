@@ -1,0 +1,108 @@
+// own
+#include "pictures.h"
+#include "programfixture.h"
+#include "system.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+// Qt
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+// Std
+#include <memory>
+
+// At 200 % the bundled pictures, 120 x 120, fill a tile of 60 x 60 points one screen pixel per
+// picture pixel, and every window keeps its layout in points.
+class TestHighDensity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void runsAtTwiceTheDensity();
+    void tilesDrawThePicturesPixelForPixel();
+    void windowsKeepTheirLayout();
+
+private:
+    std::unique_ptr<ProgramFixture> m_fixture;
+
+    TForm1& form() { return *m_fixture->Running->Form1; }
+    GameState& game() { return m_fixture->Running->Game; }
+    QImage drawn(QWidget* widget)
+    {
+        const QPixmap pixmap = widget->grab();
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+};
+
+void TestHighDensity::init()
+{
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->Start();
+}
+
+void TestHighDensity::cleanup()
+{
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestHighDensity::runsAtTwiceTheDensity()
+{
+    QCOMPARE(form().devicePixelRatio(), 2.0);
+    QCOMPARE(form().Image[0]->grab().size(), QSize(120, 120));
+}
+
+void TestHighDensity::tilesDrawThePicturesPixelForPixel()
+{
+    const QImage back
+        = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(back.size(), QSize(120, 120));
+    for (const int cell : { 1, 18, 36 })
+        QCOMPARE(drawn(form().Image[std::size_t(cell - 1)]), back);
+
+    QTest::mouseClick(form().Image[6], Qt::LeftButton, {}, QPoint(30, 30));
+    const QImage face
+        = LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[7]))
+              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn(form().Image[6]), face);
+    // Seen through the whole window too: the picture lies 5 points inside its tile.
+    const QImage window = drawn(&form());
+    const QPoint at = form().Image[6]->mapTo(&form(), QPoint(0, 0)) * 2;
+    QCOMPARE(window.copy(QRect(at, QSize(120, 120))), face);
+}
+
+void TestHighDensity::windowsKeepTheirLayout()
+{
+    QCOMPARE(form().Panel1->size(), QSize(500, 505));
+    QCOMPARE(form().p[35]->geometry(), QRect(392, 384, 70, 70));
+    QCOMPARE(form().Image[35]->geometry(), QRect(5, 5, 60, 60));
+    QCOMPARE(form().Label1->pos(), QPoint(248, 462));
+    QCOMPARE(form().Label2->pos(), QPoint(326, 462));
+    QCOMPARE(drawn(form().Panel1).size(), QSize(1000, 1010));
+    QCOMPARE(form().Form3->size(), QSize(204, 235));
+    QCOMPARE(form().Form4->size(), QSize(314, 172));
+    QCOMPARE(form().Form5->size(), QSize(285, 157));
+    QCOMPARE(m_fixture->Running->Form4->RxSlider1->geometry(), QRect(8, 104, 297, 33));
+    QCOMPARE(m_fixture->Running->Form3->Panel1->geometry(), QRect(0, 0, 201, 233));
+}
+
+int main(int argc, char* argv[])
+{
+    // The density must be chosen before the application starts.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    TestHighDensity test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdensity.moc"

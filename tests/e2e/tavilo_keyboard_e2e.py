@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""The real program played from the keyboard under Xvfb, alone and together with the mouse.
+
+The arrow keys move the board's focus frame, Space turns the framed tile. The board is read
+from screenshots as in tavilo_e2e.py, whose display and program helpers this file shares.
+
+Usage: tavilo_keyboard_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+"""
+
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tavilo_e2e as e2e  # noqa: E402
+from tavilo_e2e import Failure, check, wait_for  # noqa: E402
+
+BLUE = (0, 0, 255)
+
+
+class Keyboard:
+    """The player's hands on the keys: knows where the frame stands and walks it there."""
+
+    def __init__(self, game, window):
+        self.game = game
+        self.window = window
+        self.at = None  # no frame yet
+        self.start = 1  # where the first key shows it
+
+    def keys(self, *keys):
+        self.game.display.key(self.window, *keys)
+
+    def path(self, cell):
+        keys = []
+        if self.at is None:
+            keys.append("Right")  # the first key only shows the frame
+            self.at = self.start
+        row, column = divmod(self.at - 1, 6)
+        to_row, to_column = divmod(cell - 1, 6)
+        keys += ["Down" if to_row > row else "Up"] * abs(to_row - row)
+        keys += ["Right" if to_column > column else "Left"] * abs(to_column - column)
+        self.at = cell
+        return keys
+
+    def turn(self, cell):
+        self.keys(*(self.path(cell) + ["space"]))
+
+    def mouse_turned(self, cell):
+        """A turn by the mouse takes the frame away; the next key shows it on that tile."""
+        self.at = None
+        self.start = cell
+
+
+def play(game, turn_first, turn_second):
+    """Plays a whole game by memory; returns the number of mismatches."""
+    known = {}
+    matched = set()
+    mismatches = 0
+
+    def wait_until(cell, predicate, what):
+        def probe():
+            value = game.shown(game.display.screenshot(), cell)
+            return (value,) if predicate(value) else None
+        return wait_for(what, probe, timeout=10)[0]
+
+    while len(matched) < 36:
+        unknown = [c for c in range(1, 37) if c not in matched and c not in known]
+        first = unknown[0] if unknown else next(c for c in range(1, 37) if c not in matched)
+        turn_first(first)
+        face = wait_until(first, lambda s: s not in (0, None), "tile %d to turn up" % first)
+        known[first] = face
+        partner = next((c for c, f in known.items() if f == face and c != first and c not in matched), None)
+        second = partner or next(c for c in range(1, 37) if c not in matched and c not in known)
+        last_pair = len(matched) == 34
+        turn_second(second)
+        if last_pair:
+            matched.update((first, second))
+            break
+        if partner:
+            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
+            matched.update((first, second))
+            continue
+        try:
+            seen = wait_until(second, lambda s: s not in (0, None), "tile %d to turn up" % second)
+        except Failure:
+            seen = None
+        if seen == face:
+            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
+            known[second] = face
+            matched.update((first, second))
+        else:
+            if seen is not None:
+                known[second] = seen
+            mismatches += 1
+            wait_until(first, lambda s: s == 0, "tile %d to turn back" % first)
+            wait_until(second, lambda s: s == 0, "tile %d to turn back" % second)
+    return mismatches
+
+
+def finish_by_keyboard(game, display, window, name, score):
+    """The congratulation, the name entry and the leaders window, all by keys."""
+    box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+    display.key(box, "Return")
+    entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+    display.type(entry, name)
+    display.key(entry, "Return")
+    expected = e2e.leads_bytes([(name.encode(), score)] + [(b"none", 0)] * 9)
+    wait_for("the result in Leads.dat", lambda: game.leads() == expected)
+    wait_for("the name entry to close", lambda: not game.windows_of_process(r"^Input your name$"))
+    leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+    display.key(leaders, "Return")
+    wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+    display.key(window, "F10")
+    check(game.wait_exit() == 0, "exit code is not 0")
+    check(game.leads() == expected, "Leads.dat changed at exit")
+
+
+def scenario_keyboardgame(args, display):
+    """A whole game with the keyboard alone, to the result stored in Leads.dat."""
+    game = e2e.Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        hands = Keyboard(game, window)
+        mismatches = play(game, hands.turn, hands.turn)
+        finish_by_keyboard(game, display, window, "Kim", 1800 - 10 * mismatches)
+    finally:
+        game.close()
+
+
+def scenario_mixedgame(args, display):
+    """One game, the first tile of each pair by the mouse and the second by the keys."""
+    game = e2e.Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        hands = Keyboard(game, window)
+
+        def by_mouse(cell):
+            game.click_cell(cell)
+            hands.mouse_turned(cell)
+        mismatches = play(game, by_mouse, hands.turn)
+        finish_by_keyboard(game, display, window, "Mix", 1800 - 10 * mismatches)
+    finally:
+        game.close()
+
+
+def framed(game, shot, cell):
+    """True when the focus frame's dark line lies over the edge of cell's picture."""
+    x, y = game.cell_centre(cell)
+    return e2e.Display.pixel(shot, x - 30, y) == (0, 0, 0) and e2e.Display.pixel(shot, x + 29, y) == (0, 0, 0)
+
+
+def scenario_pausekeys(args, display):
+    """Keys pressed while a mismatched pair shows wait, and count once it has turned back."""
+    game = e2e.Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        # The longest delay, 2 s, set from the keyboard: Options, Tab to the slider, End, Enter.
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        display.key(options, "Tab", "Tab", "End", "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        hands = Keyboard(game, window)
+        while True:
+            hands.turn(1)
+            face1 = wait_for("tile 1 to turn up", lambda: game.shown(display.screenshot(), 1) or None)
+            check(framed(game, display.screenshot(), 1), "no focus frame on tile 1")
+            hands.turn(2)
+            face2 = wait_for("tile 2 to turn up", lambda: game.shown(display.screenshot(), 2) or None)
+            if face2 != face1:
+                break
+            display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
+            wait_for("a new deal", lambda: game.board() == [0] * 36)
+        wait_for("tiles to turn back", lambda: game.board() == [0] * 36)
+        # Known now: 1 and 2 differ. Turn them up again, and while they show, move on and turn.
+        hands.turn(1)
+        wait_for("tile 1 to turn up", lambda: game.shown(display.screenshot(), 1))
+        hands.turn(2)
+        wait_for("tile 2 to turn up", lambda: game.shown(display.screenshot(), 2))
+        hands.turn(3)
+        check(game.shown(display.screenshot(), 2) not in (0, None), "the pause was over before the keys")
+        board = wait_for("the waiting keys", lambda: (lambda b: b if b[2] not in (0, None) and b[0] == 0 and b[1] == 0 else None)(game.board()))
+        check(all(s == 0 for i, s in enumerate(board) if i != 2), "other tiles changed")
+        check(framed(game, display.screenshot(), 3), "the frame is not on tile 3")
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def scenario_hintkeys(args, display):
+    """Keys pressed during the hint's highlight are dropped; the frame leaves the blue whole."""
+    game = e2e.Tavilo(args, display)
+    try:
+        game.start()
+        window = game.wait_main_window()
+        hands = Keyboard(game, window)
+        hands.keys(*hands.path(1))
+        wait_for("the frame on tile 1", lambda: framed(game, display.screenshot(), 1))
+
+        def frame_pixel(shot, cell):
+            x, y = game.cell_centre(cell)
+            return e2e.Display.pixel(shot, x - 33, y)
+        for attempt in range(3):
+            display.key(window, "F4")
+            # The highlight colours tile 1, which carries the frame, and its partner.
+            shot = wait_for("the highlight", lambda: (lambda s: s if frame_pixel(s, 1) == BLUE else None)(display.screenshot()))
+            check(framed(game, shot, 1), "the frame is gone during the highlight")
+            display.xdotool("key", "space")
+            during = frame_pixel(display.screenshot(), 1) == BLUE
+            wait_for("the highlight to end", lambda: frame_pixel(display.screenshot(), 1) != BLUE, timeout=10)
+            check(game.board() == [0] * 36, "a key during the highlight turned a tile")
+            if during:
+                break
+        check(during, "no key reached the program during a highlight")
+        check(frame_pixel(display.screenshot(), 1) == (160, 160, 164), "tile 1's frame is not grey")
+        # Afterwards the key acts again.
+        hands.keys("space")
+        wait_for("tile 1 to turn up", lambda: game.shown(display.screenshot(), 1) not in (0, None))
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--makesets", required=True)
+    args = parser.parse_args()
+    display = e2e.Display()
+    try:
+        SCENARIOS[args.scenario](args, display)
+    except Failure as failure:
+        print("FAIL: keyboard %s: %s" % (args.scenario, failure))
+        return 1
+    finally:
+        display.close()
+    print("PASS: keyboard %s" % args.scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

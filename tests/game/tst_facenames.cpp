@@ -1,0 +1,92 @@
+// own
+#include "facenames.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A set's names file: what screen readers call each face.
+class TestFaceNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesNameFaces_data();
+    void linesNameFaces();
+    void faceWithoutNameIsAPictureNumber();
+    void fileIsFoundWhateverItsLetterCase();
+    void missingOrOversizedFileNamesNothing();
+};
+
+void TestFaceNames::linesNameFaces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QByteArray("7=fox\n") << 7 << "fox";
+    QTest::newRow("no final newline") << QByteArray("1=cat\n7=fox") << 7 << "fox";
+    QTest::newRow("Windows line ends") << QByteArray("7=fox\r\n8=frog\r\n") << 8 << "frog";
+    QTest::newRow("spaces around") << QByteArray("  7 =  red fox \n") << 7 << "red fox";
+    QTest::newRow("UTF-8") << QByteArray("7=Fuchs \xC3\xA4\xE2\x82\xAC\n") << 7
+                           << QString::fromUtf8("Fuchs \xC3\xA4\xE2\x82\xAC");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "1=cat\n")
+                                     << 1 << "cat";
+    QTest::newRow("equals in the name") << QByteArray("3=a=b\n") << 3 << "a=b";
+    QTest::newRow("leading zero") << QByteArray("07=fox\n") << 7 << "fox";
+    QTest::newRow("first line counts") << QByteArray("7=fox\n7=wolf\n") << 7 << "fox";
+    QTest::newRow("last face") << QByteArray("18=horse\n") << 18 << "horse";
+    // Lines that do not parse are passed over; the face keeps its number.
+    QTest::newRow("no equals") << QByteArray("7 fox\n") << 7 << "picture 7";
+    QTest::newRow("empty name") << QByteArray("7=\n") << 7 << "picture 7";
+    QTest::newRow("face 0") << QByteArray("0=none\n") << 0 << "picture 0";
+    QTest::newRow("face 19") << QByteArray("19=extra\n") << 19 << "picture 19";
+    QTest::newRow("sign") << QByteArray("+7=fox\n") << 7 << "picture 7";
+    QTest::newRow("not a number") << QByteArray("seven=fox\n") << 7 << "picture 7";
+    QTest::newRow("huge number") << QByteArray("4294967303=fox\n") << 7 << "picture 7";
+    QTest::newRow("bad UTF-8") << QByteArray("7=f\xFFx\n8=frog\n") << 7 << "picture 7";
+    QTest::newRow("bad line, good next") << QByteArray("7=f\xFFx\n8=frog\n") << 8 << "frog";
+}
+
+void TestFaceNames::linesNameFaces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, face);
+    QFETCH(QString, name);
+    QCOMPARE(FaceNames::Parse(text).Name(face), name);
+}
+
+void TestFaceNames::faceWithoutNameIsAPictureNumber()
+{
+    const FaceNames names = FaceNames::Parse("1=cat\n");
+    QCOMPARE(names.Name(12), QStringLiteral("picture 12"));
+    QCOMPARE(FaceNames().Name(3), QStringLiteral("picture 3"));
+}
+
+void TestFaceNames::fileIsFoundWhateverItsLetterCase()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("NAMES.TXT")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("5=fox\n");
+    file.close();
+    QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/')).Name(5), QStringLiteral("fox"));
+}
+
+void TestFaceNames::missingOrOversizedFileNamesNothing()
+{
+    QTemporaryDir dir;
+    QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/')).Name(5), QStringLiteral("picture 5"));
+    QCOMPARE(FaceNames::Load(dir.filePath(QStringLiteral("nowhere/"))).Name(5),
+        QStringLiteral("picture 5"));
+    QFile file(dir.filePath(QStringLiteral("names.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("5=fox\n" + QByteArray(128 * 1024, '#'));
+    file.close();
+    QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/')).Name(5), QStringLiteral("picture 5"));
+}
+
+QTEST_GUILESS_MAIN(TestFaceNames)
+#include "tst_facenames.moc"
