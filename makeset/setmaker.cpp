@@ -22,7 +22,7 @@
 namespace {
 
 const QString BackFile = QStringLiteral("Space.bmp");
-const QString NamesFile = QStringLiteral("names.txt");
+const QString NamesFileName = QStringLiteral("names.txt");
 
 // How much memory one picture may take while it is read, in megabytes. Qt's default of 256
 // refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
@@ -399,7 +399,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         if (!WriteBmp(set.Faces[face - 1], building.filePath(file), error) || !wrote())
             return giveUp();
     }
-    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFile), error) || !wrote())
+    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFileName), error) || !wrote())
         return giveUp();
 
     // The old set steps aside under a hidden name and is removed only once the new one stands.
