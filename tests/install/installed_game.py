@@ -96,9 +96,13 @@ def scenario_install(args):
     check(os.path.islink(link), "bin/tavilo is not a link")
     check(not os.path.isabs(os.readlink(link)), "bin/tavilo is an absolute link, wrong under DESTDIR")
     check(os.path.realpath(link) == os.path.realpath(game), "bin/tavilo does not lead to the game")
+    maker = p("lib", "tavilo", "tavilo-makeset")
+    check(os.path.isfile(maker) and os.access(maker, os.X_OK), "no executable lib/tavilo/tavilo-makeset")
+    check(os.path.realpath(p("bin", "tavilo-makeset")) == os.path.realpath(maker),
+          "bin/tavilo-makeset does not lead to the set maker")
     for name in SETS:
         pictures = sorted(os.listdir(p("lib", "tavilo", "Gfx", name)))
-        check(pictures == sorted(["Space.bmp"] + ["%d.bmp" % n for n in range(1, 19)]),
+        check(pictures == sorted(["Space.bmp", "names.txt"] + ["%d.bmp" % n for n in range(1, 19)]),
               "the set %s is incomplete: %s" % (name, pictures))
     check(sorted(os.listdir(p("lib", "tavilo", "Gfx"))) == sorted(SETS), "Gfx holds more than the sets")
 
