@@ -1,18 +1,45 @@
 #include "pictures.h"
 
+// own
+#include "filestamp.h"
+
 // Qt
 #include <QBuffer>
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QtEndian>
+
+// Std
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
 [[noreturn]] void ThrowNotBitmap(const QString& path)
 {
     throw EPictureError(QStringLiteral("\"%1\" is not a valid bitmap").arg(path).toStdString());
+}
+
+// The width and height the headers at the start of a BMP file declare, when they are of a kind
+// that PlausibleBmpHeader knows.
+std::optional<std::pair<qint64, qint64>> DeclaredSize(const QByteArray& head)
+{
+    if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M')
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
+    if (infoSize == 12)
+        return std::pair { qint64(qFromLittleEndian<quint16>(bytes + 18)),
+            qint64(qFromLittleEndian<quint16>(bytes + 20)) };
+    if (infoSize >= 40 && head.size() >= 34)
+        return std::pair { qint64(qFromLittleEndian<qint32>(bytes + 18)),
+            qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22))) };
+    return std::nullopt;
 }
 
 // Checks the headers of a BMP file before Qt decodes it, so a file that claims an enormous
@@ -41,7 +68,8 @@ bool PlausibleBmpHeader(const QByteArray& data)
     } else {
         return false;
     }
-    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide
+        || width * height > MaxPicturePixels)
         return false;
     constexpr quint32 Uncompressed = 0;
     if (compression == Uncompressed && bitsPerPixel > 0) {
@@ -50,6 +78,130 @@ bool PlausibleBmpHeader(const QByteArray& data)
             return false;
     }
     return true;
+}
+
+// The names in a folder, as the case-insensitive search compares them, kept while the folder's
+// stamp stays as it was: adding, removing or renaming an entry changes the folder's times.
+struct FolderListing
+{
+    FileStamp Stamp;
+    QStringList Entries;
+};
+
+QHash<QString, FolderListing>& FolderListings()
+{
+    static QHash<QString, FolderListing> listings;
+    return listings;
+}
+
+// A few hundred folders are plenty for every set a player opens in a run; beyond that the
+// listings start again.
+constexpr qsizetype MaxFolderListings = 256;
+
+QStringList FolderEntries(const QString& folder)
+{
+    const std::optional<FileStamp> stamp = StampOf(folder);
+    auto& listings = FolderListings();
+    if (stamp) {
+        const auto kept = listings.constFind(folder);
+        if (kept != listings.constEnd() && kept->Stamp == *stamp)
+            return kept->Entries;
+    }
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    if (stamp && Settled(*stamp) && StampOf(folder) == stamp) {
+        if (listings.size() >= MaxFolderListings)
+            listings.clear();
+        listings.insert(folder, FolderListing { *stamp, entries });
+    }
+    return entries;
+}
+
+struct KeptPicture
+{
+    FileStamp Stamp;
+    QImage Picture;
+};
+
+// The scaled pictures, by resolved path, size and pixel ratio; the least recently used go first
+// once they fill MaxKeptBytes.
+constexpr qsizetype MaxKeptBytes = 32 * 1024 * 1024;
+
+QCache<QString, KeptPicture>& KeptPictures()
+{
+    static QCache<QString, KeptPicture> pictures(MaxKeptBytes);
+    return pictures;
+}
+
+PictureCacheCounts& Counts()
+{
+    static PictureCacheCounts counts;
+    return counts;
+}
+
+QString KeptPictureKey(const QString& resolved, const QSize& size, qreal devicePixelRatio)
+{
+    return QStringLiteral("%1x%2@%3:").arg(size.width()).arg(size.height()).arg(devicePixelRatio)
+        + resolved;
+}
+
+// Decodes the BMP file at resolved, reporting failures under the name the program asked for.
+// When opened is given, it receives the stamp of the file as it was open, if that stayed the
+// same while it was read.
+QImage DecodeBitmapFile(
+    const QString& path, const QString& resolved, std::optional<FileStamp>* opened = nullptr)
+{
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
+    const std::optional<FileStamp> before = opened ? StampOfOpenFile(file.handle()) : std::nullopt;
+
+    // A picture too large to show is refused from its first bytes, with its size, before its
+    // file is read.
+    if (const auto declared = DeclaredSize(file.peek(64))) {
+        const auto [width, height] = *declared;
+        if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+            throw EPictureError(
+                QStringLiteral("\"%1\" is not a valid bitmap: it is %2 x %3 pixels, and a picture "
+                               "may have at most %4 a side and %5 million in all")
+                    .arg(path)
+                    .arg(width)
+                    .arg(height)
+                    .arg(MaxPictureSide)
+                    .arg(MaxPicturePixels / 1000000)
+                    .toStdString());
+    }
+    // No file beyond what the largest accepted picture can need is a picture of ours.
+    constexpr qint64 MaxFileSize = MaxPicturePixels * 4 + 65536;
+    if (file.size() > MaxFileSize)
+        ThrowNotBitmap(path);
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
+    if (!PlausibleBmpHeader(data))
+        ThrowNotBitmap(path);
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    // The format is known: without this, Qt loads every image plugin it has to ask whether one
+    // of them reads "bmp" better than its own reader.
+    reader.setAutoDetectImageFormat(false);
+    // The headers are checked above; Qt's own limit (256 MB) would refuse the largest of them.
+    reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
+    QImage image = reader.read();
+    if (image.isNull())
+        ThrowNotBitmap(path);
+    if (opened) {
+        const std::optional<FileStamp> after = StampOfOpenFile(file.handle());
+        *opened = before && after == before ? before : std::nullopt;
+    }
+    return image;
 }
 
 } // namespace
@@ -69,9 +221,7 @@ QString FindFileNoCase(const QString& path)
             found = exact;
             continue;
         }
-        const QDir dir(found.isEmpty() ? QStringLiteral("/") : found);
-        const QStringList entries = dir.entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList entries = FolderEntries(found.isEmpty() ? QStringLiteral("/") : found);
         const auto match = std::find_if(entries.begin(), entries.end(),
             [&](const QString& name) { return name.compare(part, Qt::CaseInsensitive) == 0; });
         if (match == entries.end())
@@ -81,33 +231,55 @@ QString FindFileNoCase(const QString& path)
     return found;
 }
 
-QImage LoadBitmapFile(const QString& path)
+QImage LoadBitmapFile(const QString& path) { return DecodeBitmapFile(path, FindFileNoCase(path)); }
+
+QImage ScaledPicture(const QImage& picture, const QSize& size, qreal devicePixelRatio)
 {
-    QFile file(FindFileNoCase(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(path, file.errorString())
-                                .toStdString());
+    if (size.isEmpty() || picture.isNull())
+        return picture;
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage scaled = picture.size() == pixels
+        ? picture
+        : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The formats the painter draws fastest.
+    scaled = scaled.convertToFormat(
+        scaled.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
 
-    // A bitmap on the board is a few tens of kilobytes; anything beyond what the largest
-    // accepted picture can need is not a picture of ours.
-    constexpr qint64 MaxFileSize = qint64(MaxPictureSide) * MaxPictureSide * 4 + 65536;
-    if (file.size() > MaxFileSize)
-        ThrowNotBitmap(path);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
-                                .arg(path, file.errorString())
-                                .toStdString());
-    if (!PlausibleBmpHeader(data))
-        ThrowNotBitmap(path);
+QImage LoadScaledPicture(const QString& path, const QSize& size, qreal devicePixelRatio)
+{
+    const QString resolved = FindFileNoCase(path);
+    const QString key = KeptPictureKey(resolved, size, devicePixelRatio);
+    auto& kept = KeptPictures();
+    if (const std::optional<FileStamp> stamp = StampOf(resolved)) {
+        if (const KeptPicture* picture = kept.object(key); picture && picture->Stamp == *stamp) {
+            ++Counts().Reused;
+            return picture->Picture;
+        }
+    }
 
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    QImage image = reader.read();
-    if (image.isNull())
-        ThrowNotBitmap(path);
-    return image;
+    std::optional<FileStamp> opened;
+    const QImage picture
+        = ScaledPicture(DecodeBitmapFile(path, resolved, &opened), size, devicePixelRatio);
+    ++Counts().Decoded;
+    // Kept only when what was read is what the path names now and any later change will show
+    // in the file's stamp.
+    if (opened && Settled(*opened) && StampOf(resolved) == opened) {
+        const qsizetype bytes = std::max<qsizetype>(picture.sizeInBytes(), 1);
+        kept.insert(key, new KeptPicture { *opened, picture }, bytes);
+    } else {
+        kept.remove(key);
+    }
+    return picture;
+}
+
+PictureCacheCounts PictureCacheCounters() { return Counts(); }
+
+void ClearPictureCache()
+{
+    KeptPictures().clear();
+    FolderListings().clear();
+    Counts() = {};
 }
