@@ -16,6 +16,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -41,15 +42,23 @@ def run_once(program, display, rss_file):
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", "/tmp"))
     env.pop("QT_QPA_PLATFORM", None)
     started = time.monotonic_ns()
-    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", rss_file, program],
-                          env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60,
-                          text=True)
-    painted = [line for line in done.stdout.splitlines() if line.startswith("first-paint-ns ")]
-    if done.returncode != 0 or not painted:
-        sys.exit(f"{program} ended with {done.returncode} before its first paint")
+    process = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss_file, program], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    watchdog = threading.Timer(60, process.kill)
+    watchdog.start()
+    output = process.stdout.read()
+    # The processor time of the program, which /usr/bin/time waited for: less troubled than
+    # the wall clock by other work on the machine.
+    _, status, usage = os.wait4(process.pid, 0)
+    watchdog.cancel()
+    process.returncode = os.waitstatus_to_exitcode(status)
+    painted = [line for line in output.splitlines() if line.startswith("first-paint-ns ")]
+    if process.returncode != 0 or not painted:
+        sys.exit(f"{program} ended with {process.returncode} before its first paint")
     with open(rss_file) as rss:
         peak_kb = int(rss.read().split()[-1])
-    return (int(painted[0].split()[1]) - started) / 1e6, peak_kb / 1024
+    cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000
+    return (int(painted[0].split()[1]) - started) / 1e6, peak_kb / 1024, cpu_ms
 
 
 def write_bmp(path, side, colour):
@@ -83,14 +92,16 @@ def quartiles(values):
 def measure(program, baseline, pairs, display, rss_file):
     times = {program: [], baseline: []}
     rss = {program: [], baseline: []}
+    cpu = {program: [], baseline: []}
     for warm in (program, baseline):
         run_once(warm, display, rss_file)
     for pair in range(pairs):
         order = (program, baseline) if pair % 2 == 0 else (baseline, program)
         for which in order:
-            ms, mb = run_once(which, display, rss_file)
+            ms, mb, cpu_ms = run_once(which, display, rss_file)
             times[which].append(ms)
             rss[which].append(mb)
+            cpu[which].append(cpu_ms)
     pair_ratios = [a / b for a, b in zip(times[program], times[baseline])]
     result = {
         "ms": statistics.median(times[program]),
@@ -99,6 +110,8 @@ def measure(program, baseline, pairs, display, rss_file):
         "base_ms_q": quartiles(times[baseline]),
         "ratio": statistics.median(times[program]) / statistics.median(times[baseline]),
         "ratio_q": quartiles(pair_ratios),
+        "cpu": statistics.median(cpu[program]),
+        "base_cpu": statistics.median(cpu[baseline]),
         "mb": statistics.median(rss[program]),
         "base_mb": statistics.median(rss[baseline]),
     }
@@ -130,6 +143,7 @@ def describe(name, r):
     return (f"{name}: start-up {r['ms']:.1f} ms (IQR {r['ms_q'][0]:.1f}-{r['ms_q'][1]:.1f}) vs "
             f"{r['base_ms']:.1f} ms (IQR {r['base_ms_q'][0]:.1f}-{r['base_ms_q'][1]:.1f}), ratio "
             f"{r['ratio']:.2f} (pair ratios IQR {r['ratio_q'][0]:.2f}-{r['ratio_q'][1]:.2f}); "
+            f"processor {r['cpu']:.0f} vs {r['base_cpu']:.0f} ms to the end; "
             f"peak RSS {r['mb']:.1f} MB vs {r['base_mb']:.1f} MB, ratio {r['rss_ratio']:.2f}")
 
 

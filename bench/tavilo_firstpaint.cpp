@@ -1,5 +1,6 @@
 // own
 #include "appicon.h"
+#include "appstyle.h"
 #include "firstpaint.h"
 #include "program.h"
 #include "unit1.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallAppStyle();
     QApplication::setApplicationName(QStringLiteral("Tavilo"));
     QApplication::setWindowIcon(AppIcon());
 

@@ -4,7 +4,6 @@
 #include "filestamp.h"
 
 // Qt
-#include <QBuffer>
 #include <QCache>
 #include <QDir>
 #include <QFile>
@@ -42,11 +41,12 @@ std::optional<std::pair<qint64, qint64>> DeclaredSize(const QByteArray& head)
     return std::nullopt;
 }
 
-// Checks the headers of a BMP file before Qt decodes it, so a file that claims an enormous
-// picture is refused without allocating memory for it, and one whose pixels are cut short is
-// not shown half drawn.
-bool PlausibleBmpHeader(const QByteArray& data)
+// Checks the headers at the start (head) of a BMP file of fileSize bytes before Qt decodes it,
+// so a file that claims an enormous picture is refused without allocating memory for it, and
+// one whose pixels are cut short is not shown half drawn.
+bool PlausibleBmpHeaders(const QByteArray& head, qint64 fileSize)
 {
+    const QByteArray& data = head;
     if (data.size() < 26 || data.at(0) != 'B' || data.at(1) != 'M')
         return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
@@ -74,11 +74,14 @@ bool PlausibleBmpHeader(const QByteArray& data)
     constexpr quint32 Uncompressed = 0;
     if (compression == Uncompressed && bitsPerPixel > 0) {
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        if (qint64(pixelOffset) + rowBytes * height > data.size())
+        if (qint64(pixelOffset) + rowBytes * height > fileSize)
             return false;
     }
     return true;
 }
+
+// PlausibleBmpHeaders of a whole BMP file held in data.
+bool PlausibleBmpHeader(const QByteArray& data) { return PlausibleBmpHeaders(data, data.size()); }
 
 // The names in a folder, as the case-insensitive search compares them, kept while the folder's
 // stamp stays as it was: adding, removing or renaming an entry changes the folder's times.
@@ -158,9 +161,15 @@ QImage DecodeBitmapFile(
                                 .toStdString());
     const std::optional<FileStamp> before = opened ? StampOfOpenFile(file.handle()) : std::nullopt;
 
-    // A picture too large to show is refused from its first bytes, with its size, before its
-    // file is read.
-    if (const auto declared = DeclaredSize(file.peek(64))) {
+    // Qt reads the pixels from the file itself, row by row: no copy of the whole file is held.
+    constexpr int HeadersSize = 64;
+    const QByteArray head = file.peek(HeadersSize);
+    if (file.error() != QFileDevice::NoError)
+        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
+    // A picture too large to show is refused from its headers, with its size.
+    if (const auto declared = DeclaredSize(head)) {
         const auto [width, height] = *declared;
         if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
             throw EPictureError(
@@ -173,22 +182,10 @@ QImage DecodeBitmapFile(
                     .arg(MaxPicturePixels / 1000000)
                     .toStdString());
     }
-    // No file beyond what the largest accepted picture can need is a picture of ours.
-    constexpr qint64 MaxFileSize = MaxPicturePixels * 4 + 65536;
-    if (file.size() > MaxFileSize)
-        ThrowNotBitmap(path);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
-                                .arg(path, file.errorString())
-                                .toStdString());
-    if (!PlausibleBmpHeader(data))
+    if (!PlausibleBmpHeaders(head, file.size()))
         ThrowNotBitmap(path);
 
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+    QImageReader reader(&file, "bmp");
     // The format is known: without this, Qt loads every image plugin it has to ask whether one
     // of them reads "bmp" better than its own reader.
     reader.setAutoDetectImageFormat(false);
