@@ -81,8 +81,10 @@ private slots:
     void newGame();
     void tileClick_data();
     void tileClick();
+    void tileRepaint();
     void optionsOpening_data();
     void optionsOpening();
+    void previewTick_data();
     void previewTick();
 
 private:
@@ -178,6 +180,14 @@ void BenchBoard::tileClick()
     QVERIFY(paints.Paints > 0);
 }
 
+// The baseline of a click: the tile's repaint alone, with nothing loaded.
+void BenchBoard::tileRepaint()
+{
+    useSet(QStringLiteral("bundled"));
+    TTileImage* tile = m_program->Form1->Image[0];
+    QBENCHMARK { tile->repaint(); }
+}
+
 void BenchBoard::optionsOpening_data()
 {
     QTest::addColumn<int>("sets");
@@ -202,8 +212,9 @@ void BenchBoard::optionsOpening()
     TForm* previous = main.Form4;
     main.Form4 = options;
     PaintCounter paints(options);
-    QBENCHMARK
-    {
+    // The window's first opening also sets up what any window needs once; the figure is of
+    // the openings after it.
+    auto open = [&] {
         game.InputState = Ready;
         paints.Paints = 0;
         main.Options1Click();
@@ -211,7 +222,13 @@ void BenchBoard::optionsOpening()
         clock.start();
         while (paints.Paints == 0 && clock.elapsed() < 10000)
             QCoreApplication::processEvents();
-        // Hidden again, unchanged, outside the figure would be better; it costs microseconds.
+    };
+    open();
+    options->Button1Click();
+    QBENCHMARK
+    {
+        open();
+        // Closed again without a change, which costs microseconds.
         options->Button1Click();
     }
     QCOMPARE(options->ComboBox1->count(), sets);
@@ -219,9 +236,17 @@ void BenchBoard::optionsOpening()
     delete options;
 }
 
-// One tick of the preview once its picture is kept.
+void BenchBoard::previewTick_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("picture kept") << true;
+    QTest::newRow("picture decoded") << false;
+}
+
+// One tick of the preview once its picture is kept; the baseline decodes it at every tick.
 void BenchBoard::previewTick()
 {
+    QFETCH(bool, kept);
     TForm1& main = *m_program->Form1;
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
@@ -234,6 +259,8 @@ void BenchBoard::previewTick()
     game.PreviewFrame = 3;
     QBENCHMARK
     {
+        if (!kept)
+            ClearPictureCache();
         options->Timer1Timer();
         game.PreviewFrame = 3;
     }

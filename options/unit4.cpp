@@ -145,12 +145,15 @@ void TForm4::ListPictureSets()
     if (!FindFirst(m_gfxDir + PathDelim + QStringLiteral("*.*"), rec))
         return;
     // Exactly a plain folder counts as a set: one with any further attribute is left out.
+    QStringList sets;
     do {
         if (rec.Attr == FILE_ATTRIBUTE_DIRECTORY && !rec.Name.isEmpty()
             && !rec.Name.startsWith(QLatin1Char('.')))
-            ComboBox1->addItem(rec.Name);
+            sets.append(rec.Name);
     } while (FindNext(rec));
     FindClose(rec);
+    // Added at once: thousands of sets are listed in one change of the list, not one each.
+    ComboBox1->addItems(sets);
 }
 
 void TForm4::FormShow()

@@ -144,8 +144,8 @@ PictureCacheCounts& Counts()
 
 QString KeptPictureKey(const QString& resolved, const QSize& size, qreal devicePixelRatio)
 {
-    return QStringLiteral("%1x%2@%3:").arg(size.width()).arg(size.height()).arg(devicePixelRatio)
-        + resolved;
+    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
+        + QLatin1Char('@') + QString::number(devicePixelRatio) + QLatin1Char(':') + resolved;
 }
 
 // Decodes the BMP file at resolved, reporting failures under the name the program asked for.
@@ -207,6 +207,23 @@ QString FindFileNoCase(const QString& path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
+
+    // Most often only the file's name differs in letter case. When its folder exists as
+    // spelled, every folder above it does too, so the search below would keep them all as
+    // they are: the folder's listing decides alone.
+    if (const qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0) {
+        const QString folder = path.left(slash);
+        if (StampOf(folder)) {
+            const QString name = path.mid(slash + 1);
+            const QStringList entries = FolderEntries(folder);
+            const auto match
+                = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
+                      return entry.compare(name, Qt::CaseInsensitive) == 0;
+                  });
+            return match == entries.end() || name.isEmpty() ? path
+                                                            : folder + QLatin1Char('/') + *match;
+        }
+    }
 
     const QStringList parts = path.split(QLatin1Char('/'));
     QString found = parts.front();

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds Tavilo on Debian 12 and either starts it or runs every test.
+# Builds Tavilo on Debian 12 and either starts it, runs every test or runs every benchmark.
 #   tools/dev.sh run    build, then start the game
 #   tools/dev.sh test   build with the tests, then run them all (CTest)
+#   tools/dev.sh bench  build with the tests, then run every benchmark (bench/run.py)
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
 # script says which and why before it does.
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | bench) ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac
@@ -24,9 +25,12 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-d
 # To test as well: an X server and the tools that play the game in it, the emoji font the
 # picture tool draws with, and Python for the end-to-end driver.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils python3 fonts-noto-color-emoji)
+# To run the benchmarks: the same, and /usr/bin/time for the peak memory of a start.
+bench_packages=("${test_packages[@]}" time)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
+[ "$mode" = bench ] && wanted+=("${bench_packages[@]}")
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -51,7 +55,7 @@ fi
 
 build_dir=build
 testing=OFF
-[ "$mode" = test ] && testing=ON
+[ "$mode" != run ] && testing=ON
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 cmake --build "$build_dir" -j "$(nproc)"
 
@@ -59,6 +63,9 @@ if [ "$mode" = run ]; then
     game=$PWD/$build_dir/tavilo
     cd "$start_dir"
     exec "$game"
+fi
+if [ "$mode" = bench ]; then
+    exec python3 bench/run.py "$build_dir"
 fi
 cd "$build_dir"
 exec ctest --output-on-failure -j 2
