@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,11 +149,147 @@ QString KeptPictureKey(const QString& resolved, const QSize& size, qreal deviceP
         + QLatin1Char('@') + QString::number(devicePixelRatio) + QLatin1Char(':') + resolved;
 }
 
+// Shrinks a picture by averaging: each pixel of the result is the mean of the block of source
+// pixels that falls on it. The rows of one block come together, top down or bottom up.
+class BoxShrinker
+{
+public:
+    BoxShrinker(const QSize& source, const QSize& target, QImage::Format format)
+        : m_source(source)
+        , m_target(target)
+        , m_result(target, format)
+        , m_column(std::size_t(source.width()))
+        , m_columnPixels(std::size_t(target.width()), 0)
+        , m_rowPixels(std::size_t(target.height()), 0)
+        , m_sums(std::size_t(target.width()) * 4, 0)
+    {
+        for (int x = 0; x < source.width(); ++x) {
+            m_column[std::size_t(x)] = int(qint64(x) * target.width() / source.width());
+            ++m_columnPixels[std::size_t(m_column[std::size_t(x)])];
+        }
+        for (int y = 0; y < source.height(); ++y)
+            ++m_rowPixels[std::size_t(RowOf(y))];
+    }
+
+    // Adds source row y, of 0xAARRGGBB pixels.
+    void AddRow(int y, const QRgb* pixels)
+    {
+        Enter(y);
+        for (int x = 0; x < m_source.width(); ++x) {
+            quint64* sum = &m_sums[std::size_t(m_column[std::size_t(x)]) * 4];
+            const QRgb pixel = pixels[x];
+            sum[0] += uint(qAlpha(pixel));
+            sum[1] += uint(qRed(pixel));
+            sum[2] += uint(qGreen(pixel));
+            sum[3] += uint(qBlue(pixel));
+        }
+    }
+
+    // Adds source row y of a 24-bit bitmap: blue, green and red bytes.
+    void AddBgrRow(int y, const uchar* bytes)
+    {
+        Enter(y);
+        for (int x = 0; x < m_source.width(); ++x, bytes += 3) {
+            quint64* sum = &m_sums[std::size_t(m_column[std::size_t(x)]) * 4];
+            sum[0] += 255;
+            sum[1] += bytes[2];
+            sum[2] += bytes[1];
+            sum[3] += bytes[0];
+        }
+    }
+
+    QImage Result()
+    {
+        Flush();
+        return m_result;
+    }
+
+private:
+    int RowOf(int y) const { return int(qint64(y) * m_target.height() / m_source.height()); }
+
+    void Enter(int y)
+    {
+        const int row = RowOf(y);
+        if (row != m_row) {
+            Flush();
+            m_row = row;
+        }
+    }
+
+    void Flush()
+    {
+        if (m_row < 0 || m_result.isNull())
+            return;
+        auto* line = reinterpret_cast<QRgb*>(m_result.scanLine(m_row));
+        for (int x = 0; x < m_target.width(); ++x) {
+            quint64* sum = &m_sums[std::size_t(x) * 4];
+            const quint64 count
+                = quint64(m_columnPixels[std::size_t(x)]) * m_rowPixels[std::size_t(m_row)];
+            auto mean = [&](int channel) { return int((sum[channel] + count / 2) / count); };
+            line[x] = qRgba(mean(1), mean(2), mean(3), mean(0));
+            std::fill(sum, sum + 4, 0);
+        }
+        m_row = -1;
+    }
+
+    QSize m_source;
+    QSize m_target;
+    QImage m_result;
+    std::vector<int> m_column;
+    std::vector<qint64> m_columnPixels;
+    std::vector<qint64> m_rowPixels;
+    std::vector<quint64> m_sums;
+    int m_row = -1;
+};
+
+// Whether a picture of source pixels is shrunk to pixels by averaging: smaller in both
+// directions. Anything else is scaled by Qt.
+bool Shrinks(const QSize& source, const QSize& pixels)
+{
+    return source != pixels && pixels.width() <= source.width()
+        && pixels.height() <= source.height() && !pixels.isEmpty();
+}
+
+// The pixels of an uncompressed 24-bit bitmap, shrunk to pixels as they are read from file,
+// row by row, so the whole picture is never held; or a null image for other kinds of bitmap.
+QImage ReadShrunkBgrBitmap(QFile& file, const QByteArray& head, const QSize& pixels)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (head.size() < 34 || qFromLittleEndian<quint32>(bytes + 14) < 40
+        || qFromLittleEndian<quint16>(bytes + 28) != 24
+        || qFromLittleEndian<quint32>(bytes + 30) != 0)
+        return {};
+    const int width = qFromLittleEndian<qint32>(bytes + 18);
+    const qint32 signedHeight = qFromLittleEndian<qint32>(bytes + 22);
+    const int height = qAbs(signedHeight);
+    if (!Shrinks(QSize(width, height), pixels)
+        || !file.seek(qFromLittleEndian<quint32>(bytes + 10)))
+        return {};
+    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    const int rowsAtOnce = int(std::max<qint64>(1, 256 * 1024 / rowBytes));
+    QByteArray rows(rowBytes * rowsAtOnce, Qt::Uninitialized);
+    BoxShrinker shrinker(QSize(width, height), pixels, QImage::Format_RGB32);
+    for (int done = 0; done < height;) {
+        const int count = std::min(rowsAtOnce, height - done);
+        if (file.read(rows.data(), rowBytes * count) != rowBytes * count)
+            return {};
+        for (int i = 0; i < count; ++i) {
+            // Rows are stored bottom up unless the height is negative.
+            const int y = signedHeight > 0 ? height - 1 - (done + i) : done + i;
+            shrinker.AddBgrRow(y, reinterpret_cast<const uchar*>(rows.constData()) + i * rowBytes);
+        }
+        done += count;
+    }
+    return shrinker.Result();
+}
+
+QImage ReadWithQt(QFile& file, const QString& path);
+
 // Decodes the BMP file at resolved, reporting failures under the name the program asked for.
 // When opened is given, it receives the stamp of the file as it was open, if that stayed the
 // same while it was read.
-QImage DecodeBitmapFile(
-    const QString& path, const QString& resolved, std::optional<FileStamp>* opened = nullptr)
+QImage DecodeBitmapFile(const QString& path, const QString& resolved,
+    std::optional<FileStamp>* opened = nullptr, const QSize& shrinkTo = QSize())
 {
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
@@ -185,6 +322,24 @@ QImage DecodeBitmapFile(
     if (!PlausibleBmpHeaders(head, file.size()))
         ThrowNotBitmap(path);
 
+    QImage image;
+    // The commonest bitmap, larger than it is shown, is shrunk as it is read.
+    if (!shrinkTo.isEmpty()) {
+        image = ReadShrunkBgrBitmap(file, head, shrinkTo);
+        if (image.isNull() && !file.seek(0))
+            ThrowNotBitmap(path);
+    }
+    if (image.isNull())
+        image = ReadWithQt(file, path);
+    if (opened) {
+        const std::optional<FileStamp> after = StampOfOpenFile(file.handle());
+        *opened = before && after == before ? before : std::nullopt;
+    }
+    return image;
+}
+
+QImage ReadWithQt(QFile& file, const QString& path)
+{
     QImageReader reader(&file, "bmp");
     // The format is known: without this, Qt loads every image plugin it has to ask whether one
     // of them reads "bmp" better than its own reader.
@@ -194,10 +349,6 @@ QImage DecodeBitmapFile(
     QImage image = reader.read();
     if (image.isNull())
         ThrowNotBitmap(path);
-    if (opened) {
-        const std::optional<FileStamp> after = StampOfOpenFile(file.handle());
-        *opened = before && after == before ? before : std::nullopt;
-    }
     return image;
 }
 
@@ -252,12 +403,22 @@ QImage ScaledPicture(const QImage& picture, const QSize& size, qreal devicePixel
     if (size.isEmpty() || picture.isNull())
         return picture;
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    QImage scaled = picture.size() == pixels
-        ? picture
-        : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // The formats the painter draws fastest.
-    scaled = scaled.convertToFormat(
-        scaled.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage::Format format
+        = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage scaled;
+    if (Shrinks(picture.size(), pixels)) {
+        const QImage source = picture.convertToFormat(format);
+        BoxShrinker shrinker(source.size(), pixels, format);
+        for (int y = 0; y < source.height(); ++y)
+            shrinker.AddRow(y, reinterpret_cast<const QRgb*>(source.constScanLine(y)));
+        scaled = shrinker.Result();
+    } else {
+        scaled = picture.size() == pixels
+            ? picture
+            : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = scaled.convertToFormat(format);
+    }
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }
@@ -275,8 +436,9 @@ QImage LoadScaledPicture(const QString& path, const QSize& size, qreal devicePix
     }
 
     std::optional<FileStamp> opened;
+    const QSize pixels = size.isEmpty() ? QSize() : (QSizeF(size) * devicePixelRatio).toSize();
     const QImage picture
-        = ScaledPicture(DecodeBitmapFile(path, resolved, &opened), size, devicePixelRatio);
+        = ScaledPicture(DecodeBitmapFile(path, resolved, &opened, pixels), size, devicePixelRatio);
     ++Counts().Decoded;
     // Kept only when what was read is what the path names now and any later change will show
     // in the file's stamp.

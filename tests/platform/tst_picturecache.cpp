@@ -85,6 +85,8 @@ class TestPictureCache : public QObject
 private slots:
     void picturesAreScaledToTheScreensPixels_data();
     void picturesAreScaledToTheScreensPixels();
+    void shrinkingWhileReadingShowsAsDecodingFirst_data();
+    void shrinkingWhileReadingShowsAsDecodingFirst();
     void pictureLimits_data();
     void pictureLimits();
 
@@ -127,6 +129,53 @@ void TestPictureCache::picturesAreScaledToTheScreensPixels()
     }
     // A plain area stays its colour when scaled.
     QCOMPARE(shown.pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(20, 120, 220));
+}
+
+void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("bottom up, rows padded") << QSize(1001, 333) << false << QSize(60, 60);
+    QTest::newRow("top down, rows padded") << QSize(1001, 333) << true << QSize(60, 60);
+    QTest::newRow("just larger") << QSize(61, 121) << false << QSize(60, 60);
+    QTest::newRow("wider than shown, lower") << QSize(200, 30) << false << QSize(60, 60);
+    QTest::newRow("preview") << QSize(640, 480) << true << QSize(45, 45);
+}
+
+// A large 24-bit bitmap is shrunk while its rows are read; what it shows is exactly what
+// decoding it whole and then scaling shows.
+void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, topDown);
+    QFETCH(QSize, shown);
+    QImage original(picture, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            original.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.bmp"));
+    QVERIFY(WriteBitmap(path, original));
+    if (topDown) {
+        // The same picture stored top row first, as a negative height says.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray data = file.readAll();
+        auto* b = reinterpret_cast<uchar*>(data.data());
+        const int offset = qFromLittleEndian<quint32>(b + 10);
+        const int rowBytes = (picture.width() * 3 + 3) / 4 * 4;
+        QByteArray flipped = data.left(offset);
+        for (int row = picture.height() - 1; row >= 0; --row)
+            flipped += data.mid(offset + row * rowBytes, rowBytes);
+        qToLittleEndian<qint32>(-picture.height(), reinterpret_cast<uchar*>(flipped.data()) + 22);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(flipped), flipped.size());
+    }
+    QCOMPARE(LoadBitmapFile(path), original.convertToFormat(QImage::Format_RGB32));
+    const QImage expected = ScaledPicture(LoadBitmapFile(path), shown, 1.0);
+    QCOMPARE(expected.size(), shown);
+    QCOMPARE(LoadScaledPicture(path, shown, 1.0), expected);
 }
 
 void TestPictureCache::pictureLimits_data()
