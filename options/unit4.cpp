@@ -149,8 +149,15 @@ void TForm4::ListPictureSets()
 {
     ComboBox1->clear();
     // The sets beside the executable come first and win a name that both folders hold.
-    for (const TPictureSetEntry& set : ::ListPictureSets({ m_gfxDir, m_ownSetsDir }))
-        ComboBox1->addItem(set.Name, set.Folder);
+    const QList<TPictureSetEntry> sets = ::ListPictureSets({ m_gfxDir, m_ownSetsDir });
+    QStringList names;
+    names.reserve(sets.size());
+    for (const TPictureSetEntry& set : sets)
+        names.append(set.Name);
+    // Added at once: thousands of sets are listed in one change of the list, not one each.
+    ComboBox1->addItems(names);
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        ComboBox1->setItemData(int(i), sets[i].Folder);
 }
 
 void TForm4::FormShow()

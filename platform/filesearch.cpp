@@ -117,6 +117,37 @@ bool ComesBefore(const QString& a, const QString& b)
     return a < b;
 }
 
+// Sorts entries in ComesBefore's order. Each name is put in capitals once, not at every
+// comparison: a set folder of ten thousand entries sorts in a few milliseconds.
+void SortAsNtfs(Entries& entries)
+{
+    struct Keyed
+    {
+        bool Dot;
+        QString Capitals;
+        TFolderSearchState::Entry Entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (TFolderSearchState::Entry& entry : entries) {
+        QString capitals = entry.Name;
+        for (QChar& c : capitals)
+            c = c.toUpper();
+        keyed.push_back({ IsDotEntry(entry.Name), std::move(capitals), std::move(entry) });
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.Dot || b.Dot)
+            return ComesBefore(a.Entry.Name, b.Entry.Name);
+        // Code unit by code unit, a shorter name before a longer one it begins.
+        if (const int order = QString::compare(a.Capitals, b.Capitals, Qt::CaseSensitive))
+            return order < 0;
+        return a.Entry.Name < b.Entry.Name;
+    });
+    entries.clear();
+    for (Keyed& item : keyed)
+        entries.push_back(std::move(item.Entry));
+}
+
 // Windows reads "*.*" as every name, with or without a dot; "*" and "?" are the only wildcards.
 QRegularExpression NameFilter(const QString& wildcards)
 {
@@ -160,8 +191,7 @@ bool FindFirst(const QString& pattern, TSearchRec& rec)
         if (filter.match(entry.Name).hasMatch())
             search->Entries.push_back(std::move(entry));
     }
-    std::stable_sort(search->Entries.begin(), search->Entries.end(),
-        [](const auto& a, const auto& b) { return ComesBefore(a.Name, b.Name); });
+    SortAsNtfs(search->Entries);
     rec.Search = std::move(search);
     if (Fill(rec))
         return true;

@@ -12,7 +12,8 @@ TImage::TImage(QWidget* parent)
 
 void TImage::LoadPicture(const QString& path)
 {
-    m_picture = LoadBitmapFile(path);
+    // Only what is drawn is kept: the picture at the control's size in the screen's pixels.
+    m_picture = LoadScaledPicture(path, size(), devicePixelRatioF());
     update();
 }
 

@@ -18,6 +18,8 @@ public:
     // Shows the BMP file at path, its name matched without regard to letter case. Throws
     // EPictureError when it cannot be loaded; the picture shown stays as it was.
     void LoadPicture(const QString& path);
+    // The picture shown, scaled to the control's size at the screen's pixel ratio
+    // (ScaledPicture).
     const QImage& Picture() const { return m_picture; }
 
 signals:

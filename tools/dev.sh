@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Tavilo on Debian 12 and either starts it, runs every test, or makes the Debian package.
+# Builds Tavilo on Debian 12 and starts it, runs every test or every benchmark, or makes the
+# Debian package.
 #   tools/dev.sh run    build, then start the game
 #   tools/dev.sh test   build with the tests, then run them all (CTest)
+#   tools/dev.sh bench  build with the tests, then run every benchmark (bench/run.py)
 #   tools/dev.sh deb    build with Debian's flags, write build/tavilo_<version>_<arch>.deb with
 #                       CPack from the install rules, and check it with lintian
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
@@ -10,9 +12,9 @@ set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-run | test | deb) ;;
+run | test | bench | deb) ;;
 *)
-    echo "usage: $0 run|test|deb" >&2
+    echo "usage: $0 run|test|bench|deb" >&2
     exit 2
     ;;
 esac
@@ -35,10 +37,13 @@ test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fo
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)
+# To run the benchmarks: the test packages, and /usr/bin/time for the peak memory of a start.
+bench_packages=("${test_packages[@]}" time)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
 [ "$mode" = deb ] && wanted+=("${deb_packages[@]}")
+[ "$mode" = bench ] && wanted+=("${bench_packages[@]}")
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -83,7 +88,7 @@ fi
 
 build_dir=build
 testing=OFF
-[ "$mode" = test ] && testing=ON
+[ "$mode" != run ] && testing=ON
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 cmake --build "$build_dir" -j "$(nproc)"
 
@@ -91,6 +96,9 @@ if [ "$mode" = run ]; then
     game=$PWD/$build_dir/tavilo
     cd "$start_dir"
     exec "$game"
+fi
+if [ "$mode" = bench ]; then
+    exec python3 bench/run.py "$build_dir"
 fi
 cd "$build_dir"
 exec ctest --output-on-failure -j 2

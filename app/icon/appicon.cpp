@@ -204,6 +204,13 @@ public:
         return QPixmap::fromImage(mode == QIcon::Disabled ? Disabled(image) : image);
     }
 
+    // The sizes desktops show; without them the window system asks for 128 x 128 as well,
+    // which costs the program's start a drawing four times the designed size.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64) };
+    }
+
     QIconEngine* clone() const override { return new AppIconEngine(*this); }
     QString key() const override { return QStringLiteral("TaviloAppIconEngine"); }
 

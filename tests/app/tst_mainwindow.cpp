@@ -75,11 +75,16 @@ private:
     TForm1& form() { return *m_fixture->Running->Form1; }
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
-    QImage back() const { return LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"); }
+    // A tile shows its picture at its own size in the screen's pixels.
+    QImage shown(const QString& path)
+    {
+        const TTileImage* tile = form().Image[0];
+        return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
+    }
+    QImage back() { return shown(ExeDir() + "Gfx/Animals/Space.bmp"); }
     QImage face(int cell)
     {
-        return LoadBitmapFile(
-            ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
+        return shown(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
     }
     int partnerOf(int cell)
     {

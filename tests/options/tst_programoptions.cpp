@@ -61,8 +61,12 @@ void TestProgramOptions::cleanup()
 // until the window closes.
 void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
 {
-    const QImage animals = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp");
-    const QImage fruits = LoadBitmapFile(ExeDir() + "Gfx/Fruits/Space.bmp");
+    const QSize tileSize = form1().Image[0]->size();
+    const qreal ratio = form1().Image[0]->devicePixelRatioF();
+    const QImage animals
+        = ScaledPicture(LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"), tileSize, ratio);
+    const QImage fruits
+        = ScaledPicture(LoadBitmapFile(ExeDir() + "Gfx/Fruits/Space.bmp"), tileSize, ratio);
     QVERIFY(animals != fruits);
 
     form1().Options1->trigger();

@@ -1,0 +1,24 @@
+// own
+#include "appicon.h"
+#include "appstyle.h"
+#include "firstpaint.h"
+#include "program.h"
+#include "unit1.h"
+
+// Qt
+#include <QApplication>
+
+// The program as main.cpp starts it, ending once the main window has first been painted with
+// its 36 backs (the last tile is the last painted).
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    InstallAppStyle();
+    QApplication::setApplicationName(QStringLiteral("Tavilo"));
+    QApplication::setWindowIcon(AppIcon());
+
+    Program program;
+    FirstPaintProbe probe(program.Form1->Image[CellCount - 1]);
+    program.Form1->Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,348 @@
+// own
+#include "filestamp.h"
+#include "pictures.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+// Std
+#include <optional>
+
+// POSIX
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+QImage Picture(int width, int height, const QColor& colour)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(colour);
+    // A corner of another colour, so the pictures differ in more than their fill.
+    picture.setPixelColor(0, 0, Qt::white);
+    return picture;
+}
+
+bool WriteBitmap(const QString& path, const QImage& picture) { return picture.save(path, "BMP"); }
+
+// The headers of a 1-bit BMP declaring width x height, with its pixels (all zero) in full:
+// small files for large pictures.
+QByteArray MonochromeBmp(qint32 width, qint32 height)
+{
+    const qint64 rowBytes = (qint64(width) + 31) / 32 * 4;
+    const qint64 pixelBytes = rowBytes * height;
+    QByteArray data(62 + pixelBytes, '\0');
+    auto* b = reinterpret_cast<uchar*>(data.data());
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(data.size()), b + 2);
+    qToLittleEndian<quint32>(62, b + 10);
+    qToLittleEndian<quint32>(40, b + 14);
+    qToLittleEndian<qint32>(width, b + 18);
+    qToLittleEndian<qint32>(height, b + 22);
+    qToLittleEndian<quint16>(1, b + 26);
+    qToLittleEndian<quint16>(1, b + 28);
+    qToLittleEndian<quint32>(2, b + 46);
+    // Palette: black, then white.
+    b[58] = b[59] = b[60] = 0xff;
+    return data;
+}
+
+// Sets the modification time of the file at path to the one stamp holds: a copy that keeps
+// the original's times, as "cp -p" or "touch -r" make it.
+bool CopyTimesBack(const QString& path, const FileStamp& stamp)
+{
+    const timespec times[2]
+        = { { stamp.ModifiedNs / 1'000'000'000, stamp.ModifiedNs % 1'000'000'000 },
+              { stamp.ModifiedNs / 1'000'000'000, stamp.ModifiedNs % 1'000'000'000 } };
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// What loading path shows without any kept picture, or the failure's text.
+QString Failure(const std::function<void()>& load)
+{
+    try {
+        load();
+    } catch (const EPictureError& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return QString();
+}
+
+constexpr QSize TileSize(60, 60);
+
+} // namespace
+
+class TestPictureCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesAreScaledToTheScreensPixels_data();
+    void picturesAreScaledToTheScreensPixels();
+    void shrinkingWhileReadingShowsAsDecodingFirst_data();
+    void shrinkingWhileReadingShowsAsDecodingFirst();
+    void pictureLimits_data();
+    void pictureLimits();
+
+    void aChangedFileShowsAsWithoutKeptPictures_data();
+    void aChangedFileShowsAsWithoutKeptPictures();
+    void eachSizeAndRatioIsKeptApart();
+    void aFreshlyWrittenFileIsNotKept();
+};
+
+void TestPictureCache::picturesAreScaledToTheScreensPixels_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("120 at 100 %") << QSize(120, 120) << 1.0 << QSize(60, 60);
+    QTest::newRow("120 at 200 %") << QSize(120, 120) << 2.0 << QSize(120, 120);
+    QTest::newRow("120 at 150 %") << QSize(120, 120) << 1.5 << QSize(90, 90);
+    QTest::newRow("camera photo") << QSize(1024, 768) << 1.0 << QSize(60, 60);
+    QTest::newRow("small, enlarged") << QSize(16, 16) << 1.0 << QSize(60, 60);
+}
+
+// At 200 % a 120 x 120 picture fills a 60 x 60 tile one screen pixel per picture pixel, as
+// sharp as it was drawn; other sizes are scaled smoothly once, when loaded.
+void TestPictureCache::picturesAreScaledToTheScreensPixels()
+{
+    QFETCH(QSize, picture);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QImage original = Picture(picture.width(), picture.height(), QColor(20, 120, 220));
+    for (int x = 0; x < picture.width(); ++x)
+        original.setPixelColor(x, picture.height() / 2, QColor(x % 2 ? 255 : 0, 0, 0));
+    const QImage shown = ScaledPicture(original, TileSize, ratio);
+    QCOMPARE(shown.size(), pixels);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(TileSize));
+    if (pixels == picture) {
+        QImage unscaled = original.convertToFormat(shown.format());
+        unscaled.setDevicePixelRatio(ratio);
+        QCOMPARE(shown, unscaled);
+    }
+    // A plain area stays its colour when scaled.
+    QCOMPARE(shown.pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(20, 120, 220));
+}
+
+void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("bottom up, rows padded") << QSize(1001, 333) << false << QSize(60, 60);
+    QTest::newRow("top down, rows padded") << QSize(1001, 333) << true << QSize(60, 60);
+    QTest::newRow("just larger") << QSize(61, 121) << false << QSize(60, 60);
+    QTest::newRow("wider than shown, lower") << QSize(200, 30) << false << QSize(60, 60);
+    QTest::newRow("preview") << QSize(640, 480) << true << QSize(45, 45);
+}
+
+// A large 24-bit bitmap is shrunk while its rows are read; what it shows is exactly what
+// decoding it whole and then scaling shows.
+void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, topDown);
+    QFETCH(QSize, shown);
+    QImage original(picture, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            original.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.bmp"));
+    QVERIFY(WriteBitmap(path, original));
+    if (topDown) {
+        // The same picture stored top row first, as a negative height says.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray data = file.readAll();
+        auto* b = reinterpret_cast<uchar*>(data.data());
+        const int offset = qFromLittleEndian<quint32>(b + 10);
+        const int rowBytes = (picture.width() * 3 + 3) / 4 * 4;
+        QByteArray flipped = data.left(offset);
+        for (int row = picture.height() - 1; row >= 0; --row)
+            flipped += data.mid(offset + row * rowBytes, rowBytes);
+        qToLittleEndian<qint32>(-picture.height(), reinterpret_cast<uchar*>(flipped.data()) + 22);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(flipped), flipped.size());
+    }
+    QCOMPARE(LoadBitmapFile(path), original.convertToFormat(QImage::Format_RGB32));
+    const QImage expected = ScaledPicture(LoadBitmapFile(path), shown, 1.0);
+    QCOMPARE(expected.size(), shown);
+    QCOMPARE(LoadScaledPicture(path, shown, 1.0), expected);
+}
+
+void TestPictureCache::pictureLimits_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("camera photo 6000 x 4000") << QSize(6000, 4000) << true;
+    QTest::newRow("16384 wide") << QSize(16384, 100) << true;
+    QTest::newRow("16384 high") << QSize(10, 16384) << true;
+    QTest::newRow("64 million pixels") << QSize(16000, 4000) << true;
+    QTest::newRow("16385 wide") << QSize(16385, 10) << false;
+    QTest::newRow("16385 high") << QSize(10, 16385) << false;
+    QTest::newRow("over 64 million pixels") << QSize(16000, 4001) << false;
+    QTest::newRow("square at the side limit") << QSize(16384, 16384) << false;
+}
+
+// Players drop camera photos into the sets: those load; larger pictures are refused with
+// their size, from the headers, before their pixels are read or allocated.
+void TestPictureCache::pictureLimits()
+{
+    QFETCH(QSize, declared);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray content = MonochromeBmp(declared.width(), declared.height());
+    // A refused picture is refused whole or cut short: its size alone decides.
+    if (!loads)
+        content.truncate(200);
+    file.write(content);
+    file.close();
+
+    const QString failure = Failure([&] { QCOMPARE(LoadBitmapFile(path).size(), declared); });
+    if (loads) {
+        QCOMPARE(failure, QString());
+        QCOMPARE(LoadScaledPicture(path, TileSize, 1.0).size(), TileSize);
+    } else {
+        QVERIFY2(failure.contains(path), qPrintable(failure));
+        QVERIFY2(failure.contains(
+                     QStringLiteral("%1 x %2 pixels").arg(declared.width()).arg(declared.height())),
+            qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral("at most 16384 a side and 64 million")),
+            qPrintable(failure));
+    }
+}
+
+void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("unchanged") << "unchanged";
+    QTest::newRow("removed") << "removed";
+    QTest::newRow("replaced, times copied back") << "replaced";
+    QTest::newRow("rewritten in place, same size, times copied back") << "rewritten";
+    QTest::newRow("rewritten as no bitmap, times copied back") << "spoilt";
+    QTest::newRow("emptied") << "emptied";
+    QTest::newRow("another name now matches first") << "shadowed";
+}
+
+// The kept pictures only save time: whatever happened to a file since it was kept, loading
+// it fails or shows exactly what it would without them.
+void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("Space.bmp"));
+    const QString asked = dir.filePath(QStringLiteral("space.BMP"));
+    QVERIFY(WriteBitmap(kept, Picture(120, 120, QColor(200, 40, 40))));
+    // Kept only once the file and its folder have settled: wait for that, as a player's files
+    // have long done.
+    QTRY_VERIFY_WITH_TIMEOUT(Settled(*StampOf(kept)) && Settled(*StampOf(dir.path())), 10000);
+
+    ClearPictureCache();
+    const QImage first = LoadScaledPicture(asked, TileSize, 1.0);
+    QCOMPARE(LoadScaledPicture(asked, TileSize, 1.0), first);
+    QCOMPARE(PictureCacheCounters().Decoded, 1);
+    QCOMPARE(PictureCacheCounters().Reused, 1);
+
+    const std::optional<FileStamp> before = StampOf(kept);
+    QVERIFY(before);
+    const QImage other = Picture(120, 120, QColor(40, 200, 40));
+    if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(kept));
+    } else if (change == QLatin1String("replaced")) {
+        const QString fresh = dir.filePath(QStringLiteral("fresh.tmp"));
+        QVERIFY(WriteBitmap(fresh, other));
+        QVERIFY(CopyTimesBack(fresh, *before));
+        QCOMPARE(
+            std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(kept).constData()),
+            0);
+    } else if (change == QLatin1String("rewritten") || change == QLatin1String("spoilt")) {
+        QByteArray content;
+        if (change == QLatin1String("rewritten")) {
+            QFile reference(dir.filePath(QStringLiteral("other.tmp")));
+            QVERIFY(WriteBitmap(reference.fileName(), other));
+            QVERIFY(reference.open(QIODevice::ReadOnly));
+            content = reference.readAll();
+        } else {
+            content = QByteArray(int(before->Size), 'x');
+        }
+        QCOMPARE(content.size(), before->Size);
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        QVERIFY(CopyTimesBack(kept, *before));
+        const std::optional<FileStamp> after = StampOf(kept);
+        QCOMPARE(after->Inode, before->Inode);
+        QCOMPARE(after->Size, before->Size);
+        QCOMPARE(after->ModifiedNs, before->ModifiedNs);
+    } else if (change == QLatin1String("emptied")) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else if (change == QLatin1String("shadowed")) {
+        // "SPACE.bmp" sorts before "Space.bmp", so it is now the first match of "space.BMP".
+        QVERIFY(WriteBitmap(dir.filePath(QStringLiteral("SPACE.bmp")), other));
+    }
+
+    QImage expected;
+    const QString expectedFailure
+        = Failure([&] { expected = ScaledPicture(LoadBitmapFile(asked), TileSize, 1.0); });
+    QImage shown;
+    const QString failure = Failure([&] { shown = LoadScaledPicture(asked, TileSize, 1.0); });
+    QCOMPARE(failure, expectedFailure);
+    QCOMPARE(shown, expected);
+    if (change == QLatin1String("unchanged")) {
+        QCOMPARE(PictureCacheCounters().Reused, 2);
+    } else {
+        QCOMPARE(PictureCacheCounters().Reused, 1);
+        QVERIFY(shown != first);
+    }
+}
+
+// The same file in a tile and in the preview, or at another pixel ratio, is kept once for each.
+void TestPictureCache::eachSizeAndRatioIsKeptApart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.bmp"));
+    const QImage original = Picture(120, 120, QColor(10, 10, 200));
+    QVERIFY(WriteBitmap(path, original));
+    QTRY_VERIFY_WITH_TIMEOUT(Settled(*StampOf(path)), 10000);
+    ClearPictureCache();
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(LoadScaledPicture(path, QSize(60, 60), 1.0),
+            ScaledPicture(original, QSize(60, 60), 1.0));
+        QCOMPARE(LoadScaledPicture(path, QSize(60, 60), 2.0),
+            ScaledPicture(original, QSize(60, 60), 2.0));
+        QCOMPARE(LoadScaledPicture(path, QSize(45, 45), 1.0),
+            ScaledPicture(original, QSize(45, 45), 1.0));
+    }
+    QCOMPARE(PictureCacheCounters().Decoded, 3);
+    QCOMPARE(PictureCacheCounters().Reused, 3);
+}
+
+// A file changed moments ago may change again within the same tick of the file system's clock
+// without its stamp showing it: such a file is read afresh at every load until it settles.
+void TestPictureCache::aFreshlyWrittenFileIsNotKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.bmp"));
+    QVERIFY(WriteBitmap(path, Picture(60, 60, QColor(1, 2, 3))));
+    ClearPictureCache();
+    LoadScaledPicture(path, TileSize, 1.0);
+    LoadScaledPicture(path, TileSize, 1.0);
+    QCOMPARE(PictureCacheCounters().Decoded, 2);
+    QCOMPARE(PictureCacheCounters().Reused, 0);
+}
+
+QTEST_GUILESS_MAIN(TestPictureCache)
+#include "tst_picturecache.moc"
