@@ -85,11 +85,16 @@ private:
                 return j;
         return 0;
     }
-    QImage back() const { return LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"); }
+    // A tile shows its picture at its own size in the screen's pixels.
+    QImage onTile(const QString& path)
+    {
+        const TTileImage* tile = form().Image[0];
+        return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
+    }
+    QImage back() { return onTile(ExeDir() + "Gfx/Animals/Space.bmp"); }
     QImage face(int cell)
     {
-        return LoadBitmapFile(
-            ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
+        return onTile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
     }
     const QImage& shown(int cell) { return form().Image[std::size_t(cell - 1)]->Picture(); }
     void clickTile(int cell)

@@ -149,11 +149,14 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     QTest::mouseClick(form4().Button1, Qt::LeftButton);
 
     QCOMPARE(game().SetDir, family + "/");
-    const QImage back = LoadBitmapFile(family + "/Space.bmp");
+    const QSize tileSize = form1().Image[0]->size();
+    const qreal ratio = form1().Image[0]->devicePixelRatioF();
+    const QImage back = ScaledPicture(LoadBitmapFile(family + "/Space.bmp"), tileSize, ratio);
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), back);
     clickTile(1);
-    QCOMPARE(tile(1), LoadBitmapFile(family + "/" + QString::number(game().Faces[1]) + ".bmp"));
+    const QString face = family + "/" + QString::number(game().Faces[1]) + ".bmp";
+    QCOMPARE(tile(1), ScaledPicture(LoadBitmapFile(face), tileSize, ratio));
     QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
