@@ -1,6 +1,7 @@
 // own
 #include "boardaccessibility.h"
 #include "boardkeys.h"
+#include "boardtiles.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "rxslider.h"
@@ -64,24 +65,9 @@ private:
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
     QAccessibleInterface* tile(int cell) { return Accessible(form().p[std::size_t(cell - 1)]); }
-    void clickTile(int cell)
-    {
-        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    }
-    int partnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] == game().Faces[cell])
-                return j;
-        return 0;
-    }
-    int nonPartnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] != game().Faces[cell])
-                return j;
-        return 0;
-    }
+    void clickTile(int cell) { ClickTile(form(), cell); }
+    int partnerOf(int cell) { return PartnerOf(game(), cell); }
+    int nonPartnerOf(int cell) { return NonPartnerOf(game(), cell); }
     // A copy of the Animals set in the test's folder, with the names file given.
     QString namedSet(const QByteArray& names)
     {

@@ -1,5 +1,6 @@
 // own
 #include "boardkeys.h"
+#include "boardtiles.h"
 #include "colors.h"
 #include "pictures.h"
 #include "programfixture.h"
@@ -71,36 +72,12 @@ private:
                 key((at - 1) % 6 < (cell - 1) % 6 ? Qt::Key_Right : Qt::Key_Left);
         }
     }
-    int partnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] == game().Faces[cell])
-                return j;
-        return 0;
-    }
-    int nonPartnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] != game().Faces[cell])
-                return j;
-        return 0;
-    }
-    // A tile shows its picture at its own size in the screen's pixels.
-    QImage onTile(const QString& path)
-    {
-        const TTileImage* tile = form().Image[0];
-        return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
-    }
-    QImage back() { return onTile(ExeDir() + "Gfx/Animals/Space.bmp"); }
-    QImage face(int cell)
-    {
-        return onTile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
-    }
-    const QImage& shown(int cell) { return form().Image[std::size_t(cell - 1)]->Picture(); }
-    void clickTile(int cell)
-    {
-        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    }
+    int partnerOf(int cell) { return PartnerOf(game(), cell); }
+    int nonPartnerOf(int cell) { return NonPartnerOf(game(), cell); }
+    QImage back() { return AnimalsBackOnTile(form()); }
+    QImage face(int cell) { return AnimalsFaceOnTile(form(), game(), cell); }
+    const QImage& shown(int cell) { return ShownOnTile(form(), cell); }
+    void clickTile(int cell) { ClickTile(form(), cell); }
 };
 
 void TestBoardKeys::init() { m_fixture = std::make_unique<ProgramFixture>(); }

@@ -1,4 +1,5 @@
 // own
+#include "boardtiles.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
@@ -36,9 +37,7 @@ PlayerAction Trigger(QAction* TForm1::*command)
 
 PlayerAction ClickTile(int cell)
 {
-    return [cell](TForm1& form) {
-        QTest::mouseClick(form.Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    };
+    return [cell](TForm1& form) { ::ClickTile(form, cell); };
 }
 
 } // namespace
@@ -75,32 +74,11 @@ private:
     TForm1& form() { return *m_fixture->Running->Form1; }
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
-    // A tile shows its picture at its own size in the screen's pixels.
-    QImage shown(const QString& path)
-    {
-        const TTileImage* tile = form().Image[0];
-        return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
-    }
-    QImage back() { return shown(ExeDir() + "Gfx/Animals/Space.bmp"); }
-    QImage face(int cell)
-    {
-        return shown(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[cell]));
-    }
-    int partnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] == game().Faces[cell])
-                return j;
-        return 0;
-    }
-    int nonPartnerOf(int cell)
-    {
-        for (int j = 1; j <= CellCount; ++j)
-            if (j != cell && game().Faces[j] != game().Faces[cell])
-                return j;
-        return 0;
-    }
-    void clickTile(int cell) { ClickTile(cell)(form()); }
+    QImage back() { return AnimalsBackOnTile(form()); }
+    QImage face(int cell) { return AnimalsFaceOnTile(form(), game(), cell); }
+    int partnerOf(int cell) { return PartnerOf(game(), cell); }
+    int nonPartnerOf(int cell) { return NonPartnerOf(game(), cell); }
+    void clickTile(int cell) { ::ClickTile(form(), cell); }
 };
 
 void TestMainWindow::init() { m_fixture = std::make_unique<ProgramFixture>(); }

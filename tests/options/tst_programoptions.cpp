@@ -1,5 +1,5 @@
 // own
-#include "pictures.h"
+#include "boardtiles.h"
 #include "program.h"
 #include "programfixture.h"
 #include "system.h"
@@ -37,11 +37,8 @@ private:
     TForm1& form1() { return *m_fixture->Running->Form1; }
     TForm4& form4() { return *m_fixture->Running->Form4; }
     GameState& game() { return m_fixture->Running->Game; }
-    QImage tile(int cell) { return form1().Image[std::size_t(cell - 1)]->Picture(); }
-    void clickTile(int cell)
-    {
-        QTest::mouseClick(form1().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    }
+    QImage tile(int cell) { return ShownOnTile(form1(), cell); }
+    void clickTile(int cell) { ClickTile(form1(), cell); }
 };
 
 void TestProgramOptions::init()
@@ -61,12 +58,8 @@ void TestProgramOptions::cleanup()
 // until the window closes.
 void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
 {
-    const QSize tileSize = form1().Image[0]->size();
-    const qreal ratio = form1().Image[0]->devicePixelRatioF();
-    const QImage animals
-        = ScaledPicture(LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp"), tileSize, ratio);
-    const QImage fruits
-        = ScaledPicture(LoadBitmapFile(ExeDir() + "Gfx/Fruits/Space.bmp"), tileSize, ratio);
+    const QImage animals = AnimalsBackOnTile(form1());
+    const QImage fruits = OnTile(form1(), ExeDir() + "Gfx/Fruits/Space.bmp");
     QVERIFY(animals != fruits);
 
     form1().Options1->trigger();
@@ -149,14 +142,12 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     QTest::mouseClick(form4().Button1, Qt::LeftButton);
 
     QCOMPARE(game().SetDir, family + "/");
-    const QSize tileSize = form1().Image[0]->size();
-    const qreal ratio = form1().Image[0]->devicePixelRatioF();
-    const QImage back = ScaledPicture(LoadBitmapFile(family + "/Space.bmp"), tileSize, ratio);
+    const QImage back = OnTile(form1(), family + "/Space.bmp");
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), back);
     clickTile(1);
     const QString face = family + "/" + QString::number(game().Faces[1]) + ".bmp";
-    QCOMPARE(tile(1), ScaledPicture(LoadBitmapFile(face), tileSize, ratio));
+    QCOMPARE(tile(1), OnTile(form1(), face));
     QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
