@@ -1,5 +1,6 @@
 // own
 #include "leaderstestsupport.h"
+#include "leaderswindowfixture.h"
 #include "messageboxes.h"
 #include "unit3.h"
 
@@ -43,7 +44,7 @@ QStringList Rows(const TLeadersRecord& rec)
 } // namespace
 
 // The leaders window on its own, over a game state of its own.
-class TestLeadersWindow : public QObject
+class TestLeadersWindow : public QObject, private LeadersWindowFixture
 {
     Q_OBJECT
 
@@ -66,33 +67,15 @@ private slots:
     void failedLoadIsReportedAndKeepsTheRows();
 
 private:
-    std::optional<CurrentTempDir> m_folder;
-    std::unique_ptr<MessageBoxes> m_boxes;
-    std::unique_ptr<GameState> m_game;
-    TLeadersRecord m_record;
-    std::unique_ptr<TForm3> m_form;
-
     void open();
     QStringList shownRows() const;
 };
 
-void TestLeadersWindow::init()
-{
-    m_folder.emplace();
-    QVERIFY(m_folder->IsEntered());
-    m_boxes = std::make_unique<MessageBoxes>();
-    m_game = std::make_unique<GameState>();
-    m_game->InputState = Ready;
-    m_record = {};
-    m_form = std::make_unique<TForm3>(nullptr, *m_game, m_record);
-}
+void TestLeadersWindow::init() { SetUpWindow(); }
 
 void TestLeadersWindow::cleanup()
 {
-    m_form.reset();
-    const QStringList unexpected = m_boxes->Unexpected;
-    m_boxes.reset();
-    m_folder.reset();
+    const QStringList unexpected = TearDownWindow();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
 }
 

@@ -1,5 +1,6 @@
 // own
 #include "leaderstestsupport.h"
+#include "leaderswindowfixture.h"
 #include "messageboxes.h"
 #include "unit3.h"
 
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(MsgResult)
 
 // "Clear" on a table the player may not write. Root ignores permissions, so CTest runs this as
 // "nobody" when started as root.
-class TestLeadersWindowPermissions : public QObject
+class TestLeadersWindowPermissions : public QObject, private LeadersWindowFixture
 {
     Q_OBJECT
 
@@ -28,13 +29,6 @@ private slots:
 
     void clearKeepsAWriteProtectedTable_data();
     void clearKeepsAWriteProtectedTable();
-
-private:
-    std::optional<CurrentTempDir> m_folder;
-    std::unique_ptr<MessageBoxes> m_boxes;
-    std::unique_ptr<GameState> m_game;
-    TLeadersRecord m_record;
-    std::unique_ptr<TForm3> m_form;
 };
 
 void TestLeadersWindowPermissions::initTestCase()
@@ -43,23 +37,11 @@ void TestLeadersWindowPermissions::initTestCase()
         QFAIL("running as root, which ignores file permissions: run as an unprivileged user");
 }
 
-void TestLeadersWindowPermissions::init()
-{
-    m_folder.emplace();
-    QVERIFY(m_folder->IsEntered());
-    m_boxes = std::make_unique<MessageBoxes>();
-    m_game = std::make_unique<GameState>();
-    m_game->InputState = Ready;
-    m_record = {};
-    m_form = std::make_unique<TForm3>(nullptr, *m_game, m_record);
-}
+void TestLeadersWindowPermissions::init() { SetUpWindow(); }
 
 void TestLeadersWindowPermissions::cleanup()
 {
-    m_form.reset();
-    const QStringList unexpected = m_boxes->Unexpected;
-    m_boxes.reset();
-    m_folder.reset();
+    const QStringList unexpected = TearDownWindow();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
 }
 

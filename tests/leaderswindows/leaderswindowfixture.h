@@ -1,0 +1,50 @@
+#pragma once
+
+// own
+#include "leaderstestsupport.h"
+#include "messageboxes.h"
+#include "unit3.h"
+
+// Qt
+#include <QStringList>
+#include <QTest>
+
+// Std
+#include <memory>
+#include <optional>
+
+// The leaders window on its own, over a game state and a record of its own, in a fresh working
+// directory (where "Leads.dat" lives), with every message box answered by the test. A test class
+// derives from it, calls SetUpWindow() in init() and checks what TearDownWindow() returns in
+// cleanup().
+class LeadersWindowFixture
+{
+protected:
+    // A new, hidden window over a game that is ready for the player.
+    void SetUpWindow()
+    {
+        m_folder.emplace();
+        QVERIFY(m_folder->IsEntered());
+        m_boxes = std::make_unique<MessageBoxes>();
+        m_game = std::make_unique<GameState>();
+        m_game->InputState = Ready;
+        m_record = {};
+        m_form = std::make_unique<TForm3>(nullptr, *m_game, m_record);
+    }
+
+    // Destroys the window, leaves the folder, and tells which message boxes nobody expected.
+    QStringList TearDownWindow()
+    {
+        m_form.reset();
+        const QStringList unexpected = m_boxes->Unexpected;
+        m_boxes.reset();
+        m_folder.reset();
+        return unexpected;
+    }
+
+    std::optional<CurrentTempDir> m_folder;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<GameState> m_game;
+    TLeadersRecord m_record;
+    std::unique_ptr<TForm3> m_form;
+};
