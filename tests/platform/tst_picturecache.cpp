@@ -1,4 +1,5 @@
 // own
+#include "bmpbytes.h"
 #include "filestamp.h"
 #include "pictures.h"
 
@@ -35,18 +36,8 @@ bool WriteBitmap(const QString& path, const QImage& picture) { return picture.sa
 QByteArray MonochromeBmp(qint32 width, qint32 height)
 {
     const qint64 rowBytes = (qint64(width) + 31) / 32 * 4;
-    const qint64 pixelBytes = rowBytes * height;
-    QByteArray data(62 + pixelBytes, '\0');
+    QByteArray data = BmpBytes(width, height, 1, 8, rowBytes * height);
     auto* b = reinterpret_cast<uchar*>(data.data());
-    b[0] = 'B';
-    b[1] = 'M';
-    qToLittleEndian<quint32>(quint32(data.size()), b + 2);
-    qToLittleEndian<quint32>(62, b + 10);
-    qToLittleEndian<quint32>(40, b + 14);
-    qToLittleEndian<qint32>(width, b + 18);
-    qToLittleEndian<qint32>(height, b + 22);
-    qToLittleEndian<quint16>(1, b + 26);
-    qToLittleEndian<quint16>(1, b + 28);
     qToLittleEndian<quint32>(2, b + 46);
     // Palette: black, then white.
     b[58] = b[59] = b[60] = 0xff;

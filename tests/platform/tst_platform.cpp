@@ -1,5 +1,6 @@
 // own
 #include "accesskeys.h"
+#include "bmpbytes.h"
 #include "errorreport.h"
 #include "messagebox.h"
 #include "messageboxes.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
-#include <QtEndian>
 
 // Std
 #include <stdexcept>
@@ -165,18 +165,7 @@ namespace {
 // The 54-byte headers of a 24-bit BMP declaring width x height, followed by pixelBytes zeros.
 QByteArray Bmp(qint32 width, qint32 height, int pixelBytes)
 {
-    QByteArray data(54 + pixelBytes, '\0');
-    auto* b = reinterpret_cast<uchar*>(data.data());
-    b[0] = 'B';
-    b[1] = 'M';
-    qToLittleEndian<quint32>(quint32(data.size()), b + 2);
-    qToLittleEndian<quint32>(54, b + 10);
-    qToLittleEndian<quint32>(40, b + 14);
-    qToLittleEndian<qint32>(width, b + 18);
-    qToLittleEndian<qint32>(height, b + 22);
-    qToLittleEndian<quint16>(1, b + 26);
-    qToLittleEndian<quint16>(24, b + 28);
-    return data;
+    return BmpBytes(width, height, 24, 0, pixelBytes);
 }
 
 } // namespace
