@@ -1,12 +1,26 @@
 #include "program.h"
 
 // own
+#include "appicon.h"
+#include "appstyle.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
 #include "windowaccessibility.h"
+
+// Qt
+#include <QApplication>
+
+void PrepareApplication()
+{
+    InstallAppStyle();
+    // The application's title is its name; no display name, which Qt would append to every
+    // window's caption.
+    QApplication::setApplicationName(QStringLiteral("Tavilo"));
+    QApplication::setWindowIcon(AppIcon());
+}
 
 Program::Program()
 {

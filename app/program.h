@@ -30,3 +30,7 @@ public:
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;
 };
+
+// Gives the application the program's style, name and window icon: call it once the
+// QApplication exists and before the Program is created, wherever the program is started.
+void PrepareApplication();

@@ -1,6 +1,4 @@
 // own
-#include "appicon.h"
-#include "appstyle.h"
 #include "firstpaint.h"
 #include "program.h"
 #include "unit1.h"
@@ -13,9 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallAppStyle();
-    QApplication::setApplicationName(QStringLiteral("Tavilo"));
-    QApplication::setWindowIcon(AppIcon());
+    PrepareApplication();
 
     Program program;
     FirstPaintProbe probe(program.Form1->Image[CellCount - 1]);
