@@ -89,6 +89,28 @@ void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_wi
     xcb_flush(connection);
 }
 
+// A window on the X display, and the root window on which a window manager frames it.
+struct FramedOnX
+{
+    xcb_connection_t* connection;
+    xcb_window_t id;
+    // XCB_WINDOW_NONE where no window manager runs: then nothing frames the window.
+    xcb_window_t root;
+};
+
+// The window on X; nothing when the program does not run on X.
+std::optional<FramedOnX> OnX(QWidget* window)
+{
+    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE || !WindowManagerRunning(connection, root))
+        return FramedOnX { connection, id, XCB_WINDOW_NONE };
+    return FramedOnX { connection, id, root };
+}
+
 } // namespace
 #endif
 
@@ -106,21 +128,17 @@ QMargins ExpectedFrame(QWidget* window, int waitMs)
 {
     window->winId();
 #ifdef TAVILO_HAVE_XCB
-    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
-    if (connection) {
-        const auto id = static_cast<xcb_window_t>(window->winId());
-        const xcb_window_t root = RootOf(connection, id);
-        // Without a window manager nothing frames the window.
-        if (root == XCB_WINDOW_NONE || !WindowManagerRunning(connection, root))
+    if (const auto x = OnX(window)) {
+        if (x->root == XCB_WINDOW_NONE)
             return QMargins();
-        if (const auto known = FrameExtents(connection, id))
+        if (const auto known = FrameExtents(x->connection, x->id))
             return ToLogical(*known, window);
         // The window manager answers by setting the property, which is then polled for: Qt reads
         // the events itself, so they cannot be waited for here. It answers in a few milliseconds.
-        RequestFrameExtents(connection, root, id);
+        RequestFrameExtents(x->connection, x->root, x->id);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         do {
-            if (const auto answered = FrameExtents(connection, id))
+            if (const auto answered = FrameExtents(x->connection, x->id))
                 return ToLogical(*answered, window);
             QThread::msleep(2);
         } while (std::chrono::steady_clock::now() < deadline);
@@ -132,13 +150,10 @@ QMargins ExpectedFrame(QWidget* window, int waitMs)
 std::optional<QMargins> ReportedFrame(QWidget* window)
 {
 #ifdef TAVILO_HAVE_XCB
-    xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
-    if (connection) {
-        const auto id = static_cast<xcb_window_t>(window->winId());
-        const xcb_window_t root = RootOf(connection, id);
-        if (root == XCB_WINDOW_NONE || !WindowManagerRunning(connection, root))
+    if (const auto x = OnX(window)) {
+        if (x->root == XCB_WINDOW_NONE)
             return QMargins();
-        const auto extents = FrameExtents(connection, id);
+        const auto extents = FrameExtents(x->connection, x->id);
         return extents ? std::optional(ToLogical(*extents, window)) : std::nullopt;
     }
 #endif
