@@ -7,13 +7,13 @@ Usage: ownsets_e2e.py --exe build/tavilo --makesets build/tools/makesets/makeset
                       --makeset build/tavilo-makeset
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tavilo_e2e import Display, Failure, Tavilo, check, run, wait_for, write_bmp  # noqa: E402
+from tavilo_e2e import (Display, Tavilo, check, driver_arguments, run, run_scenario, wait_for,  # noqa: E402
+                        write_bmp)
 
 # Flat photo colours, far from one another and from the test set's colours: the board is read
 # back from screenshots by colour.
@@ -117,22 +117,10 @@ SCENARIOS = {"ownset": scenario_ownset, "noownfolder": scenario_noownfolder}
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--makesets", required=True)
+    parser = driver_arguments(SCENARIOS)
     parser.add_argument("--makeset", required=True)
     args = parser.parse_args()
-    display = Display()
-    try:
-        SCENARIOS[args.scenario](args, display)
-    except Failure as failure:
-        print("FAIL: %s: %s" % (args.scenario, failure))
-        return 1
-    finally:
-        display.close()
-    print("PASS: %s" % args.scenario)
-    return 0
+    return run_scenario(SCENARIOS, args, Display(), args.scenario)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ python3-pyatspi (for /usr/bin/python3) and dbus.
 Usage: tavilo_atspi_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -18,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import Failure, check, wait_for  # noqa: E402
+from tavilo_e2e import check, wait_for  # noqa: E402
 
 # What the test set's faces are called: its names file is written by the test.
 FACE_NAMES = {face: "colour %d" % face for face in range(1, 19)}
@@ -224,15 +223,11 @@ def scenario_windows(args, display):
         game.close()
 
 
-SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
+SCENARIOS = e2e.scenarios_of(globals())
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--makesets", required=True)
-    args = parser.parse_args()
+    args = e2e.driver_arguments(SCENARIOS).parse_args()
     if os.environ.get("TAVILO_ATSPI_SESSION") != "1":
         # A private session bus, so the test neither needs nor disturbs the desktop's.
         env = dict(os.environ, TAVILO_ATSPI_SESSION="1")
@@ -240,18 +235,11 @@ def main():
                                + sys.argv[1:], env=env)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    display = e2e.Display()
     try:
-        SCENARIOS[args.scenario](args, display)
-    except Failure as failure:
-        print("FAIL: atspi %s: %s" % (args.scenario, failure))
-        return 1
+        return e2e.run_scenario(SCENARIOS, args, e2e.Display(), "atspi %s" % args.scenario)
     finally:
-        display.close()
         bus.terminate()
         bus.wait(timeout=10)
-    print("PASS: atspi %s" % args.scenario)
-    return 0
 
 
 if __name__ == "__main__":

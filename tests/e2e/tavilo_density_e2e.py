@@ -43,17 +43,7 @@ def read_bmp(path):
 
 class Screen:
     def __init__(self):
-        # Xvfb picks a free display itself and tells its number, so parallel runs never meet.
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT),
-             "-nolisten", "tcp", "-noreset"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as told:
-            number = told.readline().strip()
-        check(number.isdigit(), "Xvfb did not start")
-        self.name = ":" + number
+        self.process, self.name = e2e.start_xvfb(WIDTH, HEIGHT)
         self.env = dict(os.environ, DISPLAY=self.name)
         wait_for("Xvfb to start", lambda: subprocess.run(
             ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0)
@@ -66,9 +56,7 @@ class Screen:
         return e2e.run(*command, env=self.env)
 
     def geometry(self, window):
-        out = self.run("xwininfo", "-id", str(window))
-        value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
-        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+        return e2e.client_geometry(self.env, window)
 
     def shot(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,

@@ -53,22 +53,35 @@ def run(*command, env=None, check_rc=True):
     return result.stdout
 
 
+def start_xvfb(width, height):
+    """A private Xvfb server with one screen of that size: its process and its display name."""
+    # Xvfb picks a free display number itself and writes it to the pipe once it is ready, so
+    # parallel runs never meet. -noreset: the server must outlive the moments when no client is
+    # connected.
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+         "-nolisten", "tcp", "-noreset"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    check(number.isdigit(), "Xvfb reported no display number")
+    return process, ":" + number
+
+
+def client_geometry(env, window):
+    """A window's client area on the X display of env: its screen position and size."""
+    out = run("xwininfo", "-id", str(window), env=env)
+    value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+
 class Display:
     """A private Xvfb server, optionally with a window manager on it."""
 
     def __init__(self, wm="none", shots=None):
-        # Xvfb picks a free display number itself and writes it to the pipe once it is ready.
-        # -noreset: the server must outlive the moments when no client is connected.
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
-             "-nolisten", "tcp", "-noreset"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        check(number.isdigit(), "Xvfb reported no display number")
-        self.name = ":" + number
+        self.process, self.name = start_xvfb(SCREEN_W, SCREEN_H)
         self.env = dict(os.environ, DISPLAY=self.name)
         self.wm = wm
         self.wm_process = None
@@ -120,9 +133,7 @@ class Display:
 
     def geometry(self, window):
         """Client area's screen position and size."""
-        out = run("xwininfo", "-id", str(window), env=self.env)
-        value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
-        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+        return client_geometry(self.env, window)
 
     def frame_extents(self, window):
         """Left, right, top, bottom of the window manager's frame; zeros without one."""
@@ -403,9 +414,12 @@ def scenario_errorbox(args, display):
         game.close()
 
 
-def learn_and_play(game, pairs=18):
+def learn_and_play(game, pairs=18, turn_first=None, turn_second=None, timeout=5):
     """Plays a game by memory, as a careful player would, until that many pairs are up; returns the
-    number of mismatches."""
+    number of mismatches. turn_first and turn_second turn a pair's first and second tile (a click
+    on it when not given); a tile must show what is awaited of it within timeout seconds."""
+    turn_first = turn_first or game.click_cell
+    turn_second = turn_second or game.click_cell
     known = {}
     matched = set()
     mismatches = 0
@@ -418,18 +432,18 @@ def learn_and_play(game, pairs=18):
         def probe():
             value = shown(cell)
             return (value,) if predicate(value) else None
-        return wait_for(what, probe, timeout=5)[0]
+        return wait_for(what, probe, timeout=timeout)[0]
 
     while len(matched) < 2 * pairs:
         unknown = [c for c in range(1, 37) if c not in matched and c not in known]
         first = unknown[0] if unknown else next(c for c in range(1, 37) if c not in matched)
-        game.click_cell(first)
+        turn_first(first)
         face = wait_until(first, lambda s: s not in (0, None), "tile %d to turn up" % first)
         known[first] = face
         partner = next((c for c, f in known.items() if f == face and c != first and c not in matched), None)
         second = partner or next(c for c in range(1, 37) if c not in matched and c not in known)
         last_pair = len(matched) == 34
-        game.click_cell(second)
+        turn_second(second)
         if os.environ.get("TAVILO_E2E_TRACE"):
             print("turn", first, face, "->", second, "partner" if partner else "", flush=True)
         if last_pair:
@@ -653,28 +667,45 @@ def scenario_readme(args, display):
         game.close()
 
 
-SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
+def scenarios_of(names):
+    """The scenario_ functions among names (a driver's globals()), by the name a run gives them."""
+    return {name[len("scenario_"):]: f for name, f in names.items() if name.startswith("scenario_")}
+
+
+def driver_arguments(scenarios):
+    """The command line every driver takes: the scenario, the program and the test sets' maker."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=sorted(scenarios))
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--makesets", required=True)
+    return parser
+
+
+def run_scenario(scenarios, args, display, label):
+    """Runs the chosen scenario on display, closes display, and says PASS or FAIL with label;
+    returns the exit code."""
+    try:
+        scenarios[args.scenario](args, display)
+    except Failure as failure:
+        print("FAIL: %s: %s" % (label, failure))
+        return 1
+    finally:
+        display.close()
+    print("PASS: %s" % label)
+    return 0
+
+
+SCENARIOS = scenarios_of(globals())
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--makesets", required=True)
+    parser = driver_arguments(SCENARIOS)
     parser.add_argument("--wm", choices=("none", "icewm", "openbox"), default="none")
     parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
     parser.add_argument("--pictures", help="a real picture set to play with in place of the test's")
     args = parser.parse_args()
-    display = Display(args.wm, args.shots)
-    try:
-        SCENARIOS[args.scenario](args, display)
-    except Failure as failure:
-        print("FAIL: %s (%s): %s" % (args.scenario, args.wm, failure))
-        return 1
-    finally:
-        display.close()
-    print("PASS: %s (%s)" % (args.scenario, args.wm))
-    return 0
+    return run_scenario(SCENARIOS, args, Display(args.wm, args.shots),
+                        "%s (%s)" % (args.scenario, args.wm))
 
 
 if __name__ == "__main__":

@@ -7,14 +7,13 @@ from screenshots as in tavilo_e2e.py, whose display and program helpers this fil
 Usage: tavilo_keyboard_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
 """
 
-import argparse
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import Failure, check, wait_for  # noqa: E402
+from tavilo_e2e import check, wait_for  # noqa: E402
 
 BLUE = (0, 0, 255)
 
@@ -54,48 +53,7 @@ class Keyboard:
 
 def play(game, turn_first, turn_second):
     """Plays a whole game by memory; returns the number of mismatches."""
-    known = {}
-    matched = set()
-    mismatches = 0
-
-    def wait_until(cell, predicate, what):
-        def probe():
-            value = game.shown(game.display.screenshot(), cell)
-            return (value,) if predicate(value) else None
-        return wait_for(what, probe, timeout=10)[0]
-
-    while len(matched) < 36:
-        unknown = [c for c in range(1, 37) if c not in matched and c not in known]
-        first = unknown[0] if unknown else next(c for c in range(1, 37) if c not in matched)
-        turn_first(first)
-        face = wait_until(first, lambda s: s not in (0, None), "tile %d to turn up" % first)
-        known[first] = face
-        partner = next((c for c, f in known.items() if f == face and c != first and c not in matched), None)
-        second = partner or next(c for c in range(1, 37) if c not in matched and c not in known)
-        last_pair = len(matched) == 34
-        turn_second(second)
-        if last_pair:
-            matched.update((first, second))
-            break
-        if partner:
-            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
-            matched.update((first, second))
-            continue
-        try:
-            seen = wait_until(second, lambda s: s not in (0, None), "tile %d to turn up" % second)
-        except Failure:
-            seen = None
-        if seen == face:
-            wait_until(second, lambda s: s == face, "tile %d to stay up" % second)
-            known[second] = face
-            matched.update((first, second))
-        else:
-            if seen is not None:
-                known[second] = seen
-            mismatches += 1
-            wait_until(first, lambda s: s == 0, "tile %d to turn back" % first)
-            wait_until(second, lambda s: s == 0, "tile %d to turn back" % second)
-    return mismatches
+    return e2e.learn_and_play(game, turn_first=turn_first, turn_second=turn_second, timeout=10)
 
 
 def finish_by_keyboard(game, display, window, name, score):
@@ -226,25 +184,12 @@ def scenario_hintkeys(args, display):
         game.close()
 
 
-SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items() if name.startswith("scenario_")}
+SCENARIOS = e2e.scenarios_of(globals())
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--makesets", required=True)
-    args = parser.parse_args()
-    display = e2e.Display()
-    try:
-        SCENARIOS[args.scenario](args, display)
-    except Failure as failure:
-        print("FAIL: keyboard %s: %s" % (args.scenario, failure))
-        return 1
-    finally:
-        display.close()
-    print("PASS: keyboard %s" % args.scenario)
-    return 0
+    args = e2e.driver_arguments(SCENARIOS).parse_args()
+    return e2e.run_scenario(SCENARIOS, args, e2e.Display(), "keyboard %s" % args.scenario)
 
 
 if __name__ == "__main__":

@@ -11,15 +11,18 @@ Usage: installed_game.py install|shell|menu --build BUILD_DIR --prefix PREFIX --
 
 import argparse
 import os
-import re
 import shlex
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
-import time
 from xml.etree import ElementTree
+
+# The X server and the checks of the end-to-end drivers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import tavilo_e2e as e2e  # noqa: E402
+from tavilo_e2e import Failure, check  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
@@ -28,24 +31,10 @@ TILE1_FROM_LEFT, TILE1_FROM_BOTTOM = 67, 505 - 59
 DEFAULT_LEADS = (b"\x04none" + b"\0" * 6) * 10 + b"\0\0" + b"\0" * 40
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, timeout=30.0, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
+def wait_for(what, probe, timeout=30.0):
+    """Polls probe() until it returns something true, for 30 seconds unless told otherwise: the
+    installed game may start slower than the one in the build."""
+    return e2e.wait_for(what, probe, timeout=timeout)
 
 
 def desktop_entry(prefix, app_id):
@@ -135,15 +124,8 @@ class Display:
     """A private Xvfb server; -displayfd picks a free display number."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-             "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        check(number.isdigit(), "Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.process, name = e2e.start_xvfb(1280, 1024)
+        self.env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
 
     def close(self):
         self.process.terminate()
@@ -173,10 +155,9 @@ def play(display, command, cwd, env, wm_class=None):
         if wm_class:
             classes = display.run("xprop", "-id", main, "WM_CLASS")
             check('"%s"' % wm_class in classes.split("=")[-1].split(",")[-1], "the window's " + classes)
-        out = display.run("xwininfo", "-id", main)
-        value = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
-        x = value("Absolute upper-left X") + TILE1_FROM_LEFT
-        y = value("Absolute upper-left Y") + value("Height") - TILE1_FROM_BOTTOM
+        left, top, _, height = e2e.client_geometry(display.env, main)
+        x = left + TILE1_FROM_LEFT
+        y = top + height - TILE1_FROM_BOTTOM
         back = display.pixel(x, y)
         display.run("xdotool", "mousemove", str(x), str(y), "click", "1")
         wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
