@@ -59,15 +59,11 @@ class Screen:
         return e2e.client_geometry(self.env, window)
 
     def shot(self):
-        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
-                             capture_output=True, check=True).stdout
-        check(len(raw) == WIDTH * HEIGHT * 3, "unexpected screenshot size")
-        return raw
+        return e2e.screenshot(self.env, WIDTH, HEIGHT)
 
     @staticmethod
     def pixel(shot, x, y):
-        i = (y * WIDTH + x) * 3
-        return tuple(shot[i:i + 3])
+        return e2e.pixel_at(shot, WIDTH, x, y)
 
 
 class Game:

@@ -77,6 +77,20 @@ def client_geometry(env, window):
     return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
 
+def screenshot(env, width, height):
+    """The whole screen of the X display of env, which is width x height: 8-bit RGB, row by row."""
+    raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=env,
+                         capture_output=True, check=True).stdout
+    check(len(raw) == width * height * 3, "unexpected screenshot size")
+    return raw
+
+
+def pixel_at(shot, width, x, y):
+    """The (r, g, b) at x, y of a screenshot of a screen width pixels wide."""
+    i = (y * width + x) * 3
+    return tuple(shot[i:i + 3])
+
+
 class Display:
     """A private Xvfb server, optionally with a window manager on it."""
 
@@ -172,15 +186,11 @@ class Display:
         run(*command, os.path.join(self.shots, name + ".png"), env=self.env)
 
     def screenshot(self):
-        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
-                             capture_output=True, check=True).stdout
-        check(len(raw) == SCREEN_W * SCREEN_H * 3, "unexpected screenshot size")
-        return raw
+        return screenshot(self.env, SCREEN_W, SCREEN_H)
 
     @staticmethod
     def pixel(shot, x, y):
-        i = (y * SCREEN_W + x) * 3
-        return tuple(shot[i:i + 3])
+        return pixel_at(shot, SCREEN_W, x, y)
 
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
@@ -474,6 +484,25 @@ def learn_and_play(game, pairs=18, turn_first=None, turn_second=None, timeout=5)
     return mismatches
 
 
+def find_two_that_differ(game, window, turn=None, after_first=None):
+    """Turns up tiles 1 and 2 (by turn, a click when not given), dealing again while they are a
+    pair, and returns once two different faces have turned back: tiles 1 and 2 are then known to
+    differ. after_first, when given, runs once tile 1 shows its face."""
+    turn = turn or game.click_cell
+    while True:
+        turn(1)
+        face1 = wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1) or None)
+        if after_first:
+            after_first()
+        turn(2)
+        face2 = wait_for("tile 2 to turn up", lambda: game.shown(game.display.screenshot(), 2) or None)
+        if face2 != face1:
+            break
+        game.display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
+        wait_for("a new deal", lambda: game.board() == [0] * 36)
+    wait_for("tiles to turn back", lambda: game.board() == [0] * 36)
+
+
 def scenario_fullgame(args, display):
     """A whole game by clicking, the congratulation, a name, and the record on disk."""
     game = Tavilo(args, display)
@@ -516,17 +545,7 @@ def scenario_queuedclicks(args, display):
     try:
         game.start()
         window = game.wait_main_window()
-        while True:
-            game.click_cell(1)
-            face1 = wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1) or None)
-            game.click_cell(2)
-            face2 = wait_for("tile 2 to turn up",
-                             lambda: (lambda s: s if s not in (0, None) else None)(game.shown(game.display.screenshot(), 2)))
-            if face2 != face1:
-                break
-            display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
-            wait_for("a new deal", lambda: game.board() == [0] * 36)
-        wait_for("tiles to turn back", lambda: game.board() == [0] * 36)
+        find_two_that_differ(game, window)
         # Known now: 1 and 2 differ. Turn them up and click 3 while the pair is on show.
         game.click_cell(1)
         wait_for("tile 1 to turn up", lambda: game.shown(game.display.screenshot(), 1))

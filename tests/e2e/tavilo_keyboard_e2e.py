@@ -122,17 +122,9 @@ def scenario_pausekeys(args, display):
         display.key(options, "Tab", "Tab", "End", "Return")
         wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
         hands = Keyboard(game, window)
-        while True:
-            hands.turn(1)
-            face1 = wait_for("tile 1 to turn up", lambda: game.shown(display.screenshot(), 1) or None)
-            check(framed(game, display.screenshot(), 1), "no focus frame on tile 1")
-            hands.turn(2)
-            face2 = wait_for("tile 2 to turn up", lambda: game.shown(display.screenshot(), 2) or None)
-            if face2 != face1:
-                break
-            display.key(window, "F2")  # tiles 1 and 2 are a pair: deal again and retry
-            wait_for("a new deal", lambda: game.board() == [0] * 36)
-        wait_for("tiles to turn back", lambda: game.board() == [0] * 36)
+        e2e.find_two_that_differ(
+            game, window, hands.turn,
+            lambda: check(framed(game, display.screenshot(), 1), "no focus frame on tile 1"))
         # Known now: 1 and 2 differ. Turn them up again, and while they show, move on and turn.
         hands.turn(1)
         wait_for("tile 1 to turn up", lambda: game.shown(display.screenshot(), 1))
