@@ -52,7 +52,8 @@ class Keyboard:
 
 
 def play(game, turn_first, turn_second):
-    """Plays a whole game by memory; returns the number of mismatches."""
+    """Plays a whole game by memory, as tavilo_e2e.py does with the mouse, but with the turns
+    given; returns the number of mismatches."""
     return e2e.learn_and_play(game, turn_first=turn_first, turn_second=turn_second, timeout=10)
 
 
