@@ -10,7 +10,6 @@ Usage: tavilo_density_e2e.py --exe build/tavilo --gfx build/Gfx [--screenshots d
 
 import argparse
 import os
-import re
 import shutil
 import struct
 import subprocess
@@ -83,16 +82,10 @@ class Game:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def windows(self, name_regex):
-        if self.process.poll() is not None:
-            raise Failure("the program ended early with exit code %d" % self.process.returncode)
-        ids = e2e.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                      env=self.screen.env, check_rc=False).split()
-        names = {int(w): e2e.run("xdotool", "getwindowname", w, env=self.screen.env).rstrip("\n") for w in ids}
-        return [w for w, n in names.items() if re.search(name_regex, n)]
+        return e2e.windows_of_process(self.screen.env, self.process, name_regex)
 
     def key(self, window, *keys):
-        self.screen.run("xdotool", "windowfocus", "--sync", str(window))
-        self.screen.run("xdotool", "key", "--delay", "30", *keys)
+        e2e.send_keys(self.screen.env, window, *keys)
 
     def close(self):
         if self.process.poll() is None:

@@ -91,6 +91,22 @@ def pixel_at(shot, width, x, y):
     return tuple(shot[i:i + 3])
 
 
+def windows_of_process(env, process, name_regex):
+    """The visible windows of process on the X display of env whose names match name_regex; fails
+    once the process has ended."""
+    if process.poll() is not None:
+        raise Failure("the program ended early with exit code %d" % process.returncode)
+    ids = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid), env=env, check_rc=False).split()
+    return [int(w) for w in ids
+            if re.search(name_regex, run("xdotool", "getwindowname", w, env=env).rstrip("\n"))]
+
+
+def send_keys(env, window, *keys):
+    """Gives window the keyboard focus on the X display of env and types keys (xdotool's names)."""
+    run("xdotool", "windowfocus", "--sync", str(window), env=env)
+    run("xdotool", "key", "--delay", "30", *keys, env=env)
+
+
 class Display:
     """A private Xvfb server, optionally with a window manager on it."""
 
@@ -196,8 +212,7 @@ class Display:
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 
     def key(self, window, *keys):
-        self.xdotool("windowfocus", "--sync", str(window))
-        self.xdotool("key", "--delay", "30", *keys)
+        send_keys(self.env, window, *keys)
 
     def type(self, window, text):
         self.xdotool("windowfocus", "--sync", str(window))
@@ -263,10 +278,7 @@ class Tavilo:
         return self.window
 
     def windows_of_process(self, name_regex):
-        if self.process.poll() is not None:
-            raise Failure("the program ended early with exit code %d" % self.process.returncode)
-        ids = self.display.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check_rc=False).split()
-        return [int(w) for w in ids if re.search(name_regex, self.display.window_name(int(w)))]
+        return windows_of_process(self.display.env, self.process, name_regex)
 
     def wait_exit(self, timeout=10):
         try:
