@@ -127,8 +127,9 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     m_notice->setAccessibleName(QStringLiteral("Notice"));
     m_notice->hide();
 
-    for (TTileImage* image : m_form.Image)
-        connect(image, &TTileImage::PictureChanged, this, &TBoardAccessibility::Refresh);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        connect(m_form.Image[std::size_t(cell - 1)], &TTileImage::PictureChanged, this,
+            [this, cell] { RefreshTile(cell); });
     for (TTilePanel* panel : m_form.p)
         connect(panel, &TTilePanel::ColorChanged, this, &TBoardAccessibility::HighlightChanged);
     for (int cell = 1; cell <= CellCount; ++cell)
@@ -168,26 +169,29 @@ QString TBoardAccessibility::TileDescription(int cell) const
 
 void TBoardAccessibility::Refresh()
 {
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        QString name = TileName(cell);
-        QString& told = m_told[std::size_t(cell - 1)];
-        if (name == told)
-            continue;
-        told = std::move(name);
-        QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        RefreshTile(cell);
+}
 
-        const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
-        if (face > 0 && !IsCleared(m_game, cell) && m_game.OpenCell != 0
-            && m_game.OpenCell != cell) {
-            // The second tile of a mismatch shows only for the pause, and the program answers
-            // no one until it is over: the notice keeps its face to be read then.
-            m_mismatchShown = true;
-            Announce(told + QStringLiteral(", no match"));
-        } else if (face == 0 && m_mismatchShown) {
-            m_mismatchShown = false;
-            m_notice->hide();
-        }
+void TBoardAccessibility::RefreshTile(int cell)
+{
+    QString name = TileName(cell);
+    QString& told = m_told[std::size_t(cell - 1)];
+    if (name == told)
+        return;
+    told = std::move(name);
+    QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+
+    const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
+    if (face > 0 && !IsCleared(m_game, cell) && m_game.OpenCell != 0 && m_game.OpenCell != cell) {
+        // The second tile of a mismatch shows only for the pause, and the program answers
+        // no one until it is over: the notice keeps its face to be read then.
+        m_mismatchShown = true;
+        Announce(told + QStringLiteral(", no match"));
+    } else if (face == 0 && m_mismatchShown) {
+        m_mismatchShown = false;
+        m_notice->hide();
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     // Names every tile anew and tells screen readers of those whose name changed.
     void Refresh();
+    // The same for one tile, whose picture changed: no other tile's name depends on it.
+    void RefreshTile(int cell);
     void ScoreChanged();
 
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,8 +35,16 @@ constexpr int PictureSize = 60;
 QFont ScoreFont()
 {
     QFont font;
-    // Comic Neue stands in where the Windows font is not installed.
-    font.setFamilies({ QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") });
+    // Comic Neue stands in where the Windows font is not installed. A family that is not
+    // installed is not asked for: finding out costs the start a search of every font (the
+    // system's own substitute for it is the same Comic Neue).
+    const QStringList wanted { QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") };
+    QStringList installed;
+    for (const QString& family : wanted) {
+        if (QFontDatabase::hasFamily(family))
+            installed << family;
+    }
+    font.setFamilies(installed.isEmpty() ? wanted : installed);
     font.setPixelSize(24);
     font.setBold(true);
     return font;

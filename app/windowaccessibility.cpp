@@ -115,9 +115,10 @@ QString LeadersCellName(int row, int column)
 
 bool InLeadersWindow(const QWidget* widget) { return qobject_cast<TForm3*>(widget->window()); }
 
+// A label without a parent is no cell of the table.
 bool IsLeadersTable(const QWidget* widget)
 {
-    return InLeadersWindow(widget) && widget->objectName() == QLatin1String("Panel1");
+    return widget && InLeadersWindow(widget) && widget->objectName() == QLatin1String("Panel1");
 }
 
 QLabel* LeadersCellLabel(QWidget* table, int row, int column)

@@ -19,20 +19,27 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import startup  # noqa: E402
 
 RESULT = re.compile(r'^RESULT : \w+::(\w+)\(\):(?:"([^"]*)":)?\s*$')
-VALUE = re.compile(r'^\s*([0-9.]+) msecs per iteration')
+VALUE = re.compile(r'^\s*[0-9.e+-]+ msecs per iteration \(total: ([0-9,.]+), iterations: (\d+)\)')
+# QtTest's wall clock counts whole milliseconds: each benchmark runs until its calls add up to
+# at least this many, so a figure far below a millisecond is the total divided by many calls,
+# to within half a percent, not one call's time rounded to the clock's tick.
+MINIMUM_TOTAL_MS = 200
 
 
 def qbenchmarks(program):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    output = subprocess.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            text=True, check=False).stdout
+    output = subprocess.run([program, "-minimumvalue", str(MINIMUM_TOTAL_MS)], env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            check=False).stdout
     figures = {}
     name = None
     for line in output.splitlines():
         if match := RESULT.match(line):
             name = match.group(1) + (f"/{match.group(2)}" if match.group(2) else "")
         elif name and (match := VALUE.match(line)):
-            figures[name] = float(match.group(1))
+            total = float(match.group(1).replace(",", ""))
+            figures[name] = total / int(match.group(2))
+            figures[name + "#calls"] = int(match.group(2))
             name = None
         elif line.startswith("FAIL!"):
             print(line, file=sys.stderr)
@@ -58,12 +65,15 @@ def main():
     deal = rules.get("deal", float("nan"))
     for set_name, limit in (("bundled", 1.0), ("1024x1024", 16.0)):
         ms = board.get(f"newGame/{set_name}", float("nan"))
-        row(f"NewGame, real tiles, {set_name} pictures kept", f"{ms:.3f} ms", f"<= {limit:g} ms",
+        calls = board.get(f"newGame/{set_name}#calls", 0)
+        row(f"NewGame, real tiles, {set_name} pictures kept", f"{ms:.3f} ms ({calls} calls)",
+            f"<= {limit:g} ms",
             f"{deal:.4f} ms (NewGame on fake tiles)", ms <= limit)
     repaint = board.get("tileRepaint", float("nan"))
     for set_name in ("bundled", "1024x1024"):
         ms = board.get(f"tileClick/{set_name}", float("nan"))
-        row(f"Tile click to end of repaint, {set_name}", f"{ms:.3f} ms", "<= 16 ms",
+        calls = board.get(f"tileClick/{set_name}#calls", 0)
+        row(f"Tile click to end of repaint, {set_name}", f"{ms:.3f} ms ({calls} calls)", "<= 16 ms",
             f"{repaint:.3f} ms (the tile's repaint alone)", ms <= 16.0)
     one = board.get("optionsOpening/1 set", float("nan"))
     many = board.get("optionsOpening/10000 sets", float("nan"))
@@ -71,7 +81,8 @@ def main():
         "<= 50 ms more than 1 set", f"{one:.2f} ms (1 set)", many - one <= 50.0)
     tick = board.get("previewTick/picture kept", float("nan"))
     decoded = board.get("previewTick/picture decoded", float("nan"))
-    row("Preview tick, picture kept", f"{tick:.4f} ms", "<= 1 ms",
+    row("Preview tick, picture kept",
+        f"{tick:.4f} ms ({board.get('previewTick/picture kept#calls', 0)} calls)", "<= 1 ms",
         f"{decoded:.3f} ms (decoded at every tick)", tick <= 1.0)
     for name, limits in (("bundled", (1.10, 1.10)), ("1024x1024", (1.25, 1.30))):
         r = starts[name]

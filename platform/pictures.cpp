@@ -158,15 +158,20 @@ public:
         : m_source(source)
         , m_target(target)
         , m_result(target, format)
-        , m_column(std::size_t(source.width()))
+        , m_columnStart(std::size_t(target.width()) + 1, source.width())
         , m_columnPixels(std::size_t(target.width()), 0)
         , m_rowPixels(std::size_t(target.height()), 0)
         , m_sums(std::size_t(target.width()) * 4, 0)
     {
-        for (int x = 0; x < source.width(); ++x) {
-            m_column[std::size_t(x)] = int(qint64(x) * target.width() / source.width());
-            ++m_columnPixels[std::size_t(m_column[std::size_t(x)])];
+        // Source column x falls on result column x * target / source: each result column
+        // takes a run of neighbouring source columns.
+        for (int x = source.width() - 1; x >= 0; --x) {
+            const auto column = std::size_t(qint64(x) * target.width() / source.width());
+            m_columnStart[column] = x;
+            ++m_columnPixels[column];
         }
+        for (std::size_t column = std::size_t(target.width()); column-- > 0;)
+            m_columnStart[column] = std::min(m_columnStart[column], m_columnStart[column + 1]);
         for (int y = 0; y < source.height(); ++y)
             ++m_rowPixels[std::size_t(RowOf(y))];
     }
@@ -175,13 +180,21 @@ public:
     void AddRow(int y, const QRgb* pixels)
     {
         Enter(y);
-        for (int x = 0; x < m_source.width(); ++x) {
-            quint64* sum = &m_sums[std::size_t(m_column[std::size_t(x)]) * 4];
-            const QRgb pixel = pixels[x];
-            sum[0] += uint(qAlpha(pixel));
-            sum[1] += uint(qRed(pixel));
-            sum[2] += uint(qGreen(pixel));
-            sum[3] += uint(qBlue(pixel));
+        for (std::size_t column = 0; column < m_columnPixels.size(); ++column) {
+            // A run is at most 16384 pixels: its sums fit in 32 bits.
+            quint32 alpha = 0, red = 0, green = 0, blue = 0;
+            for (int x = m_columnStart[column]; x < m_columnStart[column + 1]; ++x) {
+                const QRgb pixel = pixels[x];
+                alpha += uint(qAlpha(pixel));
+                red += uint(qRed(pixel));
+                green += uint(qGreen(pixel));
+                blue += uint(qBlue(pixel));
+            }
+            quint64* sum = &m_sums[column * 4];
+            sum[0] += alpha;
+            sum[1] += red;
+            sum[2] += green;
+            sum[3] += blue;
         }
     }
 
@@ -189,12 +202,19 @@ public:
     void AddBgrRow(int y, const uchar* bytes)
     {
         Enter(y);
-        for (int x = 0; x < m_source.width(); ++x, bytes += 3) {
-            quint64* sum = &m_sums[std::size_t(m_column[std::size_t(x)]) * 4];
-            sum[0] += 255;
-            sum[1] += bytes[2];
-            sum[2] += bytes[1];
-            sum[3] += bytes[0];
+        for (std::size_t column = 0; column < m_columnPixels.size(); ++column) {
+            quint32 red = 0, green = 0, blue = 0;
+            const uchar* end = bytes + 3 * std::size_t(m_columnPixels[column]);
+            for (; bytes != end; bytes += 3) {
+                blue += bytes[0];
+                green += bytes[1];
+                red += bytes[2];
+            }
+            quint64* sum = &m_sums[column * 4];
+            sum[0] += 255 * quint64(m_columnPixels[column]);
+            sum[1] += red;
+            sum[2] += green;
+            sum[3] += blue;
         }
     }
 
@@ -235,7 +255,7 @@ private:
     QSize m_source;
     QSize m_target;
     QImage m_result;
-    std::vector<int> m_column;
+    std::vector<int> m_columnStart;
     std::vector<qint64> m_columnPixels;
     std::vector<qint64> m_rowPixels;
     std::vector<quint64> m_sums;

@@ -2,6 +2,7 @@
 #include "appicon.h"
 
 // Qt
+#include <QCache>
 #include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
@@ -15,6 +16,7 @@
 // Std
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -196,12 +198,22 @@ public:
     {
         if (size.isEmpty())
             return {};
+        // The window system asks for each size more than once while a window is created; a
+        // drawing is made once per size and look.
+        const QString key = QStringLiteral("%1x%2/%3")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(mode == QIcon::Disabled ? 1 : 0);
+        if (const QPixmap* drawn = m_drawn->object(key))
+            return *drawn;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         PaintAppIcon(painter, QRectF(QPointF(0.0, 0.0), size));
         painter.end();
-        return QPixmap::fromImage(mode == QIcon::Disabled ? Disabled(image) : image);
+        const QPixmap drawn = QPixmap::fromImage(mode == QIcon::Disabled ? Disabled(image) : image);
+        m_drawn->insert(key, new QPixmap(drawn), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+        return drawn;
     }
 
     // The sizes desktops show; without them the window system asks for 128 x 128 as well,
@@ -216,6 +228,11 @@ public:
 
 private:
     AppIconEngine(const AppIconEngine& other) = default;
+
+    // The drawings by size and look, in kilobytes, shared by the engine's copies. A few sizes
+    // of a window icon fit many times over; a drawing far larger is made anew when asked.
+    std::shared_ptr<QCache<QString, QPixmap>> m_drawn
+        = std::make_shared<QCache<QString, QPixmap>>(1024);
 };
 
 } // namespace

@@ -46,6 +46,7 @@ private slots:
     void cleanup();
 
     void tilesAreButtonsNamedByNumberAndState();
+    void aLabelOfNoWindowIsServed();
     void aTurnedTileNamesItsFace();
     void aSetWithoutNamesSaysPicture();
     void matchedAndTakenBackTilesSaySo();
@@ -104,6 +105,17 @@ void TestAccessibility::cleanup()
     const QStringList unexpected = m_fixture->Finish();
     m_fixture.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+// A label with no parent, as a window of its own, is named by its text like any other.
+void TestAccessibility::aLabelOfNoWindowIsServed()
+{
+    QLabel label(QStringLiteral("Points"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Points"));
+    label.setText(QStringLiteral("120"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("120"));
 }
 
 void TestAccessibility::tilesAreButtonsNamedByNumberAndState()

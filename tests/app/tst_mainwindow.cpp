@@ -9,6 +9,8 @@
 // Qt
 #include <QAction>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +53,7 @@ private slots:
     void cleanup();
 
     void firstSightIsAFreshBoard();
+    void scoreIsInTheComicFontThatIsInstalled();
     void windowsAreCreatedInOrder();
     void boardIsLaidOutOnItsGrid_data();
     void boardIsLaidOutOnItsGrid();
@@ -88,6 +91,34 @@ void TestMainWindow::cleanup()
     const QStringList unexpected = m_fixture->Finish();
     m_fixture.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+// The score asks only for the comic families that are installed, and shows exactly what asking
+// for "Comic Sans MS" with "Comic Neue" in its stead shows.
+void TestMainWindow::scoreIsInTheComicFontThatIsInstalled()
+{
+    start();
+    const QStringList comic { QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") };
+    for (QLabel* label : { form().Label1, form().Label2 }) {
+        const QFont font = label->font();
+        QVERIFY(!font.families().isEmpty());
+        for (const QString& family : font.families()) {
+            QVERIFY2(comic.contains(family), qPrintable(family));
+            QVERIFY2(
+                QFontDatabase::hasFamily(family) || font.families() == comic, qPrintable(family));
+        }
+        QFont asked = font;
+        asked.setFamilies(comic);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
+        for (const QString& text : { QStringLiteral("Points"), QStringLiteral("-1230") }) {
+            QLabel shown(text);
+            shown.setFont(font);
+            QLabel expected(text);
+            expected.setFont(asked);
+            QCOMPARE(shown.sizeHint(), expected.sizeHint());
+            QCOMPARE(shown.grab().toImage(), expected.grab().toImage());
+        }
+    }
 }
 
 void TestMainWindow::firstSightIsAFreshBoard()

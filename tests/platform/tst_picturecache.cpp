@@ -76,6 +76,8 @@ class TestPictureCache : public QObject
 private slots:
     void picturesAreScaledToTheScreensPixels_data();
     void picturesAreScaledToTheScreensPixels();
+    void shrinkingAveragesEachBlock_data();
+    void shrinkingAveragesEachBlock();
     void shrinkingWhileReadingShowsAsDecodingFirst_data();
     void shrinkingWhileReadingShowsAsDecodingFirst();
     void pictureLimits_data();
@@ -120,6 +122,56 @@ void TestPictureCache::picturesAreScaledToTheScreensPixels()
     }
     // A plain area stays its colour when scaled.
     QCOMPARE(shown.pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(20, 120, 220));
+}
+
+void TestPictureCache::shrinkingAveragesEachBlock_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("uneven blocks") << QSize(7, 5) << QSize(3, 2);
+    QTest::newRow("to one pixel") << QSize(9, 4) << QSize(1, 1);
+    QTest::newRow("one column kept whole") << QSize(5, 8) << QSize(5, 3);
+    QTest::newRow("camera picture to a tile") << QSize(1001, 333) << QSize(60, 60);
+}
+
+// Each shown pixel is the rounded mean of the source pixels whose column and row fall on it
+// (source column x on x * shown / source), alpha included.
+void TestPictureCache::shrinkingAveragesEachBlock()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    QImage original(picture, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            original.setPixel(
+                x, y, qRgba(x * 37 % 256, y * 91 % 256, (x * y) % 256, 255 - (x + y) % 7));
+    const QImage scaled = ScaledPicture(original, shown, 1.0);
+    QCOMPARE(scaled.size(), shown);
+    const QImage premultiplied = original.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < shown.height(); ++row) {
+        for (int column = 0; column < shown.width(); ++column) {
+            qint64 sums[4] {};
+            qint64 count = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (qint64(x) * shown.width() / picture.width() != column
+                        || qint64(y) * shown.height() / picture.height() != row)
+                        continue;
+                    const QRgb pixel = premultiplied.pixel(x, y);
+                    sums[0] += qAlpha(pixel);
+                    sums[1] += qRed(pixel);
+                    sums[2] += qGreen(pixel);
+                    sums[3] += qBlue(pixel);
+                    ++count;
+                }
+            }
+            QVERIFY(count > 0);
+            auto mean = [&](int channel) { return int((sums[channel] + count / 2) / count); };
+            const QRgb expected = qRgba(mean(1), mean(2), mean(3), mean(0));
+            const QRgb actual = reinterpret_cast<const QRgb*>(scaled.constScanLine(row))[column];
+            QCOMPARE(actual, expected);
+        }
+    }
 }
 
 void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst_data()
