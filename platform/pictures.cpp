@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "bmpheader.h"
 
 // Qt
 #include <QBuffer>
@@ -14,6 +15,8 @@ namespace {
 {
     throw EPictureError(QStringLiteral("\"%1\" is not a valid bitmap").arg(path).toStdString());
 }
+
+} // namespace
 
 // Checks the headers of a BMP file before Qt decodes it, so a file that claims an enormous
 // picture is refused without allocating memory for it, and one whose pixels are cut short is
@@ -43,16 +46,22 @@ bool PlausibleBmpHeader(const QByteArray& data)
     }
     if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
         return false;
+    // Rows read through bit masks are as plain as uncompressed ones; only run-length encoded
+    // pixels have a size the headers do not tell.
     constexpr quint32 Uncompressed = 0;
-    if (compression == Uncompressed && bitsPerPixel > 0) {
+    constexpr quint32 BitFields = 3;
+    constexpr quint32 AlphaBitFields = 6;
+    const bool plainRows
+        = compression == Uncompressed || compression == BitFields || compression == AlphaBitFields;
+    if (qint64(pixelOffset) >= data.size())
+        return false;
+    if (plainRows) {
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        if (qint64(pixelOffset) + rowBytes * height > data.size())
+        if (bitsPerPixel == 0 || qint64(pixelOffset) + rowBytes * height > data.size())
             return false;
     }
     return true;
 }
-
-} // namespace
 
 QString FindFileNoCase(const QString& path)
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+// Qt
+#include <QByteArray>
+
+// True when data, the whole content of a file, starts with BMP headers that declare a picture
+// of at most MaxPictureSide pixels a side whose uncompressed pixels the file holds in full.
+// LoadBitmapFile refuses any other file before Qt decodes it, so a file that claims an enormous
+// picture allocates nothing and one whose pixels are cut short is not shown half drawn.
+bool PlausibleBmpHeader(const QByteArray& data);
