@@ -219,6 +219,10 @@ void TForm4::Timer1Timer()
 
 void TForm4::Button1Click()
 {
+    // A click let through by the game's pass before a pause waits like the board's: dealing
+    // inside the turn would leave the turn to finish on a board it no longer owns.
+    if (m_game.Passes > 0)
+        return;
     // After a change the new game dealt on hiding makes the game ready; until then it stays busy.
     m_game.InputState = SettingsChanged ? Busy : Ready;
     hide();

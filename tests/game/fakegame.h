@@ -10,6 +10,7 @@
 
 // Std
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 // Everything the fakes are asked, in order, as short lines ("score 100", "load 5 Set/3.bmp",
@@ -94,7 +95,14 @@ public:
         HintEnabled = enabled;
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
-    void ProcessMessages() override { m_log << QStringLiteral("process"); }
+    // What the window messages let through by a pass do, if anything.
+    std::function<void()> DuringPass;
+    void ProcessMessages() override
+    {
+        m_log << QStringLiteral("process");
+        if (DuringPass)
+            DuringPass();
+    }
     void Sleep(int milliseconds) override { m_log << QStringLiteral("sleep %1").arg(milliseconds); }
     std::uint32_t UtcTimeOfDayMs() override { return Clock; }
     void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override
