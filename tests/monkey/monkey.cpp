@@ -197,11 +197,14 @@ private:
     // What the score must be: each event's points, added as the rules promise.
     std::int32_t m_expectedScore = 0;
     int m_passDepth = 0;
+    Event m_lastEvent = Event::Click;
 
     [[noreturn]] void Fail(const char* what)
     {
         std::fprintf(stderr,
-            "monkey: %s\n  seed %llu, event %llu (replay: tools/monkey.sh %llu %llu)\n", what,
+            "monkey: %s\n  after \"%s\"%s; seed %llu, event %llu (replay: tools/monkey.sh %llu "
+            "%llu)\n",
+            what, EventName(m_lastEvent), m_passDepth > 0 ? " inside a pass" : "",
             static_cast<unsigned long long>(m_seed), static_cast<unsigned long long>(m_event),
             static_cast<unsigned long long>(m_event), static_cast<unsigned long long>(m_seed));
         std::fflush(stderr);
@@ -321,6 +324,7 @@ private:
     // the game's own handlers turn everything away.
     void Dispatch(Event event)
     {
+        m_lastEvent = event;
         const bool gateOpen = Accepting() && m_passDepth == 0;
         switch (event) {
         case Event::Click:
