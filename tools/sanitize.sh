@@ -13,11 +13,10 @@ cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithD
     -DBUILD_TESTING=ON -DTAVILO_SANITIZE=ON "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
-# A finding ends the process with a report; leaks are checked at every exit. The few leaks of
-# system libraries that are no fault of ours are listed, with reasons, in lsan.supp.
-suppressions=$PWD/tests/sanitize/lsan.supp
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0
-export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
+# A finding ends the process with a report; leaks are checked at every exit. Debian 12's Qt,
+# X and font libraries report no leak in these runs, so nothing is suppressed: should one ever
+# need to be, add LSAN_OPTIONS=suppressions=FILE with a reason for each entry.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build_dir"
 exec ctest --output-on-failure -j 2
