@@ -26,6 +26,7 @@ struct Declared
     qint64 Bits = 0;
     quint32 Compression = 0;
     quint32 PixelOffset = 0;
+    quint32 EncodedSize = 0;
 };
 
 Declared ReadHeaders(const QByteArray& data)
@@ -45,6 +46,8 @@ Declared ReadHeaders(const QByteArray& data)
         declared.Height = qFromLittleEndian<qint32>(bytes + 22);
         declared.Bits = qFromLittleEndian<quint16>(bytes + 28);
         declared.Compression = qFromLittleEndian<quint32>(bytes + 30);
+        if (data.size() >= 38)
+            declared.EncodedSize = qFromLittleEndian<quint32>(bytes + 34);
     } else {
         return declared;
     }
@@ -78,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // The check refuses every picture larger than the program accepts, every one whose pixels
-    // would start past the end of the file, and every one with plain rows that the file does not
-    // hold in full, before Qt sees it.
+    // would start past the end of the file, and every one whose pixels the file does not hold in
+    // full (plain rows as the size asks, encoded ones as the headers declare), before Qt sees it.
     const bool plausible = PlausibleBmpHeader(bytes);
     const Declared declared = ReadHeaders(bytes);
     if (plausible) {
@@ -91,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(declared.Bits > 0);
             const qint64 rowBytes = (declared.Width * declared.Bits + 31) / 32 * 4;
             FUZZ_CHECK(qint64(declared.PixelOffset) + rowBytes * declared.Height <= size);
+        } else {
+            FUZZ_CHECK(declared.EncodedSize > 0);
+            FUZZ_CHECK(qint64(declared.PixelOffset) + declared.EncodedSize <= size);
         }
     }
 

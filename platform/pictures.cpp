@@ -32,22 +32,24 @@ bool PlausibleBmpHeader(const QByteArray& data)
     qint64 height = 0;
     int bitsPerPixel = 0;
     quint32 compression = 0;
+    quint32 encodedSize = 0;
     if (infoSize == 12) {
         width = qFromLittleEndian<quint16>(bytes + 18);
         height = qFromLittleEndian<quint16>(bytes + 20);
         bitsPerPixel = qFromLittleEndian<quint16>(bytes + 24);
-    } else if (infoSize >= 40 && data.size() >= 34) {
+    } else if (infoSize >= 40 && data.size() >= 54) {
         width = qFromLittleEndian<qint32>(bytes + 18);
         height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
         bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
         compression = qFromLittleEndian<quint32>(bytes + 30);
+        encodedSize = qFromLittleEndian<quint32>(bytes + 34);
     } else {
         return false;
     }
     if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
         return false;
-    // Rows read through bit masks are as plain as uncompressed ones; only run-length encoded
-    // pixels have a size the headers do not tell.
+    // Rows read through bit masks are as plain as uncompressed ones, and their size follows from
+    // the picture's; encoded pixels must declare theirs, as the format asks.
     constexpr quint32 Uncompressed = 0;
     constexpr quint32 BitFields = 3;
     constexpr quint32 AlphaBitFields = 6;
@@ -59,6 +61,8 @@ bool PlausibleBmpHeader(const QByteArray& data)
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
         if (bitsPerPixel == 0 || qint64(pixelOffset) + rowBytes * height > data.size())
             return false;
+    } else if (encodedSize == 0 || qint64(pixelOffset) + encodedSize > data.size()) {
+        return false;
     }
     return true;
 }

@@ -193,6 +193,21 @@ void TestPlatform::badPictureFilesFailWithTheirName_data()
         qToLittleEndian<quint32>(RunLength8, b + 30);
         return data;
     }() << true << "is not a valid bitmap";
+    // The headers of encoded pixels declare how many bytes they take: the file must hold them.
+    QTest::newRow("encoded pixels cut short") << [] {
+        QByteArray data = Bmp(4096, 4096, 1024 + 8);
+        auto* b = reinterpret_cast<uchar*>(data.data());
+        qToLittleEndian<quint32>(54 + 1024, b + 10);
+        qToLittleEndian<quint16>(8, b + 28);
+        constexpr quint32 RunLength8 = 1;
+        qToLittleEndian<quint32>(RunLength8, b + 30);
+        qToLittleEndian<quint32>(100000, b + 34);
+        for (int i = 0; i < 8; i += 2) {
+            b[54 + 1024 + i] = 0x10;
+            b[54 + 1024 + i + 1] = 0x01;
+        }
+        return data;
+    }() << true << "is not a valid bitmap";
     QTest::newRow("no bits per pixel") << [] {
         QByteArray data = Bmp(4, 4, 64);
         qToLittleEndian<quint16>(0, reinterpret_cast<uchar*>(data.data()) + 28);
