@@ -86,17 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plausible = PlausibleBmpHeader(bytes);
     const Declared declared = ReadHeaders(bytes);
     if (plausible) {
+        const qint64 fileSize = bytes.size();
         FUZZ_CHECK(declared.Valid);
         FUZZ_CHECK(declared.Width > 0 && declared.Width <= MaxPictureSide);
         FUZZ_CHECK(declared.Height > 0 && declared.Height <= MaxPictureSide);
-        FUZZ_CHECK(qint64(declared.PixelOffset) < size);
+        FUZZ_CHECK(qint64(declared.PixelOffset) < fileSize);
         if (RowsUncompressed(declared.Compression)) {
             FUZZ_CHECK(declared.Bits > 0);
             const qint64 rowBytes = (declared.Width * declared.Bits + 31) / 32 * 4;
-            FUZZ_CHECK(qint64(declared.PixelOffset) + rowBytes * declared.Height <= size);
+            FUZZ_CHECK(qint64(declared.PixelOffset) + rowBytes * declared.Height <= fileSize);
         } else {
             FUZZ_CHECK(declared.EncodedSize > 0);
-            FUZZ_CHECK(qint64(declared.PixelOffset) + declared.EncodedSize <= size);
+            FUZZ_CHECK(qint64(declared.PixelOffset) + declared.EncodedSize <= fileSize);
         }
     }
 
