@@ -184,7 +184,7 @@ void TForm1::FormCreate()
 
 void TForm1::new1Click()
 {
-    if (m_game.InputState == Ready)
+    if (InputAccepted(m_game))
         NewGame(m_game, *this);
 }
 
@@ -199,19 +199,19 @@ void TForm1::ImageClick(int cell)
 
 void TForm1::Leads1Click()
 {
-    if (m_game.InputState == Ready && Form3)
+    if (InputAccepted(m_game) && Form3)
         Form3->Show();
 }
 
 void TForm1::About1Click()
 {
-    if (m_game.InputState == Ready && Form5)
+    if (InputAccepted(m_game) && Form5)
         Form5->Show();
 }
 
 void TForm1::Options1Click()
 {
-    if (m_game.InputState == Ready && Form4)
+    if (InputAccepted(m_game) && Form4)
         Form4->Show();
 }
 

@@ -42,6 +42,11 @@ struct GameState
     std::int32_t Score = 0;
     std::uint8_t HintsLeft = 0;
     std::uint8_t InputState = Busy;
+    // How many passes of message processing the game's own handlers are inside (the one before
+    // a pause, the congratulation's box). A window that hides during a pass sets InputState
+    // ready, so while this is above 0 the board and the gated commands are turned away all the
+    // same: a click let through would otherwise play a turn inside the turn that is pausing.
+    std::uint8_t Passes = 0;
     // How long a mismatched pair stays face up, in milliseconds.
     std::int32_t Delay = 0;
     // The picture set's folder name with a trailing separator, and its full path.
@@ -59,6 +64,31 @@ struct GameState
 inline constexpr char BackWhenDealing[] = "SPACE.bmp";
 inline constexpr char BackWhenTurning[] = "Space.bmp";
 inline constexpr char BackInPreview[] = "space.bmp";
+
+// Whether a board click or a gated command may act now.
+inline bool InputAccepted(const GameState& game)
+{
+    return game.InputState == Ready && game.Passes == 0;
+}
+
+// Runs pass (which lets the waiting window messages through) as a pass of message processing:
+// whatever the messages do to InputState, no click or gated command acts until it returns.
+template <class Pass> void DuringPass(GameState& game, Pass pass)
+{
+    struct Counted
+    {
+        GameState& Game;
+        explicit Counted(GameState& game)
+            : Game(game)
+        {
+            ++Game.Passes;
+        }
+        ~Counted() { --Game.Passes; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    } counted(game);
+    pass();
+}
 
 // The picture file names of a set, formed by plain concatenation with SetDir.
 inline QString BackPicture(const GameState& game, const char* spelling)

@@ -29,11 +29,11 @@ void Flash(GameState& game, IGameHost& host, std::initializer_list<int> cells)
 {
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::Blue);
-    host.ProcessMessages();
+    DuringPass(game, [&host] { host.ProcessMessages(); });
     host.Sleep(HintMilliseconds);
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::MedGray);
-    host.ProcessMessages();
+    DuringPass(game, [&host] { host.ProcessMessages(); });
 }
 
 void Charge(GameState& game, IGameHost& host)
@@ -47,7 +47,7 @@ void Charge(GameState& game, IGameHost& host)
 
 void Showmeplease1Click(GameState& game, IGameHost& host)
 {
-    if (game.InputState == Busy)
+    if (!InputAccepted(game))
         return;
     if (game.HintsLeft == 0) {
         host.SetHintEnabled(false);

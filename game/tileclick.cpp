@@ -19,7 +19,9 @@ void ShowScore(GameState& game, IGameHost& host)
 void EndOfGame(GameState& game, IGameHost& host)
 {
     game.InputState = Busy;
-    host.ShowMessage(QStringLiteral("Congratulations!!!"), QString(), MessageKind::Plain);
+    DuringPass(game, [&host] {
+        host.ShowMessage(QStringLiteral("Congratulations!!!"), QString(), MessageKind::Plain);
+    });
     if (game.Score >= host.LowestLeaderPoints())
         host.ShowNameEntry();
 }
@@ -56,7 +58,7 @@ void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uin
 
 void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
 {
-    if (game.InputState == Busy || cell < 1 || cell > CellCount || IsCleared(game, cell)
+    if (!InputAccepted(game) || cell < 1 || cell > CellCount || IsCleared(game, cell)
         || cell == game.OpenCell)
         return;
 
@@ -81,7 +83,7 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
             // The second face must be on screen before the pause blocks the thread.
             game.Tiles[cell]->Update();
-            host.ProcessMessages();
+            DuringPass(game, [&host] { host.ProcessMessages(); });
             host.Sleep(game.Delay);
             game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenTurning));
             game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, BackWhenTurning));

@@ -203,6 +203,10 @@ void TForm4::SetPanelCaption(const QString& caption) { Panel1->SetCaption(captio
 
 void TForm4::Button1Click()
 {
+    // A click let through by the game's pass before a pause waits like the board's: dealing
+    // inside the turn would leave the turn to finish on a board it no longer owns.
+    if (m_game.Passes > 0)
+        return;
     OptionsOk(m_game, SettingsChanged);
     hide();
 }

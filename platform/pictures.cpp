@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "bmpheader.h"
 
 // own
 #include "filestamp.h"
@@ -26,7 +27,7 @@ namespace {
 }
 
 // The width and height the headers at the start of a BMP file declare, when they are of a kind
-// that PlausibleBmpHeader knows.
+// that PlausibleBmpHeaders knows.
 std::optional<std::pair<qint64, qint64>> DeclaredSize(const QByteArray& head)
 {
     if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M')
@@ -42,47 +43,58 @@ std::optional<std::pair<qint64, qint64>> DeclaredSize(const QByteArray& head)
     return std::nullopt;
 }
 
-// Checks the headers at the start (head) of a BMP file of fileSize bytes before Qt decodes it,
-// so a file that claims an enormous picture is refused without allocating memory for it, and
-// one whose pixels are cut short is not shown half drawn.
+} // namespace
+
 bool PlausibleBmpHeaders(const QByteArray& head, qint64 fileSize)
 {
-    const QByteArray& data = head;
-    if (data.size() < 26 || data.at(0) != 'B' || data.at(1) != 'M')
+    if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M')
         return false;
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     const quint32 pixelOffset = qFromLittleEndian<quint32>(bytes + 10);
     const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
     qint64 width = 0;
     qint64 height = 0;
     int bitsPerPixel = 0;
     quint32 compression = 0;
+    quint32 encodedSize = 0;
     if (infoSize == 12) {
         width = qFromLittleEndian<quint16>(bytes + 18);
         height = qFromLittleEndian<quint16>(bytes + 20);
         bitsPerPixel = qFromLittleEndian<quint16>(bytes + 24);
-    } else if (infoSize >= 40 && data.size() >= 34) {
+    } else if (infoSize >= 40 && head.size() >= 54) {
         width = qFromLittleEndian<qint32>(bytes + 18);
         height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
         bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
         compression = qFromLittleEndian<quint32>(bytes + 30);
+        encodedSize = qFromLittleEndian<quint32>(bytes + 34);
     } else {
         return false;
     }
     if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide
         || width * height > MaxPicturePixels)
         return false;
+    // Rows read through bit masks are as plain as uncompressed ones, and their size follows from
+    // the picture's; encoded pixels must declare theirs, as the format asks.
     constexpr quint32 Uncompressed = 0;
-    if (compression == Uncompressed && bitsPerPixel > 0) {
+    constexpr quint32 BitFields = 3;
+    constexpr quint32 AlphaBitFields = 6;
+    const bool plainRows
+        = compression == Uncompressed || compression == BitFields || compression == AlphaBitFields;
+    if (qint64(pixelOffset) >= fileSize)
+        return false;
+    if (plainRows) {
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        if (qint64(pixelOffset) + rowBytes * height > fileSize)
+        if (bitsPerPixel == 0 || qint64(pixelOffset) + rowBytes * height > fileSize)
             return false;
+    } else if (encodedSize == 0 || qint64(pixelOffset) + encodedSize > fileSize) {
+        return false;
     }
     return true;
 }
 
-// PlausibleBmpHeaders of a whole BMP file held in data.
 bool PlausibleBmpHeader(const QByteArray& data) { return PlausibleBmpHeaders(data, data.size()); }
+
+namespace {
 
 // The names in a folder, as the case-insensitive search compares them, kept while the folder's
 // stamp stays as it was: adding, removing or renaming an entry changes the folder's times.

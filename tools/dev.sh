@@ -6,15 +6,17 @@
 #   tools/dev.sh bench  build with the tests, then run every benchmark (bench/run.py)
 #   tools/dev.sh deb    build with Debian's flags, write build/tavilo_<version>_<arch>.deb with
 #                       CPack from the install rules, and check it with lintian
+# Options after the mode go to CMake (CI: -DTAVILO_WARNINGS_AS_ERRORS=ON).
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
 # script says which and why before it does.
 set -euo pipefail
 
 mode=${1:-}
+shift || true
 case "$mode" in
 run | test | bench | deb) ;;
 *)
-    echo "usage: $0 run|test|bench|deb" >&2
+    echo "usage: $0 run|test|bench|deb [CMAKE_OPTION...]" >&2
     exit 2
     ;;
 esac
@@ -31,9 +33,9 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxcb1
 # that play the game there, the emoji font the picture tool draws with, and Python for the
 # end-to-end driver; the accessibility bus with its Python bindings, through which the tests read
 # the game as a screen reader does; the validators of the desktop entry and the AppStream
-# metadata, which check the installed game.
+# metadata, which check the installed game; clang-tidy for tools/tidy.sh.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji
-    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream)
+    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream clang-tidy)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)
@@ -89,7 +91,7 @@ fi
 build_dir=build
 testing=OFF
 [ "$mode" != run ] && testing=ON
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing "$@"
 cmake --build "$build_dir" -j "$(nproc)"
 
 if [ "$mode" = run ]; then

@@ -84,8 +84,6 @@ public:
     // InputState as the game held it when each message box was up.
     const GameState* Watched = nullptr;
     QList<std::uint8_t> InputStateDuringMessages;
-    // Runs inside ProcessMessages, as an event that was waiting would.
-    std::function<void()> DuringProcess;
 
     void SetScoreCaption(const QString& caption) override
     {
@@ -97,11 +95,13 @@ public:
         HintEnabled = enabled;
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
+    // What the window messages let through by a pass do, if anything.
+    std::function<void()> DuringPass;
     void ProcessMessages() override
     {
         m_log << QStringLiteral("process");
-        if (DuringProcess)
-            DuringProcess();
+        if (DuringPass)
+            DuringPass();
     }
     void Sleep(int milliseconds) override { m_log << QStringLiteral("sleep %1").arg(milliseconds); }
     std::uint32_t UtcTimeOfDayMs() override { return Clock; }

@@ -155,7 +155,7 @@ void TestOptionsRules::eventsDuringTheBacksPauseCannotHoldThePreviewBack()
 {
     FakeBoard board;
     int nestedTicks = 0;
-    board.Host.DuringProcess = [&] {
+    board.Host.DuringPass = [&] {
         if (nestedTicks++ == 0)
             PreviewTick(board.Game, board.Preview, board.Host);
         board.Game.PreviewFrame = 0;

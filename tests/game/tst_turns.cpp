@@ -1,5 +1,6 @@
 // own
 #include "fakegame.h"
+#include "hint.h"
 #include "tileclick.h"
 
 // Qt
@@ -20,6 +21,7 @@ private slots:
     void endOfGame();
     void failedPictureTakesTheTurnBack_data();
     void failedPictureTakesTheTurnBack();
+    void clicksLetThroughByThePauseAreTurnedAway();
 };
 
 void TestTurns::ignoredClicksChangeNothing_data()
@@ -205,6 +207,36 @@ void TestTurns::failedPictureTakesTheTurnBack()
     TileClick(board.Game, board.Host, 11);
     TileClick(board.Game, board.Host, 12);
     QCOMPARE(board.Game.Score, 200);
+}
+
+void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
+{
+    // A window that closes in the pass before the pause sets input ready (the leaders window
+    // does on hiding). The clicks the same pass delivers must still be ignored: one that
+    // matched the waiting tile would leave the turn without its first tile.
+    FakeBoard board;
+    TileClick(board.Game, board.Host, 1);
+    board.Host.DuringPass = [&board] {
+        board.Host.DuringPass = nullptr;
+        board.Game.InputState = Ready;
+        TileClick(board.Game, board.Host, 2);
+        Showmeplease1Click(board.Game, board.Host);
+    };
+    TileClick(board.Game, board.Host, 3);
+
+    QCOMPARE(board.Game.Score, -10);
+    QCOMPARE(board.Game.ClearedCount, 0);
+    QCOMPARE(board.Game.OpenCell, 0);
+    QCOMPARE(board.Game.HintsLeft, HintsPerGame);
+    QCOMPARE(board.Game.InputState, Ready);
+    for (const int cell : { 1, 2, 3 })
+        QCOMPARE(board.Tile(cell).Shown, cell == 2 ? QString() : QStringLiteral("Set/Space.bmp"));
+
+    // Once the turn is over, clicks count again.
+    TileClick(board.Game, board.Host, 1);
+    TileClick(board.Game, board.Host, 2);
+    QCOMPARE(board.Game.Score, 90);
+    QCOMPARE(board.Game.ClearedCount, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTurns)

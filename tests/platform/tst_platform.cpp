@@ -168,6 +168,22 @@ QByteArray Bmp(qint32 width, qint32 height, int pixelBytes)
     return BmpBytes(width, height, 24, 0, pixelBytes);
 }
 
+// A 32-bit BMP whose pixels are read through bit masks (compression BI_BITFIELDS): its rows are
+// as plain as uncompressed ones, so the file must hold them all.
+QByteArray BitFieldsBmp(qint32 width, qint32 height, int pixelBytes)
+{
+    QByteArray data = Bmp(width, height, 12 + pixelBytes);
+    auto* b = reinterpret_cast<uchar*>(data.data());
+    qToLittleEndian<quint32>(54 + 12, b + 10);
+    qToLittleEndian<quint16>(32, b + 28);
+    constexpr quint32 BitFields = 3;
+    qToLittleEndian<quint32>(BitFields, b + 30);
+    qToLittleEndian<quint32>(0xFF0000, b + 54);
+    qToLittleEndian<quint32>(0x00FF00, b + 58);
+    qToLittleEndian<quint32>(0x0000FF, b + 62);
+    return data;
+}
+
 } // namespace
 
 void TestPlatform::badPictureFilesFailWithTheirName_data()
@@ -184,6 +200,38 @@ void TestPlatform::badPictureFilesFailWithTheirName_data()
     QTest::newRow("enormous size") << Bmp(100000, 100000, 16) << true << "is not a valid bitmap";
     QTest::newRow("negative width") << Bmp(-5, 5, 100) << true << "is not a valid bitmap";
     QTest::newRow("pixels cut short") << Bmp(64, 64, 10) << true << "is not a valid bitmap";
+    QTest::newRow("bit-field pixels cut short")
+        << BitFieldsBmp(4096, 4096, 10) << true << "is not a valid bitmap";
+    // Run-length encoded pixels have no size in the headers, but they cannot start past the end.
+    QTest::newRow("encoded pixels past the end") << [] {
+        QByteArray data = Bmp(4096, 4096, 64);
+        auto* b = reinterpret_cast<uchar*>(data.data());
+        qToLittleEndian<quint32>(quint32(data.size()), b + 10);
+        qToLittleEndian<quint16>(8, b + 28);
+        constexpr quint32 RunLength8 = 1;
+        qToLittleEndian<quint32>(RunLength8, b + 30);
+        return data;
+    }() << true << "is not a valid bitmap";
+    // The headers of encoded pixels declare how many bytes they take: the file must hold them.
+    QTest::newRow("encoded pixels cut short") << [] {
+        QByteArray data = Bmp(4096, 4096, 1024 + 8);
+        auto* b = reinterpret_cast<uchar*>(data.data());
+        qToLittleEndian<quint32>(54 + 1024, b + 10);
+        qToLittleEndian<quint16>(8, b + 28);
+        constexpr quint32 RunLength8 = 1;
+        qToLittleEndian<quint32>(RunLength8, b + 30);
+        qToLittleEndian<quint32>(100000, b + 34);
+        for (int i = 0; i < 8; i += 2) {
+            b[54 + 1024 + i] = 0x10;
+            b[54 + 1024 + i + 1] = 0x01;
+        }
+        return data;
+    }() << true << "is not a valid bitmap";
+    QTest::newRow("no bits per pixel") << [] {
+        QByteArray data = Bmp(4, 4, 64);
+        qToLittleEndian<quint16>(0, reinterpret_cast<uchar*>(data.data()) + 28);
+        return data;
+    }() << true << "is not a valid bitmap";
 }
 
 void TestPlatform::badPictureFilesFailWithTheirName()
@@ -217,6 +265,13 @@ void TestPlatform::goodBitmapLoads()
     const QImage loaded = LoadBitmapFile(dir.filePath(QStringLiteral("FACE.BMP")));
     QCOMPARE(loaded.size(), QSize(3, 2));
     QCOMPARE(loaded.pixelColor(2, 1), QColor(10, 200, 30));
+
+    // Pixels read through bit masks load like any others when the file holds them all.
+    QFile masked(dir.filePath(QStringLiteral("Masked.bmp")));
+    QVERIFY(masked.open(QIODevice::WriteOnly));
+    masked.write(BitFieldsBmp(3, 2, 3 * 2 * 4));
+    masked.close();
+    QCOMPARE(LoadBitmapFile(masked.fileName()).size(), QSize(3, 2));
 }
 
 void TestPlatform::hideHandlerRunsBeforeTheWindowGoes_data()

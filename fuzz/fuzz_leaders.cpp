@@ -1,0 +1,129 @@
+// Any bytes as "Leads.dat": the table is loaded as the game starts, then a result is entered
+// and saved as at the end of a game. The bytes past the file's 152, which the game never reads,
+// choose the result: four bytes of points (little-endian), then the name, of any length.
+
+// own
+#include "fuzzsupport.h"
+#include "leadersfile.h"
+
+// Std
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void WriteFile(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(LeadsFileName, "wb");
+    FUZZ_CHECK(file != nullptr);
+    FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, file) == size);
+    FUZZ_CHECK(std::fclose(file) == 0);
+}
+
+std::vector<char> ReadFile()
+{
+    std::vector<char> bytes;
+    std::FILE* file = std::fopen(LeadsFileName, "rb");
+    FUZZ_CHECK(file != nullptr);
+    char buffer[512];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(file);
+    return bytes;
+}
+
+std::vector<char> Image(const TLeadersRecord& rec)
+{
+    const auto image = RecordToBytes(rec);
+    return { image.begin(), image.end() };
+}
+
+// A record whose every field differs from what any file gives, so a field the load forgets
+// shows.
+TLeadersRecord Scribbled()
+{
+    TLeadersRecord rec;
+    for (int place = 1; place <= 10; ++place) {
+        rec.LeaderNames[place] = LeaderName::FromBytes("scribbled!");
+        rec.LeaderPoints[place] = -12345 - place;
+    }
+    return rec;
+}
+
+// The table after entering (name, points) into table, worked out independently of the program.
+TLeadersRecord Entered(const TLeadersRecord& table, QByteArrayView name, std::int32_t points)
+{
+    TLeadersRecord expected = table;
+    int place = 1;
+    while (place <= 10 && table.LeaderPoints[place] > points)
+        ++place;
+    FUZZ_CHECK(place <= 10);
+    for (int p = place + 1; p <= 10; ++p) {
+        expected.LeaderNames[p] = LeaderName::FromBytes(table.LeaderNames[p - 1].Text());
+        expected.LeaderPoints[p] = table.LeaderPoints[p - 1];
+    }
+    expected.LeaderNames[place]
+        = LeaderName::FromBytes(name.first(std::min<qsizetype>(name.size(), 10)));
+    expected.LeaderPoints[place] = points;
+    return expected;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString folder = FuzzWorkFolder();
+    WriteFile(data, size);
+    const auto* chars = reinterpret_cast<const char*>(data);
+
+    // Start-up: a whole table is read as it stands and never written; anything shorter is
+    // replaced with the default table.
+    TLeadersRecord rec = Scribbled();
+    LoadLeaders(rec);
+    if (size >= std::size_t(LeadersFileSize)) {
+        TLeadersRecord expected = Scribbled();
+        OverlayBytes(expected, QByteArrayView(chars, LeadersFileSize));
+        FUZZ_CHECK(rec == expected);
+        FUZZ_CHECK(ReadFile() == std::vector<char>(chars, chars + size));
+    } else {
+        FUZZ_CHECK(rec == DefaultLeaders());
+        FUZZ_CHECK(ReadFile() == Image(DefaultLeaders()));
+    }
+
+    // What a loaded table writes back reads as the same table.
+    TLeadersRecord reread = Scribbled();
+    OverlayBytes(reread, QByteArrayView(Image(rec).data(), LeadersFileSize));
+    FUZZ_CHECK(reread == rec);
+    for (int place = 1; place <= 10; ++place)
+        FUZZ_CHECK(rec.LeaderNames[place].Text().size() <= LeaderName::Capacity);
+
+    // The end of a game: the result enters unless the 10th place has more points, and the file
+    // is then exactly the new table.
+    std::int32_t points = 0;
+    QByteArrayView name;
+    if (size > std::size_t(LeadersFileSize)) {
+        const std::size_t extra = size - LeadersFileSize;
+        std::uint32_t raw = 0;
+        for (std::size_t i = 0; i < 4 && i < extra; ++i)
+            raw |= std::uint32_t(data[LeadersFileSize + i]) << (8 * i);
+        points = std::int32_t(raw);
+        if (extra > 4)
+            name = QByteArrayView(chars + LeadersFileSize + 4, qsizetype(extra - 4));
+    }
+    const std::vector<char> before = ReadFile();
+    const TLeadersRecord table = rec;
+    TLeadersRecord inserted = Scribbled();
+    InsertLeader(inserted, name, points);
+    if (table.LeaderPoints[10] > points) {
+        FUZZ_CHECK(inserted == table);
+        FUZZ_CHECK(ReadFile() == before);
+    } else {
+        const TLeadersRecord expected = Entered(table, name, points);
+        FUZZ_CHECK(inserted == expected);
+        FUZZ_CHECK(ReadFile() == Image(expected));
+    }
+    return 0;
+}

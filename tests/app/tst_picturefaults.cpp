@@ -1,0 +1,219 @@
+// own
+#include "pictures.h"
+#include "programfixture.h"
+#include "system.h"
+#include "unit1.h"
+
+// Qt
+#include <QDir>
+#include <QTest>
+
+// Std
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What happens to the picture set on disk in the middle of a game.
+enum class SetFault {
+    SetDeleted,
+    FacesUnreadable,
+    SetFolderUnreadable,
+    EmptyFace,
+    TruncatedFace,
+    NotABitmapFace,
+};
+Q_DECLARE_METATYPE(SetFault)
+
+// The picture set changes under a running game: whatever happens, turning a tile reports what
+// is wrong and the game goes on; the next deal needs the back picture and ends the program
+// with its own box when that is gone. Unreadable files need an unprivileged user, since root
+// reads them all the same; CTest runs this test as "nobody" when started as root.
+class TestPictureFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void faultInTheMiddleOfAGame_data();
+    void faultInTheMiddleOfAGame();
+
+private:
+    std::unique_ptr<ProgramFixture> m_fixture;
+    QString m_set;
+
+    TForm1& form() { return *m_fixture->Running->Form1; }
+    GameState& game() { return m_fixture->Running->Game; }
+    QImage back() const { return LoadBitmapFile(m_set + QStringLiteral("Space.bmp")); }
+    int partnerOf(int cell)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != cell && game().Faces[j] == game().Faces[cell])
+                return j;
+        return 0;
+    }
+    int cellWithFace(int face, int notCell = 0)
+    {
+        for (int j = 1; j <= CellCount; ++j)
+            if (j != notCell && game().Faces[j] == face)
+                return j;
+        return 0;
+    }
+    void clickTile(int cell)
+    {
+        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    }
+    // Turns cell up and checks the error report that must follow, naming the picture's file.
+    void turnReportsError(int cell, const QString& reason);
+};
+
+void TestPictureFaults::init()
+{
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->Start();
+    // A copy of a set of our own, so the test can spoil it.
+    m_set = m_fixture->FilePath(QStringLiteral("Set/"));
+    QVERIFY(QDir().mkpath(m_set));
+    const QString source = ExeDir() + QStringLiteral("Gfx/Animals/");
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        QVERIFY(QFile::copy(source + name, m_set + name));
+    game().SetDir = m_set;
+    form().new1Click();
+    QCOMPARE(game().InputState, Ready);
+}
+
+void TestPictureFaults::cleanup()
+{
+    chmod(QFile::encodeName(m_set).constData(), 0700);
+    const QStringList unexpected = m_fixture->Finish();
+    m_fixture.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+}
+
+void TestPictureFaults::turnReportsError(int cell, const QString& reason)
+{
+    const auto shown = m_fixture->Boxes->Shown.size();
+    const std::int32_t score = game().Score;
+    m_fixture->Boxes->Answers << MsgResult::Ok;
+    clickTile(cell);
+    QCOMPARE(m_fixture->Boxes->Shown.size(), shown + 1);
+    const MessageRequest& box = m_fixture->Boxes->Shown.last();
+    QCOMPARE(box.Caption, QStringLiteral("Tavilo"));
+    const QString file = m_set + QString::number(game().Faces[cell]) + QStringLiteral(".bmp");
+    QVERIFY2(box.Text.contains(file) && box.Text.contains(reason), qPrintable(box.Text));
+    // The turn is taken back and the game goes on.
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(game().Score, score);
+    QCOMPARE(game().InputState, Ready);
+}
+
+void TestPictureFaults::faultInTheMiddleOfAGame_data()
+{
+    QTest::addColumn<SetFault>("fault");
+    QTest::addColumn<bool>("backGone");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("set deleted") << SetFault::SetDeleted << true << "No such file or directory";
+    QTest::newRow("faces unreadable") << SetFault::FacesUnreadable << false << "Permission denied";
+    QTest::newRow("set folder unreadable")
+        << SetFault::SetFolderUnreadable << true << "Permission denied";
+    QTest::newRow("empty 7.bmp") << SetFault::EmptyFace << false << "is not a valid bitmap";
+    QTest::newRow("truncated 7.bmp") << SetFault::TruncatedFace << false << "is not a valid bitmap";
+    QTest::newRow("7.bmp not a bitmap")
+        << SetFault::NotABitmapFace << false << "is not a valid bitmap";
+}
+
+void TestPictureFaults::faultInTheMiddleOfAGame()
+{
+    QFETCH(SetFault, fault);
+    QFETCH(bool, backGone);
+    QFETCH(QString, reason);
+    const bool needsPermissions
+        = fault == SetFault::FacesUnreadable || fault == SetFault::SetFolderUnreadable;
+    if (needsPermissions && geteuid() == 0)
+        QSKIP("root reads unreadable files: run as an unprivileged user (CTest does)");
+
+    // One pair matched and one tile waiting: a game well under way.
+    const int first = cellWithFace(1);
+    clickTile(first);
+    clickTile(partnerOf(first));
+    const int waiting = cellWithFace(2);
+    clickTile(waiting);
+    QCOMPARE(game().Score, 100);
+    QCOMPARE(game().OpenCell, waiting);
+
+    const QByteArray seven = m_set.toLocal8Bit() + "7.bmp";
+    const auto rewriteSeven = [&](const QByteArray& content) {
+        QFile file(QString::fromLocal8Bit(seven));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    };
+    switch (fault) {
+    case SetFault::SetDeleted:
+        QVERIFY(QDir(m_set).removeRecursively());
+        break;
+    case SetFault::FacesUnreadable:
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QByteArray name = m_set.toLocal8Bit() + QByteArray::number(face) + ".bmp";
+            QCOMPARE(chmod(name.constData(), 0), 0);
+        }
+        break;
+    case SetFault::SetFolderUnreadable:
+        QCOMPARE(chmod(m_set.toLocal8Bit().constData(), 0), 0);
+        break;
+    case SetFault::EmptyFace:
+        rewriteSeven(QByteArray());
+        break;
+    case SetFault::TruncatedFace: {
+        QFile file(QString::fromLocal8Bit(seven));
+        QVERIFY(file.resize(file.size() / 2));
+        break;
+    }
+    case SetFault::NotABitmapFace:
+        rewriteSeven("GIF89a, a picture of another kind");
+        break;
+    }
+    const bool allFaces = fault != SetFault::EmptyFace && fault != SetFault::TruncatedFace
+        && fault != SetFault::NotABitmapFace;
+
+    // The second tile of the waiting pair, then a fresh first tile: each spoilt face reports.
+    const int seventh = cellWithFace(7);
+    turnReportsError(allFaces ? partnerOf(waiting) : seventh, reason);
+    // The waiting tile turned back with the failed turn, where its back could still be read.
+    if (!backGone)
+        QCOMPARE(form().Image[std::size_t(waiting - 1)]->Picture(), back());
+    if (allFaces)
+        turnReportsError(seventh, reason);
+    else {
+        // A sound face still plays.
+        clickTile(waiting);
+        clickTile(partnerOf(waiting));
+        QCOMPARE(game().Score, 200);
+        turnReportsError(partnerOf(seventh), reason);
+    }
+    QCOMPARE(game().ClearedCount, allFaces ? 2 : 4);
+
+    if (backGone) {
+        // The real Halt would end the test run, so the box is where this test stops the program.
+        QString reported;
+        const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
+            reported = request.Caption + QLatin1Char('|') + request.Text;
+            throw std::logic_error("halted");
+        });
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
+        SetMessageBoxHandler(previous);
+        QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+        return;
+    }
+    // The back is there, so the next deal succeeds, and a spoilt face still reports each time.
+    form().new1Click();
+    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().Score, 0);
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(form().Image[std::size_t(n - 1)]->Picture(), back());
+    turnReportsError(cellWithFace(7), reason);
+    turnReportsError(cellWithFace(7), reason);
+}
+
+QTEST_MAIN(TestPictureFaults)
+#include "tst_picturefaults.moc"
