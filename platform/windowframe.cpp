@@ -40,7 +40,7 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_geometry_reply_t* reply
         = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    const xcb_window_t root = reply ? reply->root : XCB_WINDOW_NONE;
+    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
     std::free(reply);
     return root;
 }
