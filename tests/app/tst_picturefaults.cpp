@@ -1,4 +1,5 @@
 // own
+#include "boardtiles.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
@@ -45,7 +46,8 @@ private:
 
     TForm1& form() { return *m_fixture->Running->Form1; }
     GameState& game() { return m_fixture->Running->Game; }
-    QImage back() const { return LoadBitmapFile(m_set + QStringLiteral("Space.bmp")); }
+    // The set's back as a tile shows it.
+    QImage back() { return OnTile(form(), m_set + QStringLiteral("Space.bmp")); }
     int partnerOf(int cell)
     {
         for (int j = 1; j <= CellCount; ++j)
