@@ -100,6 +100,8 @@ public:
 
 QAccessibleInterface* TileAccessible(QWidget* widget)
 {
+    if (!widget)
+        return nullptr;
     if (auto* panel = qobject_cast<TTilePanel*>(widget))
         return new TTileAccessible(panel);
     if (dynamic_cast<TNotice*>(widget))

@@ -238,7 +238,7 @@ int main(int argc, char* argv[])
                               .arg(positional.size())
                               .arg(positional.join(QStringLiteral(", "))));
 
-    const QString pictures = positional.first();
+    const QString& pictures = positional.first();
     const bool named = parser.isSet(nameOption);
     const QString name = named
         ? parser.value(nameOption)
