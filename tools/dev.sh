@@ -5,7 +5,8 @@
 #   tools/dev.sh test   build with the tests, then run them all (CTest)
 #   tools/dev.sh bench  build with the tests, then run every benchmark (bench/run.py)
 #   tools/dev.sh deb    build with Debian's flags, write build/tavilo_<version>_<arch>.deb with
-#                       CPack from the install rules, and check it with lintian
+#                       CPack from the install rules, and check it with lintian (no errors
+#                       and no warnings)
 # Options after the mode go to CMake (CI: -DTAVILO_WARNINGS_AS_ERRORS=ON).
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
 # script says which and why before it does.
@@ -83,7 +84,7 @@ if [ "$mode" = deb ]; then
     version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$package_build/CPackConfig.cmake")
     package=build/tavilo_${version}_$(dpkg --print-architecture).deb
     echo "Checking $package with lintian ..."
-    lintian --fail-on error --info "$package"
+    lintian --fail-on error,warning --info "$package"
     echo "Written: $package"
     exit 0
 fi
