@@ -1,4 +1,5 @@
 // own
+#include "language.h"
 #include "program.h"
 #include "unit1.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallPlayersLanguage();
     PrepareApplication();
 
     Program program;

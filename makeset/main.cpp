@@ -1,4 +1,5 @@
 // own
+#include "language.h"
 #include "setfolders.h"
 #include "setmaker.h"
 
@@ -191,6 +192,7 @@ bool GameHasSet(const QString& name, const QString& into)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    InstallPlayersLanguage();
     QCoreApplication::setApplicationName(QStringLiteral("tavilo-makeset"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVILO_VERSION));
 
