@@ -16,16 +16,27 @@ namespace {
 // A names file is a few hundred bytes; anything far larger is not one of ours.
 constexpr qint64 MaxNamesFileSize = 64 * 1024;
 
-// The file's name in the folder, whatever the letter case of its name there.
-QString NamesFileIn(const QString& setDir)
+// The file's path in the folder, whatever the letter case of its name there.
+QString FileIn(const QString& setDir, const QString& name)
 {
     const QDir dir(setDir);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& entry : entries) {
-        if (entry.compare(QLatin1String("names.txt"), Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     }
     return QString();
+}
+
+FaceNames NamesIn(const QString& setDir, const QString& fileName)
+{
+    const QString path = FileIn(setDir, fileName);
+    if (path.isEmpty())
+        return FaceNames();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxNamesFileSize)
+        return FaceNames();
+    return FaceNames::Parse(file.readAll());
 }
 
 } // namespace
@@ -57,15 +68,15 @@ FaceNames FaceNames::Parse(const QByteArray& text)
     return names;
 }
 
-FaceNames FaceNames::Load(const QString& setDir)
+FaceNames FaceNames::Load(const QString& setDir, const QString& language)
 {
-    const QString path = NamesFileIn(setDir);
-    if (path.isEmpty())
-        return FaceNames();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxNamesFileSize)
-        return FaceNames();
-    return Parse(file.readAll());
+    FaceNames names = NamesIn(setDir, QStringLiteral("names.txt"));
+    if (!language.isEmpty()) {
+        const FaceNames translated = NamesIn(setDir, QStringLiteral("names.%1.txt").arg(language));
+        for (auto name = translated.m_names.begin(); name != translated.m_names.end(); ++name)
+            names.m_names.insert(name.key(), name.value());
+    }
+    return names;
 }
 
 QString FaceNames::Name(int face) const

@@ -26,6 +26,8 @@ from tavilo_e2e import Failure, check  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
+# The languages of the game's translations: each set names its faces in each of them.
+LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr")
 # The first tile's centre, from the client area's bottom-left corner as the board is laid out.
 TILE1_FROM_LEFT, TILE1_FROM_BOTTOM = 67, 505 - 59
 DEFAULT_LEADS = (b"\x04none" + b"\0" * 6) * 10 + b"\0\0" + b"\0" * 40
@@ -143,7 +145,8 @@ def scenario_install(args):
           "bin/tavilo-makeset does not lead to the set maker")
     for name in SETS:
         pictures = sorted(os.listdir(p("lib", "tavilo", "Gfx", name)))
-        check(pictures == sorted(["Space.bmp", "names.txt"] + ["%d.bmp" % n for n in range(1, 19)]),
+        names = ["names.txt"] + ["names.%s.txt" % language for language in LANGUAGES]
+        check(pictures == sorted(["Space.bmp"] + names + ["%d.bmp" % n for n in range(1, 19)]),
               "the set %s is incomplete: %s" % (name, pictures))
     check(sorted(os.listdir(p("lib", "tavilo", "Gfx"))) == sorted(SETS), "Gfx holds more than the sets")
 
