@@ -50,6 +50,19 @@ def desktop_entry(prefix, app_id):
     return entry
 
 
+def check_translated_texts(entry, metainfo):
+    """A menu and a software centre in each of the game's languages name and describe it in it."""
+    summaries = {}
+    for summary in ElementTree.parse(metainfo).getroot().findall("./summary"):
+        summaries[summary.get("{http://www.w3.org/XML/1998/namespace}lang")] = summary.text
+    for language in LANGUAGES:
+        for key in ("GenericName", "Comment", "Keywords"):
+            value = entry.get("%s[%s]" % (key, language), "")
+            check(value and value != entry[key], "the desktop entry has no %s[%s]" % (key, language))
+        check(summaries.get(language, summaries[None]) != summaries[None],
+              "the metainfo has no summary in %s" % language)
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -156,6 +169,7 @@ def scenario_install(args):
     exec_line = shlex.split(entry.get("Exec", ""))
     check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
     check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
+    check_translated_texts(entry, p("share", "metainfo", args.app_id + ".metainfo.xml"))
     check_screenshots(args, p("share", "metainfo", args.app_id + ".metainfo.xml"))
 
     for size in SIZES:
