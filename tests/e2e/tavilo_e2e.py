@@ -149,8 +149,13 @@ def windows_of_process(env, process, name_regex):
     if process.poll() is not None:
         raise Failure("the program ended early with exit code %d" % process.returncode)
     ids = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid), env=env, check_rc=False).split()
-    return [int(w) for w in ids
-            if re.search(name_regex, run("xdotool", "getwindowname", w, env=env).rstrip("\n"))]
+    found = []
+    for w in ids:
+        # A window may close between the search and this question: it is no longer one of them.
+        named = subprocess.run(["xdotool", "getwindowname", w], env=env, capture_output=True, text=True)
+        if named.returncode == 0 and re.search(name_regex, named.stdout.rstrip("\n")):
+            found.append(int(w))
+    return found
 
 
 def send_keys(env, window, *keys):
