@@ -291,6 +291,7 @@ void NameOptionsWindow(TForm4& form)
     form.setAccessibleDescription(
         QStringLiteral("The picture set and how long a mismatched pair stays face up. A change "
                        "starts a new game when the window closes."));
+    form.WhenContentsBuilt([&form] {
     // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
     // readers there expect; the description says what is chosen.
     form.ComboBox1->setAccessibleDescription(
@@ -309,6 +310,7 @@ void NameOptionsWindow(TForm4& form)
     QObject::connect(slider, &TRxSlider::Changed, slider, [slider] {
         QAccessibleValueChangeEvent event(slider, slider->Value());
         QAccessible::updateAccessibility(&event);
+    });
     });
 }
 
