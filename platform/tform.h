@@ -97,8 +97,7 @@ private:
 // A control of a window that builds its contents on their first use (TForm::BuildContents()),
 // or an array of them: it reads like the pointer or the array it holds, and any use of it
 // builds the contents first.
-template <typename Held>
-class TContent
+template <typename Held> class TContent
 {
 public:
     explicit TContent(TForm* form)
@@ -118,26 +117,13 @@ public:
         return m_held;
     }
     operator Held&() const { return get(); }
-    auto operator->() const
-        requires std::is_pointer_v<Held>
-    {
-        return get();
-    }
-    decltype(auto) operator[](std::size_t index) const
-        requires(!std::is_pointer_v<Held>)
+    auto operator->() const requires std::is_pointer_v<Held> { return get(); }
+    decltype(auto) operator[](std::size_t index) const requires(!std::is_pointer_v<Held>)
     {
         return get()[index];
     }
-    auto begin() const
-        requires(!std::is_pointer_v<Held>)
-    {
-        return get().begin();
-    }
-    auto end() const
-        requires(!std::is_pointer_v<Held>)
-    {
-        return get().end();
-    }
+    auto begin() const requires(!std::is_pointer_v<Held>) { return get().begin(); }
+    auto end() const requires(!std::is_pointer_v<Held>) { return get().end(); }
 
 private:
     TForm* m_form;

@@ -1,8 +1,8 @@
 // own
 #include "accesskeys.h"
 #include "bevelpanel.h"
-#include "colors.h"
 #include "bmpbytes.h"
+#include "colors.h"
 #include "errorreport.h"
 #include "messagebox.h"
 #include "messageboxes.h"

@@ -178,8 +178,10 @@ void TestAppIcons::windowIconIsThePaintersPicture()
     PaintAppIcon(painter, QRectF(0.0, 0.0, side, side));
     painter.end();
 
-    const QImage shown = AppIcon().pixmap(QSize(side, side)).toImage().convertToFormat(
-        QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = AppIcon()
+                             .pixmap(QSize(side, side))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(shown, painted);
 }
 
