@@ -12,6 +12,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
+// Std
+#include <utility>
+
 namespace {
 
 bool g_terminating = false;
@@ -75,8 +78,30 @@ void TForm::Show()
     activateWindow();
 }
 
+void TForm::EnsureContents()
+{
+    if (m_contents != Contents::NotBuilt)
+        return;
+    m_contents = Contents::Building;
+    BuildContents();
+    m_contents = Contents::Built;
+    for (const std::function<void()>& done : std::exchange(m_whenBuilt, {}))
+        done();
+}
+
+void TForm::WhenContentsBuilt(std::function<void()> done)
+{
+    if (m_contents == Contents::Built)
+        done();
+    else
+        m_whenBuilt.push_back(std::move(done));
+}
+
 void TForm::setVisible(bool visible)
 {
+    // Controls made before the window is shown are shown with it.
+    if (visible)
+        EnsureContents();
     // Qt reports a hide only once the window has gone; the handler must run while it is there,
     // so that, say, a message from it appears over the window. A hide that the handler starts
     // itself does not run it again.

@@ -3,6 +3,12 @@
 // Qt
 #include <QWidget>
 
+// Std
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 enum class TBorderStyle {
     Single, // fixed size; system menu and minimise button, no maximise
     ToolWindow, // small title bar with a close button only
@@ -44,7 +50,17 @@ public:
     static bool Terminating();
     static void SetTerminating(bool terminating);
 
+    // Builds the window's contents (BuildContents()) unless they are built already.
+    void EnsureContents();
+    // Runs done once the contents are built: at once if they are.
+    void WhenContentsBuilt(std::function<void()> done);
+
 protected:
+    // A window whose controls cost the program's start builds them here, not in its
+    // constructor. They are built before the window is first shown, and at the first use of a
+    // control held in a TContent member, whichever comes first, so no caller can tell.
+    virtual void BuildContents() { }
+
     // Runs before the window appears.
     virtual void FormShow() { }
     // Runs before the window disappears, whatever hides it; not when the window manager only
@@ -66,10 +82,50 @@ private:
     // Places the window again if the window manager framed it otherwise than it estimated.
     void CheckFrame(int checksLeft);
 
+    enum class Contents { NotBuilt, Building, Built };
+    Contents m_contents = Contents::NotBuilt;
+    std::vector<std::function<void()>> m_whenBuilt;
+
     TPosition m_position;
     bool m_placed = false;
     bool m_hiding = false;
     // The frame the first placing counted with, and where it put the client area.
     QMargins m_frame;
     QPoint m_placedAt;
+};
+
+// A control of a window that builds its contents on their first use (TForm::BuildContents()),
+// or an array of them: it reads like the pointer or the array it holds, and any use of it
+// builds the contents first.
+template <typename Held> class TContent
+{
+public:
+    explicit TContent(TForm* form)
+        : m_form(form)
+    { }
+    TContent(const TContent&) = delete;
+    TContent& operator=(const TContent&) = delete;
+
+    TContent& operator=(Held held)
+    {
+        m_held = held;
+        return *this;
+    }
+    Held& get() const
+    {
+        m_form->EnsureContents();
+        return m_held;
+    }
+    operator Held&() const { return get(); }
+    auto operator->() const requires std::is_pointer_v<Held> { return get(); }
+    decltype(auto) operator[](std::size_t index) const requires(!std::is_pointer_v<Held>)
+    {
+        return get()[index];
+    }
+    auto begin() const requires(!std::is_pointer_v<Held>) { return get().begin(); }
+    auto end() const requires(!std::is_pointer_v<Held>) { return get().end(); }
+
+private:
+    TForm* m_form;
+    mutable Held m_held {};
 };

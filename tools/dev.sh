@@ -42,8 +42,9 @@ test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fo
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)
-# To run the benchmarks: the test packages, and /usr/bin/time for the peak memory of a start.
-bench_packages=("${test_packages[@]}" time)
+# To run the benchmarks: the test packages, /usr/bin/time for the peak memory of a start, and
+# valgrind, whose callgrind counts the instructions to the first paint.
+bench_packages=("${test_packages[@]}" time valgrind)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")

@@ -46,6 +46,58 @@ def wait_for(what, probe, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
+# The error output of every program a run starts, kept in files until the run ends: when it fails,
+# run_scenario prints the tail of each, so the failure shows the program's own words (a
+# sanitizer's report, Qt's warnings) and not only an exit code.
+_error_logs = []
+
+
+def error_log(label):
+    """A new file for the error output of a program the run starts (pass it as stderr to Popen and
+    close it after); print_error_logs shows its tail."""
+    handle = tempfile.NamedTemporaryFile(prefix="tavilo-e2e-stderr-", suffix=".log", delete=False)
+    _error_logs.append((label, handle.name))
+    return handle
+
+
+def start_program(label, command, **popen_args):
+    """Popen(command) with its standard output dropped and its error output kept for
+    print_error_logs and error_output."""
+    with error_log(label) as log:
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=log, **popen_args)
+    process.error_log = log.name
+    return process
+
+
+def error_output(process):
+    """What a program started by start_program has written to its error output so far."""
+    with open(process.error_log, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def print_error_logs(lines=40):
+    """Prints the last lines of each program's error output, then forgets them."""
+    for label, path in _error_logs:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                tail = f.read().splitlines()[-lines:]
+        except OSError:
+            continue
+        print("--- error output of %s (%s), last %d lines:" % (label, path, len(tail)))
+        for line in tail:
+            print("    " + line)
+    remove_error_logs()
+
+
+def remove_error_logs():
+    for _, path in _error_logs:
+        try:
+            os.remove(path)
+        except OSError:
+            pass
+    _error_logs.clear()
+
+
 def run(*command, env=None, check_rc=True):
     result = subprocess.run(command, env=env, capture_output=True, text=True)
     if check_rc and result.returncode != 0:
@@ -97,8 +149,13 @@ def windows_of_process(env, process, name_regex):
     if process.poll() is not None:
         raise Failure("the program ended early with exit code %d" % process.returncode)
     ids = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid), env=env, check_rc=False).split()
-    return [int(w) for w in ids
-            if re.search(name_regex, run("xdotool", "getwindowname", w, env=env).rstrip("\n"))]
+    found = []
+    for w in ids:
+        # A window may close between the search and this question: it is no longer one of them.
+        named = subprocess.run(["xdotool", "getwindowname", w], env=env, capture_output=True, text=True)
+        if named.returncode == 0 and re.search(name_regex, named.stdout.rstrip("\n")):
+            found.append(int(w))
+    return found
 
 
 def send_keys(env, window, *keys):
@@ -267,8 +324,7 @@ class Tavilo:
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
-        self.process = subprocess.Popen([os.path.join(self.bin, "tavilo")], cwd=self.work, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = start_program("tavilo", [os.path.join(self.bin, "tavilo")], cwd=self.work, env=env)
 
     def wait_main_window(self, title="Tavilo: Animals"):
         found = wait_for("the main window", lambda: self.windows_of_process("^" + re.escape(title) + "$"))
@@ -719,9 +775,11 @@ def run_scenario(scenarios, args, display, label):
         scenarios[args.scenario](args, display)
     except Failure as failure:
         print("FAIL: %s: %s" % (label, failure))
+        print_error_logs()
         return 1
     finally:
         display.close()
+        remove_error_logs()
     print("PASS: %s" % label)
     return 0
 

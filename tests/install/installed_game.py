@@ -213,12 +213,11 @@ class Display:
 def play(display, command, cwd, env, wm_class=None):
     """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10,
     and returns what the game wrote to its error output. With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
-    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
+    process = e2e.start_program(" ".join(command), command, cwd=cwd, env=env)
     try:
         def window():
             if process.poll() is not None:
-                raise Failure("the game ended early: " + process.stderr.read().decode())
+                raise Failure("the game ended early with exit code %d" % process.returncode)
             found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
                                 "--name", "^Tavilo: Animals$").split()
             return found[0] if found else None
@@ -234,7 +233,7 @@ def play(display, command, cwd, env, wm_class=None):
         wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
         display.run("xdotool", "windowfocus", "--sync", main, "key", "F10")
         check(process.wait(timeout=30) == 0, "the game did not end with exit code 0")
-        return process.stderr.read().decode()
+        return e2e.error_output(process)
     finally:
         if process.poll() is None:
             process.kill()
@@ -331,7 +330,10 @@ def main():
                 shutil.rmtree(root, ignore_errors=True)
     except Failure as failure:
         print("FAIL: " + str(failure), file=sys.stderr)
+        e2e.print_error_logs()
         return 1
+    finally:
+        e2e.remove_error_logs()
     print("PASS: " + args.scenario)
     return 0
 
