@@ -1,5 +1,6 @@
 // own
 #include "program.h"
+#include "startplatform.h"
 #include "unit1.h"
 
 // Qt
@@ -7,7 +8,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The window system is chosen before Qt starts.
+    PlatformArguments arguments(argc, argv);
+    QApplication application(arguments.Count(), arguments.Values());
     PrepareApplication();
 
     Program program;

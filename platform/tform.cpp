@@ -12,6 +12,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
+// Std
+#include <functional>
+
 namespace {
 
 bool g_terminating = false;
@@ -20,6 +23,8 @@ bool g_terminating = false;
 // place is no longer corrected: 40 checks, 50 ms apart.
 constexpr int FrameChecks = 40;
 constexpr int FrameCheckIntervalMs = 50;
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
 {
@@ -42,6 +47,38 @@ Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
     return flags;
 }
 
+// Whether the window system tells a program that its window has been minimised: a Wayland
+// compositor does not, and offers no way back to a minimised window but its own.
+bool MinimisingReported()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Calls back on every press of a mouse button or key in one window.
+class InputWatcher : public QObject
+{
+public:
+    InputWatcher(QObject* parent, QWidget* watched, std::function<void()> pressed)
+        : QObject(parent)
+        , m_watched(watched)
+        , m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_watched)
+            m_pressed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_watched;
+    std::function<void()> m_pressed;
+};
+
 } // namespace
 
 TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool stayOnTop)
@@ -52,6 +89,11 @@ TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool 
     font.setPixelSize(11);
     setFont(font);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    if (owner && !MinimisingReported())
+        qApp->installEventFilter(new InputWatcher(this, owner->window(), [this] {
+            if (isVisible() && !g_terminating)
+                QTimer::singleShot(0, this, [this] { BringBack(); });
+        }));
 }
 
 void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
@@ -85,6 +127,8 @@ void TForm::setVisible(bool visible)
         Guarded([this] { FormHide(); });
         m_hiding = false;
     }
+    if (!visible && isVisible() && m_placed)
+        m_hiddenAt = ClientRectOnScreen(this).topLeft();
     QWidget::setVisible(visible);
 }
 
@@ -111,8 +155,6 @@ QPoint TForm::CentredClientPos(const QMargins& frame) const
 
 void TForm::PlaceAtFirstShowing()
 {
-    if (m_placed)
-        return;
     m_placed = true;
     // The window manager frames the window only once it is shown, but it can tell the frame
     // beforehand, so the window appears at its place at once.
@@ -141,10 +183,24 @@ void TForm::CheckFrame(int checksLeft)
     setGeometry(QRect(m_placedAt, size()));
 }
 
+void TForm::BringBack()
+{
+    if (!isVisible())
+        return;
+    m_bringingBack = true;
+    QWidget::setVisible(false);
+    QWidget::setVisible(true);
+    m_bringingBack = false;
+    activateWindow();
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        PlaceAtFirstShowing();
+    if (!event->spontaneous() && !m_bringingBack) {
+        if (!m_placed)
+            PlaceAtFirstShowing();
+        else if (m_hiddenAt)
+            PlaceClientBeforeShowing(this, *m_hiddenAt);
         Guarded([this] { FormShow(); });
     }
     QWidget::showEvent(event);
@@ -168,6 +224,13 @@ void TForm::changeEvent(QEvent* event)
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && isMinimized() && !parentWidget()->window()->isMinimized())
                 setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
+    // Every window keeps its size: a maximise button that a window manager or the platform draws
+    // anyway (Qt's own title bar on Wayland) does nothing.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged))
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Enlarged)
+                setWindowState(windowState() & ~Enlarged);
         });
     QWidget::changeEvent(event);
 }

@@ -14,6 +14,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -107,24 +108,111 @@ def send_keys(env, window, *keys):
     run("xdotool", "key", "--delay", "30", *keys, env=env)
 
 
+# The desktops a run can stand on: an X display with no window manager or with one of these, GNOME's
+# mutter as a Wayland compositor whose X display is XWayland, and weston, a Wayland compositor
+# shown in a window of an Xvfb, on which the program runs natively.
+WINDOW_MANAGERS = ("none", "icewm", "openbox", "mutter", "mutter-wayland", "weston")
+# What each runs, its private runtime folder and home taking the place of RUNTIME and HOME.
+MUTTER_X11 = ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"]
+MUTTER_WAYLAND = ["dbus-run-session", "--", "mutter", "--headless", "--wayland",
+                  "--wayland-display=tavilo-e2e", "--virtual-monitor", "%dx%d" % (SCREEN_W, SCREEN_H),
+                  "--sm-disable"]
+WESTON = ["weston", "--backend=x11-backend.so", "--socket=tavilo-e2e", "--width=%d" % SCREEN_W,
+          "--height=%d" % SCREEN_H, "--idle-time=0", "--no-config"]
+
+
 class Display:
-    """A private Xvfb server, optionally with a window manager on it."""
+    """A private Xvfb server, optionally with a window manager on it; or a Wayland compositor (see
+    WINDOW_MANAGERS)."""
 
     def __init__(self, wm="none", shots=None):
-        self.process, self.name = start_xvfb(SCREEN_W, SCREEN_H)
-        self.env = dict(os.environ, DISPLAY=self.name)
         self.wm = wm
         self.wm_process = None
+        self.process = None
         self.home = tempfile.mkdtemp(prefix="tavilo-e2e-home-")
+        # A private runtime folder, as a desktop session gives each user: Wayland sockets live there.
+        self.runtime = os.path.join(self.home, "runtime")
+        os.mkdir(self.runtime, 0o700)
         self.shots = shots
-        if wm != "none":
+        # The platform the program is started with; None leaves the choice to the program.
+        self.platform = "xcb"
+        self.wayland_display = None
+        if wm == "mutter-wayland":
+            self.start_mutter_wayland()
+            return
+        self.process, self.name = start_xvfb(SCREEN_W, SCREEN_H)
+        self.env = dict(os.environ, DISPLAY=self.name)
+        if wm == "weston":
+            self.start_weston()
+        elif wm != "none":
             self.start_window_manager(wm)
+
+    def private_env(self, env):
+        """env with the display's own home and runtime folder."""
+        return dict(env, HOME=self.home, XDG_RUNTIME_DIR=self.runtime)
+
+    def start_mutter_wayland(self):
+        """GNOME's compositor, headless, with XWayland started for the first X client: the X
+        display it announces and the key to it in the runtime folder become this display's."""
+        log = os.path.join(self.home, "mutter.log")
+        env = self.private_env(os.environ)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        with open(log, "w") as out:
+            self.wm_process = subprocess.Popen(MUTTER_WAYLAND, env=env, stdout=out, stderr=out,
+                                               start_new_session=True)
+
+        def announced():
+            if self.wm_process.poll() is not None:
+                raise Failure("mutter ended at once")
+            with open(log) as f:
+                match = re.search(r"Using public X11 display (:\d+)", f.read())
+            keys = [n for n in os.listdir(self.runtime) if n.startswith(".mutter-Xwaylandauth.")]
+            socket = os.path.join(self.runtime, "tavilo-e2e")
+            return match and keys and os.path.exists(socket) and (match.group(1), keys[0], socket)
+        self.name, key, self.wayland_display = wait_for("mutter to start", announced)
+        self.env = dict(os.environ, DISPLAY=self.name, XAUTHORITY=os.path.join(self.runtime, key))
+        # The program's platform is left to its own choice on a desktop that offers both.
+        self.platform = None
+        wait_for("XWayland", lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env,
+                                          check_rc=False).find("window id") >= 0, timeout=20)
+
+    def start_weston(self):
+        """weston in a window of the Xvfb: the program runs on it natively, and xdotool reaches it
+        through weston's window."""
+        env = self.private_env(self.env)
+        self.wm_process = subprocess.Popen(WESTON, env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, start_new_session=True)
+        self.wayland_display = os.path.join(self.runtime, "tavilo-e2e")
+        self.platform = "wayland"
+
+        def ready():
+            if self.wm_process.poll() is not None:
+                raise Failure("weston ended at once")
+            return os.path.exists(self.wayland_display) and self.visible_windows("^Weston Compositor")
+        self.compositor_window = wait_for("weston to start", ready, timeout=20)[0]
+
+    def program_env(self):
+        """The environment the program starts in on this display."""
+        env = dict(self.env)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        if self.platform:
+            env["QT_QPA_PLATFORM"] = self.platform
+        if self.wayland_display:
+            # An absolute path reaches the compositor from any runtime folder.
+            env["WAYLAND_DISPLAY"] = self.wayland_display
+        return env
 
     def start_window_manager(self, wm):
         # A home of its own, so the window manager runs with its packaged settings.
         env = dict(self.env, HOME=self.home)
-        self.wm_process = subprocess.Popen([wm], env=env, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL)
+        if wm == "mutter":
+            env = self.private_env(self.env)
+        # In a process group of its own, with the session bus that mutter starts it under.
+        self.wm_process = subprocess.Popen(MUTTER_X11 if wm == "mutter" else [wm], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                           start_new_session=True)
 
         def ready():
             if self.wm_process.poll() is not None:
@@ -142,8 +230,15 @@ class Display:
     def close(self):
         for process in (self.wm_process, self.process):
             if process:
+                # The whole group: mutter runs under its own dbus-run-session, XWayland under mutter.
+                if process is self.wm_process and process.poll() is None:
+                    os.killpg(process.pid, signal.SIGTERM)
                 process.terminate()
-                process.wait(timeout=10)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def xdotool(self, *args, check_rc=True):
@@ -263,7 +358,7 @@ class Tavilo:
         return os.path.join(self.bin, "Gfx", *parts)
 
     def start(self):
-        env = dict(self.display.env, QT_QPA_PLATFORM="xcb")
+        env = self.display.program_env()
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
@@ -383,6 +478,39 @@ def openbox_buttons_do_no_harm(display, game, main, window, buttons):
     wait_for("the window to come back as it was",
              lambda: window in game.windows_of_process("") and display.wm_state(window) == "Normal"
              and display.frame(window) == before)
+
+
+def check_steady(display, what, window, show, hide):
+    """A secondary window shown ten times stays where it first was, within 2 pixels; moved away,
+    hidden and shown again, it comes back where it was moved to. show() brings the window up and
+    returns it; hide(window) closes it and waits until it has gone."""
+    first = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    hide(window)
+    for showing in range(10):
+        window = show()
+        place = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+        check(abs(place[0] - first[0]) <= 2 and abs(place[1] - first[1]) <= 2,
+              "%s: at showing %d its client area is at %r, not at %r" % (what, showing + 2, place[:2], first[:2]))
+        hide(window)
+    window = show()
+    wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    # Moved as the player would drag it: the window manager takes the new place.
+    display.xdotool("windowmove", str(window), str(first[0] - 90), str(first[1] + 60))
+    moved = wait_for("%s to move" % what, lambda: (lambda g: g if g and g[:2] != first[:2] else None)(
+        stable_geometry(display, window)))
+    hide(window)
+    window = show()
+    place = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    check(abs(place[0] - moved[0]) <= 2 and abs(place[1] - moved[1]) <= 2,
+          "%s: moved to %r, it came back at %r" % (what, moved[:2], place[:2]))
+    return window
+
+
+def stable_geometry(display, window, pause=0.1):
+    """The window's client geometry once two readings a moment apart agree; None before."""
+    before = display.geometry(window)
+    time.sleep(pause)
+    return before if display.geometry(window) == before else None
 
 
 def scenario_startup(args, display):
@@ -631,8 +759,25 @@ def scenario_windows(args, display):
             # The main window cannot be maximised, whatever openbox draws.
             openbox_buttons_do_no_harm(display, game, window, window, [OPENBOX_MAXIMISE])
 
-        display.key(window, "alt+h", "a")
-        about = wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+        def show_about():
+            display.key(window, "alt+h", "a")
+            return wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+
+        def show_options():
+            display.key(window, "alt+o")
+            return wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+
+        def show_leaders():
+            display.key(window, "F3")
+            return wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+
+        def closed_by_enter(name_regex):
+            def hide(shown):
+                display.key(shown, "Return")
+                wait_for("a window to close", lambda: shown not in game.windows_of_process(name_regex))
+            return hide
+
+        about = show_about()
         check_window(display, "About", about, window)
         if display.wm == "openbox":
             # The About box has a close button, so this shows where openbox draws them.
@@ -672,6 +817,14 @@ def scenario_windows(args, display):
         check(leaders in game.windows_of_process(r"^$"), "the leaders window closed")
         display.key(leaders, "Return")
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        if display.wm in ("mutter", "mutter-wayland"):
+            # Shown again and again, the windows stay put, though mutter hands each one back at
+            # its frame's corner when it is hidden.
+            for what, show, name_regex in (("About", show_about, r"^About$"),
+                                           ("Options", show_options, r"^Options$"),
+                                           ("leaders window", show_leaders, r"^$")):
+                hide = closed_by_enter(name_regex)
+                hide(check_steady(display, what, show(), show, hide))
 
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
@@ -731,7 +884,7 @@ SCENARIOS = scenarios_of(globals())
 
 def main():
     parser = driver_arguments(SCENARIOS)
-    parser.add_argument("--wm", choices=("none", "icewm", "openbox"), default="none")
+    parser.add_argument("--wm", choices=WINDOW_MANAGERS, default="none")
     parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
     parser.add_argument("--pictures", help="a real picture set to play with in place of the test's")
     args = parser.parse_args()
