@@ -117,8 +117,12 @@ MUTTER_X11 = ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-di
 MUTTER_WAYLAND = ["dbus-run-session", "--", "mutter", "--headless", "--wayland",
                   "--wayland-display=tavilo-e2e", "--virtual-monitor", "%dx%d" % (SCREEN_W, SCREEN_H),
                   "--sm-disable"]
-WESTON = ["weston", "--backend=x11-backend.so", "--socket=tavilo-e2e", "--width=%d" % SCREEN_W,
-          "--height=%d" % SCREEN_H, "--idle-time=0", "--no-config"]
+# weston's window leaves a strip of the Xvfb free, for the pointer to enter it from: weston follows
+# the pointer only from then on. Its settings: no panel, no screen lock.
+WESTON_W, WESTON_H = SCREEN_W - 80, SCREEN_H - 64
+WESTON = ["weston", "--backend=x11-backend.so", "--socket=tavilo-e2e", "--width=%d" % WESTON_W,
+          "--height=%d" % WESTON_H, "--config=CONFIG"]
+WESTON_CONFIG = "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
 
 
 class Display:
@@ -181,7 +185,11 @@ class Display:
         """weston in a window of the Xvfb: the program runs on it natively, and xdotool reaches it
         through weston's window."""
         env = self.private_env(self.env)
-        self.wm_process = subprocess.Popen(WESTON, env=env, stdout=subprocess.DEVNULL,
+        config = os.path.join(self.home, "weston.ini")
+        with open(config, "w") as f:
+            f.write(WESTON_CONFIG)
+        command = [a.replace("CONFIG", config) for a in WESTON]
+        self.wm_process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL, start_new_session=True)
         self.wayland_display = os.path.join(self.runtime, "tavilo-e2e")
         self.platform = "wayland"
@@ -189,8 +197,13 @@ class Display:
         def ready():
             if self.wm_process.poll() is not None:
                 raise Failure("weston ended at once")
-            return os.path.exists(self.wayland_display) and self.visible_windows("^Weston Compositor")
-        self.compositor_window = wait_for("weston to start", ready, timeout=20)[0]
+            out = self.xdotool("search", "--onlyvisible", "--class", "^Weston Compositor$",
+                               check_rc=False)
+            return os.path.exists(self.wayland_display) and out.split()
+        self.compositor_window = int(wait_for("weston to start", ready, timeout=20)[0])
+        self.xdotool("mousemove", str(SCREEN_W - 1), str(SCREEN_H - 1))
+        time.sleep(0.2)
+        self.xdotool("mousemove", "10", "10")
 
     def program_env(self):
         """The environment the program starts in on this display."""
@@ -305,6 +318,9 @@ class Display:
 
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
+        if self.wm == "weston":
+            # weston draws the pointer into the screen: out of the way of the tiles.
+            self.xdotool("mousemove", str(WESTON_W - 3), str(WESTON_H - 3))
 
     def key(self, window, *keys):
         send_keys(self.env, window, *keys)
@@ -827,6 +843,95 @@ def scenario_windows(args, display):
                 hide(check_steady(display, what, show(), show, hide))
 
         display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def board_origin(game, shot):
+    """Where the board's client area starts on a screen where no window system can say it: found
+    by the first tile's back, the topmost and leftmost of them all."""
+    back = bytes(game.colours[0])
+    row_bytes = SCREEN_W * 3
+    for y in range(SCREEN_H):
+        row = shot[y * row_bytes:(y + 1) * row_bytes]
+        x = row.find(back)
+        while x >= 0 and x % 3:
+            x = row.find(back, x + 1)
+        if x >= 0:
+            return (x // 3 - BOARD_LEFT - PICTURE_INSET, y - BOARD_TOP - PICTURE_INSET)
+    return None
+
+
+def window_box(before, after, least=100):
+    """The box (x, y, width, height) of a window that appears or goes between two screenshots:
+    the rows and columns in which at least that many pixels differ, so that the pointer, a tile
+    or a caret does not count. None when there are none."""
+    rows, columns = [], {}
+    row_bytes = SCREEN_W * 3
+    for y in range(SCREEN_H):
+        a, b = before[y * row_bytes:(y + 1) * row_bytes], after[y * row_bytes:(y + 1) * row_bytes]
+        if a == b:
+            continue
+        changed = [x for x in range(SCREEN_W) if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3]]
+        if len(changed) >= least:
+            rows.append(y)
+        for x in changed:
+            columns[x] = columns.get(x, 0) + 1
+    wide = [x for x, n in columns.items() if n >= least]
+    if not rows or not wide:
+        return None
+    return (min(wide), rows[0], max(wide) - min(wide) + 1, rows[-1] - rows[0] + 1)
+
+
+def press_until(display, window, key, what, probe):
+    """Presses key until probe() returns something true, at most three times: weston's window on
+    the Xvfb now and then loses a key sent with xdotool. Only for a key that does nothing more when
+    it is pressed again while what it should do has not happened."""
+    for _ in range(2):
+        display.key(window, key)
+        try:
+            return wait_for(what, probe, timeout=3)
+        except Failure:
+            pass
+    display.key(window, key)
+    return wait_for(what, probe)
+
+
+# Where Qt's own title bar on Wayland has its minimise button, from the window's top right corner.
+QT_WAYLAND_MINIMISE = (-62, 14)
+
+
+def scenario_wayland(args, display):
+    """Natively on Wayland (weston): the game starts, plays a turn and ends. The leaders window,
+    minimised by the button that Qt's title bar draws (the compositor does not tell the program),
+    comes back when the player clicks the board, so the game is never locked."""
+    check(display.wm == "weston", "this scenario runs on weston")
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        keys = display.compositor_window
+        game.origin = wait_for("the board", lambda: board_origin(game, display.screenshot()))
+        wait_for("the whole board", lambda: game.board() == [0] * 36)
+        find_two_that_differ(game, keys)
+
+        board_alone = display.screenshot()
+        box = press_until(display, keys, "F3", "the leaders window",
+                          lambda: window_box(board_alone, display.screenshot()))
+        display.click(box[0] + box[2] + QT_WAYLAND_MINIMISE[0], box[1] + QT_WAYLAND_MINIMISE[1])
+        wait_for("the leaders window to be minimised",
+                 lambda: not window_box(board_alone, display.screenshot()))
+        # The leaders window holds the game busy: a click on the board brings it back and turns
+        # no tile.
+        game.click_cell(3)
+        wait_for("the leaders window to come back", lambda: window_box(board_alone, display.screenshot()))
+        press_until(display, keys, "Return", "the leaders window to close",
+                    lambda: not window_box(board_alone, display.screenshot()))
+        check(game.board() == [0] * 36, "a tile turned while the leaders window was open")
+        game.click_cell(3)
+        wait_for("tile 3 to turn up", lambda: game.shown(display.screenshot(), 3) not in (0, None))
+
+        press_until(display, keys, "F10", "the program to end", lambda: game.process.poll() is not None)
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
         game.close()
