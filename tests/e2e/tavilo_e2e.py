@@ -898,6 +898,15 @@ def press_until(display, window, key, what, probe):
     return wait_for(what, probe)
 
 
+def settled_screenshot(display):
+    """A screenshot once the screen has stopped changing (weston fades its desktop in)."""
+    def probe():
+        shot = display.screenshot()
+        time.sleep(0.2)
+        return shot if display.screenshot() == shot else None
+    return wait_for("the screen to settle", probe)
+
+
 # Where Qt's own title bar on Wayland has its minimise button, from the window's top right corner.
 QT_WAYLAND_MINIMISE = (-62, 14)
 
@@ -915,7 +924,7 @@ def scenario_wayland(args, display):
         wait_for("the whole board", lambda: game.board() == [0] * 36)
         find_two_that_differ(game, keys)
 
-        board_alone = display.screenshot()
+        board_alone = settled_screenshot(display)
         box = press_until(display, keys, "F3", "the leaders window",
                           lambda: window_box(board_alone, display.screenshot()))
         display.click(box[0] + box[2] + QT_WAYLAND_MINIMISE[0], box[1] + QT_WAYLAND_MINIMISE[1])
