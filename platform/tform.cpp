@@ -91,8 +91,14 @@ TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool 
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (owner && !MinimisingReported())
         qApp->installEventFilter(new InputWatcher(this, owner->window(), [this] {
-            if (isVisible() && !g_terminating)
-                QTimer::singleShot(0, this, [this] { BringBack(); });
+            // A press that the controls pass on to their parents is seen once for each of them.
+            if (isVisible() && !g_terminating && !m_bringBackQueued) {
+                m_bringBackQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_bringBackQueued = false;
+                    BringBack();
+                });
+            }
         }));
 }
 
@@ -169,18 +175,19 @@ void TForm::CheckFrame(int checksLeft)
     if (!isVisible())
         return;
     const std::optional<QMargins> frame = ReportedFrame(this);
-    if (!frame) {
-        if (checksLeft > 1)
-            QTimer::singleShot(
-                FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
+    if (frame && *frame == m_frame)
+        return;
+    // While the window manager frames the window, the window may stand elsewhere for a moment;
+    // one that the player or the window manager has moved stays where it is.
+    if (frame && ClientRectOnScreen(this).topLeft() == m_placedAt) {
+        m_frame = *frame;
+        m_placedAt = CentredClientPos(m_frame);
+        setGeometry(QRect(m_placedAt, size()));
         return;
     }
-    // A window that the player or the window manager has moved meanwhile stays where it is.
-    if (*frame == m_frame || ClientRectOnScreen(this).topLeft() != m_placedAt)
-        return;
-    m_frame = *frame;
-    m_placedAt = CentredClientPos(m_frame);
-    setGeometry(QRect(m_placedAt, size()));
+    if (checksLeft > 1)
+        QTimer::singleShot(
+            FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
 }
 
 void TForm::BringBack()

@@ -82,6 +82,7 @@ private:
     bool m_placed = false;
     bool m_hiding = false;
     bool m_bringingBack = false;
+    bool m_bringBackQueued = false;
     // Where the client area stood when the window was last hidden.
     std::optional<QPoint> m_hiddenAt;
     // The frame the first placing counted with, and where it put the client area.
