@@ -96,6 +96,37 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
     return margins;
 }
 
+// Declares in the Motif hints that a window with a title bar is decorated, where Qt has left the
+// decorations to the window manager: mutter estimates no frame at all for such a window, then
+// gives it a title bar.
+void DeclareDecorations(xcb_connection_t* connection, xcb_window_t window, const QWidget* widget)
+{
+    const Qt::WindowFlags flags = widget->windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) || !flags.testFlag(Qt::WindowTitleHint))
+        return;
+    const xcb_atom_t motif = InternAtom(connection, "_MOTIF_WM_HINTS");
+    if (motif == XCB_ATOM_NONE)
+        return;
+    // Flags, functions, decorations, input mode, status.
+    std::array<uint32_t, 5> hints {};
+    const auto cookie = xcb_get_property(connection, 0, window, motif, motif, 0, 5);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply && reply->type == motif && reply->format == 32
+        && xcb_get_property_value_length(reply) == 20)
+        std::copy_n(static_cast<const uint32_t*>(xcb_get_property_value(reply)), 5, hints.begin());
+    std::free(reply);
+    constexpr uint32_t DecorationsGiven = 0x2;
+    if (hints[0] & DecorationsGiven)
+        return;
+    constexpr uint32_t Border = 0x2, Title = 0x8, Menu = 0x10, Minimise = 0x20, Maximise = 0x40;
+    hints[0] |= DecorationsGiven;
+    hints[2] = Border | Title | (flags.testFlag(Qt::WindowSystemMenuHint) ? Menu : 0)
+        | (flags.testFlag(Qt::WindowMinimizeButtonHint) ? Minimise : 0)
+        | (flags.testFlag(Qt::WindowMaximizeButtonHint) ? Maximise : 0);
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, window, motif, motif, 32, 5, hints.data());
+}
+
 void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
 {
     xcb_client_message_event_t request {};
@@ -171,6 +202,7 @@ QMargins ExpectedFrame(QWidget* window, int waitMs)
             return PlatformFrame(window);
         // The window manager answers by setting the property, which is then polled for: Qt reads
         // the events itself, so they cannot be waited for here. It answers in a few milliseconds.
+        DeclareDecorations(x->connection, x->id, window);
         RequestFrameExtents(x->connection, x->root, x->id);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         do {
