@@ -1,6 +1,7 @@
 // own
 #include "program.h"
 #include "startplatform.h"
+#include "system.h"
 #include "unit1.h"
 
 // Qt
@@ -13,7 +14,13 @@ int main(int argc, char* argv[])
     QApplication application(arguments.Count(), arguments.Values());
     PrepareApplication();
 
-    Program program;
-    program.Form1->Show();
-    return QApplication::exec();
+    int exitCode = 0;
+    {
+        Program program;
+        program.Form1->Show();
+        exitCode = QApplication::exec();
+    }
+    if (ClosingConnectionMayHang())
+        Halt(exitCode);
+    return exitCode;
 }

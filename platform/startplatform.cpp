@@ -1,5 +1,8 @@
 #include "startplatform.h"
 
+// Qt
+#include <QGuiApplication>
+
 namespace {
 
 bool IsPlatformOption(const char* argument)
@@ -47,4 +50,9 @@ PlatformArguments::PlatformArguments(int argc, char** argv)
 #endif
     m_count = int(m_values.size());
     m_values.push_back(nullptr);
+}
+
+bool ClosingConnectionMayHang()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

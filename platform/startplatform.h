@@ -41,3 +41,8 @@ private:
     std::vector<char*> m_values;
     int m_count = 0;
 };
+
+// Whether taking Qt's window-system connection down at the end of the program may hang: Qt 6.4's
+// Wayland client can wait for good for its own reading thread while it disconnects. Where it may,
+// the program ends without that step once everything of its own is finished.
+bool ClosingConnectionMayHang();
