@@ -6,6 +6,7 @@
 // Std
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -21,12 +22,18 @@ enum class TPosition {
 };
 
 // The base of every window of the program. It is created hidden, placed by its position rule
-// the first time it is shown only (later showings keep the place where it was left), and runs
+// the first time it is shown only (later showings put it back where it was when it was hidden,
+// also where the player dragged it), and runs
 // its show handler before it appears and its hide handler before it goes, each inside its own
 // guard, so a failure in one is reported and the window still shows or hides.
 //
 // The position rules centre the whole window, title bar and borders included, as the window
 // manager frames it; without a window manager there is no frame and the client area is centred.
+//
+// No window can be maximised or made full screen, whatever buttons a window manager draws. Where
+// the window system does not tell a program that its window was minimised (Wayland), a shown
+// secondary window comes back over its owner whenever the player clicks the owner or types in it,
+// so that a window that holds the game busy is never out of reach.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -77,6 +84,9 @@ protected:
 
 private:
     void PlaceAtFirstShowing();
+    // Hides the shown window and shows it again at once, without its handlers: on Wayland the
+    // only way to bring back a window that the compositor has minimised or put behind another.
+    void BringBack();
     // Where the client area goes so that a window with this frame is centred by the position rule.
     QPoint CentredClientPos(const QMargins& frame) const;
     // Places the window again if the window manager framed it otherwise than it estimated.
@@ -89,6 +99,10 @@ private:
     TPosition m_position;
     bool m_placed = false;
     bool m_hiding = false;
+    bool m_bringingBack = false;
+    bool m_bringBackQueued = false;
+    // Where the client area stood when the window was last hidden.
+    std::optional<QPoint> m_hiddenAt;
     // The frame the first placing counted with, and where it put the client area.
     QMargins m_frame;
     QPoint m_placedAt;

@@ -32,13 +32,15 @@ cd "$(dirname "$0")/.."
 # the programs; qt6-translations-l10n holds Qt's own texts (the buttons of its message boxes).
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
     libxcb1-dev fonts-dejavu-core fonts-comic-neue qt6-translations-l10n)
-# To test as well: an X server, two window managers to frame the windows in it and the tools
+# To test as well: an X server, three window managers to frame the windows in it and the tools
 # that play the game there, the emoji font the picture tool draws with, and Python for the
-# end-to-end driver; the accessibility bus with its Python bindings, through which the tests read
+# end-to-end driver; GNOME's mutter with XWayland and weston with Qt's Wayland platform, for the
+# runs on Wayland; the accessibility bus with its Python bindings, through which the tests read
 # the game as a screen reader does; the validators of the desktop entry and the AppStream
 # metadata, which check the installed game; clang-tidy for tools/tidy.sh.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji
-    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream clang-tidy)
+test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm mutter xwayland weston
+    qt6-wayland python3 fonts-noto-color-emoji dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream clang-tidy)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)

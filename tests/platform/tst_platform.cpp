@@ -7,6 +7,7 @@
 #include "messagebox.h"
 #include "messageboxes.h"
 #include "pictures.h"
+#include "startplatform.h"
 #include "tform.h"
 
 // Qt
@@ -93,6 +94,10 @@ private slots:
     void contentsAreMadeOnceAtFirstUseOrShowing();
     void bevelEdgesAreTheLinesOfOnePixel_data();
     void bevelEdgesAreTheLinesOfOnePixel();
+    void windowsKeepTheirSize_data();
+    void windowsKeepTheirSize();
+    void waylandSessionRunsOnX_data();
+    void waylandSessionRunsOnX();
 };
 
 void TestPlatform::fullStopRule_data()
@@ -448,6 +453,83 @@ void TestPlatform::bevelEdgesAreTheLinesOfOnePixel()
     }
     painter.end();
     QCOMPARE(drawn, expected);
+}
+
+void TestPlatform::windowsKeepTheirSize_data()
+{
+    QTest::addColumn<bool>("secondary");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("main window maximised") << false << Qt::WindowMaximized;
+    QTest::newRow("main window full screen") << false << Qt::WindowFullScreen;
+    QTest::newRow("secondary window maximised") << true << Qt::WindowMaximized;
+}
+
+void TestPlatform::windowsKeepTheirSize()
+{
+    // A maximise button drawn by the platform (Qt's own title bar on Wayland) would move a fixed
+    // window into the corner of the screen; the window stays as it was.
+    QFETCH(bool, secondary);
+    QFETCH(Qt::WindowState, state);
+    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    owner.SetClientSize(300, 200);
+    TForm other(&owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true);
+    other.SetClientSize(100, 50);
+    owner.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TForm& form = secondary ? other : owner;
+    if (secondary) {
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+    }
+    const QRect before = form.geometry();
+
+    form.setWindowState(state);
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.geometry(), before);
+}
+
+void TestPlatform::waylandSessionRunsOnX_data()
+{
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("xDisplay");
+    QTest::addColumn<QByteArray>("playerPlatform");
+    QTest::addColumn<bool>("platformArgument");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("GNOME on Wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+                                      << QByteArray(":0") << QByteArray() << false
+                                      << QByteArray("xcb");
+    QTest::newRow("Wayland display alone named") << QByteArray("wayland-0") << QByteArray()
+                                                 << QByteArray(":0") << QByteArray() << false
+                                                 << QByteArray("xcb");
+    QTest::newRow("session type alone") << QByteArray() << QByteArray("wayland")
+                                        << QByteArray(":1") << QByteArray() << false
+                                        << QByteArray("xcb");
+    QTest::newRow("empty platform is none") << QByteArray("wayland-0") << QByteArray()
+                                            << QByteArray(":0") << QByteArray("") << false
+                                            << QByteArray("xcb");
+    QTest::newRow("no X display") << QByteArray("wayland-0") << QByteArray("wayland")
+                                  << QByteArray() << QByteArray() << false << QByteArray();
+    QTest::newRow("player's platform") << QByteArray("wayland-0") << QByteArray("wayland")
+                                       << QByteArray(":0") << QByteArray("wayland") << false
+                                       << QByteArray();
+    QTest::newRow("player's argument") << QByteArray("wayland-0") << QByteArray("wayland")
+                                       << QByteArray(":0") << QByteArray() << true << QByteArray();
+    QTest::newRow("X session") << QByteArray() << QByteArray("x11") << QByteArray(":0")
+                               << QByteArray() << false << QByteArray();
+}
+
+void TestPlatform::waylandSessionRunsOnX()
+{
+    // Natively on Wayland nothing can be centred or kept on top; a player's own choice still wins.
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, xDisplay);
+    QFETCH(QByteArray, playerPlatform);
+    QFETCH(bool, platformArgument);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(ChosenPlatform({ waylandDisplay, sessionType, xDisplay, playerPlatform, platformArgument }),
+        chosen);
 }
 
 QTEST_MAIN(TestPlatform)
