@@ -4,6 +4,7 @@
 #include "gamestate.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringConverter>
@@ -82,5 +83,7 @@ FaceNames FaceNames::Load(const QString& setDir, const QString& language)
 QString FaceNames::Name(int face) const
 {
     const auto found = m_names.constFind(face);
-    return found != m_names.constEnd() ? *found : QStringLiteral("picture %1").arg(face);
+    return found != m_names.constEnd()
+        ? *found
+        : QCoreApplication::translate("FaceNames", "picture %1").arg(face);
 }

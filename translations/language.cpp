@@ -108,8 +108,9 @@ QString ChooseLanguage(const QProcessEnvironment& environment, const QStringList
 
 bool InstallTranslations(const QString& language)
 {
+    // English is the texts as written, but for the forms of their plurals.
     if (language.isEmpty())
-        return true;
+        return LoadedTranslator(QStringLiteral("tavilo_en"), QStringLiteral(":/i18n")) != nullptr;
     // Qt's texts are not ours to ship: a system without them shows Qt's English buttons.
     LoadedTranslator(
         QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -95,7 +95,8 @@ void TestLanguage::chosenByEnvironment()
 
 void TestLanguage::everyTranslationIsBuiltIn()
 {
-    const QStringList languages = TranslatedLanguages();
+    // English carries the forms of its plurals.
+    const QStringList languages = TranslatedLanguages() << QStringLiteral("en");
     for (const QString& language : languages) {
         QTranslator translator;
         QVERIFY2(
