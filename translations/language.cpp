@@ -75,8 +75,11 @@ std::optional<QString> TranslationFor(const TLocaleName& wanted, const QStringLi
 QTranslator* LoadedTranslator(const QString& file, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
+    if (translator->load(file, folder)) {
+        // Qt refuses a translation that holds no text; there is nothing to put in force then.
+        QCoreApplication::installTranslator(translator);
         return translator;
+    }
     delete translator;
     return nullptr;
 }

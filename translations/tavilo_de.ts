@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 die Tavilo-Entwickler</translation>
+© 2026 die Tavilo-Entwickler</translation>
     </message>
     <message>
         <source>OK</source>

@@ -23,14 +23,14 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ΣΦΑΛΜΑ</translation>
+        <translation>ΛΑΘΟΣ</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
-        <translation>Πόντοι</translation>
+        <translation>Σκορ</translation>
     </message>
     <message>
         <source>Game</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Points</source>
-        <translation>Πόντοι</translation>
+        <translation>Σκορ</translation>
     </message>
     <message>
         <source>Are you shure?</source>
@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 οι δημιουργοί του Tavilo</translation>
+© 2026 οι δημιουργοί του Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

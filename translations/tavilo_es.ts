@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 los desarrolladores de Tavilo</translation>
+© 2026 el equipo de Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

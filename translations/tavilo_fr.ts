@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Tavilo: %1</source>
-        <translation>Tavilo&#xa0;: %1</translation>
+        <translation>Tavilo: %1</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Tavilo: %1</source>
-        <translation>Tavilo&#xa0;: %1</translation>
+        <translation>Tavilo: %1</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 les développeurs de Tavilo</translation>
+© 2026 l’équipe de Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

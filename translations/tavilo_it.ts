@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 gli sviluppatori di Tavilo</translation>
+© 2026 il team di Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 de makers van Tavilo</translation>
+© 2026 de makers van Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 os desenvolvedores do Tavilo</translation>
+© 2026 a equipe do Tavilo</translation>
     </message>
     <message>
         <source>OK</source>

@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Telif hakkı © 2026 Tavilo geliştiricileri</translation>
+© 2026 Tavilo geliştiricileri</translation>
     </message>
     <message>
         <source>OK</source>

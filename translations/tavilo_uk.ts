@@ -23,7 +23,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ПОМИЛКА</translation>
+        <translation>ЗБІЙ</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
         <translation>Tavilo v%1
-Copyright © 2026 розробники Tavilo</translation>
+© 2026 розробники Tavilo</translation>
     </message>
     <message>
         <source>OK</source>
