@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
@@ -31,11 +32,32 @@ constexpr int CommandLineWrong = 2;
 // As a shell reports a program ended by Ctrl+C.
 constexpr int Interrupted = 128 + SIGINT;
 
-// Set by Ctrl+C or a request to end: the program stops between two pictures or two files and
-// takes its half-written set away with it.
+// Set by Ctrl+C or a request to end while the set is written: the program stops after the file
+// it writes and takes its half-written set away with it.
 volatile std::sig_atomic_t StopRequested = 0;
+// Whether the set is being written; before that nothing is on disk, and Ctrl+C ends the program
+// at once, even in the middle of a large photo.
+volatile std::sig_atomic_t Writing = 0;
+// Whether standard error is a terminal with a line of progress to wipe.
+volatile std::sig_atomic_t ProgressShown = 0;
 
-extern "C" void RequestStop(int) { StopRequested = 1; }
+extern "C" void RequestStop(int)
+{
+    if (Writing) {
+        StopRequested = 1;
+        return;
+    }
+    static const char wipe[] = "\r\x1b[K";
+    static const char stopped[] = "tavilo-makeset: stopped; nothing was written\n";
+#if defined(Q_OS_WIN)
+    (void)_write(2, stopped, sizeof stopped - 1);
+#else
+    if (ProgressShown)
+        (void)!::write(STDERR_FILENO, wipe, sizeof wipe - 1);
+    (void)!::write(STDERR_FILENO, stopped, sizeof stopped - 1);
+#endif
+    std::_Exit(128 + SIGINT);
+}
 
 QTextStream& Out()
 {
@@ -67,7 +89,9 @@ class Progress
 public:
     Progress()
         : m_shown(StderrIsTerminal())
-    { }
+    {
+        ProgressShown = m_shown ? 1 : 0;
+    }
 
     void Show(const QString& text)
     {
@@ -95,8 +119,10 @@ private:
 QString ReadableFormats()
 {
     QStringList formats;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        formats << QString::fromLatin1(format).toUpper();
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        if (format != "svg" && format != "svgz") // may bring in other files: never read
+            formats << QString::fromLatin1(format).toUpper();
+    }
     formats.removeDuplicates();
     return formats.join(QStringLiteral(", "));
 }
@@ -262,6 +288,12 @@ int main(int argc, char* argv[])
                           .arg(name, Native(into)));
     }
 
+    if (existing.exists() || existing.isSymLink()) {
+        if (const QString refusal = ReplaceRefusal(existing.filePath(), pictures);
+            !refusal.isEmpty())
+            return Refuse(refusal + QStringLiteral("; nothing was written"));
+    }
+
     QStringList files;
     QString error;
     if (!ListPictureFiles(pictures, &files, &error))
@@ -291,8 +323,6 @@ int main(int argc, char* argv[])
     const QDir folder(pictures);
     qsizetype tried = 0;
     for (const QString& file : files) {
-        if (StopRequested)
-            return stopped();
         if (set.Faces.size() == SetFaceCount)
             break;
         ++tried;
@@ -326,6 +356,9 @@ int main(int argc, char* argv[])
                           .arg(SetFaceCount));
     }
 
+    Writing = 1;
+    if (StopRequested)
+        return stopped();
     const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
         progress.Show(QStringLiteral("Writing the set: %1 of %2 files").arg(done).arg(total));
         return !StopRequested;

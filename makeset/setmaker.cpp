@@ -1,6 +1,8 @@
 #include "setmaker.h"
 
 // own
+#include "pictures.h"
+#include "regularfile.h"
 #include "setfolders.h"
 #include "tileart.h"
 
@@ -24,10 +26,59 @@ namespace {
 const QString BackFile = QStringLiteral("Space.bmp");
 const QString NamesFileName = QStringLiteral("names.txt");
 
-// How much memory one picture may take while it is read, in megabytes. Qt's default of 256
-// refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
-// far less.
-constexpr int ReadingLimitMb = 1024;
+// How much memory one picture may take while it is read, in megabytes: the largest picture the
+// game takes (MaxPicturePixels) at four bytes a pixel, and a little more. JPEG photos are scaled
+// while they are decoded and need far less.
+constexpr int ReadingLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024)) + 16;
+
+// A progressive JPEG keeps every coefficient of the whole picture while it is decoded, scaled
+// or not: up to six bytes a pixel. Beyond this many pixels it would cost more than a photo may.
+constexpr qint64 MaxProgressiveJpegPixels = qint64(32) * 1000 * 1000;
+
+// Whether the JPEG whose first bytes are head is progressive, from its frame header; false when
+// head is no JPEG or ends before the frame header.
+bool IsProgressiveJpeg(const QByteArray& head)
+{
+    const auto byte = [&head](qsizetype at) { return static_cast<unsigned char>(head[at]); };
+    if (head.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    qsizetype at = 2;
+    while (at + 4 <= head.size()) {
+        if (byte(at) != 0xFF)
+            return false;
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        // The frame headers: SOF2, SOF6, SOF10 and SOF14 are the progressive ones.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+            && marker != 0xCC)
+            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
+    }
+    return false;
+}
+
+// Why a picture that declares size, in format, is not read at all; empty when it may be read.
+QString SizeRefusal(const QSize& size, const QByteArray& format, bool progressive)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 most = progressive ? MaxProgressiveJpegPixels : MaxPicturePixels;
+    if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide && pixels <= most)
+        return {};
+    return QStringLiteral("the picture is %1 x %2 pixels, too large to read (a %3 picture may "
+                          "have at most %4 pixels a side and %5 million in all)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(progressive ? QStringLiteral("progressive JPEG") : QString::fromLatin1(format).toUpper())
+        .arg(MaxPictureSide)
+        .arg(most / 1000000);
+}
 
 bool IsControl(QChar c)
 {
@@ -217,6 +268,44 @@ QString NameRefusal(const QString& name)
     return {};
 }
 
+QString ReplaceRefusal(const QString& existing, const QString& source)
+{
+    const QString shown = QDir::toNativeSeparators(existing);
+    const QFileInfo info(existing);
+    if (info.isSymLink() || !info.isDir())
+        return QStringLiteral("%1 is no set folder; it is left as it is").arg(shown);
+    if (!source.isEmpty()) {
+        const QString folder = info.canonicalFilePath();
+        const QString photos = QFileInfo(source).canonicalFilePath();
+        if (!photos.isEmpty()
+            && (photos == folder || photos.startsWith(folder + QLatin1Char('/'))
+                || folder == QLatin1String("/")))
+            return QStringLiteral("%1 holds the photos the set is made of; it is left as it is")
+                .arg(shown);
+    }
+    const QFileInfoList entries = QDir(existing).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (entries.isEmpty() && !QDir(existing).isReadable())
+        return QStringLiteral("cannot read %1; it is left as it is").arg(shown);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName().toLower();
+        bool setFile = name == BackFile.toLower()
+            || (name.startsWith(QLatin1String("names")) && name.endsWith(QLatin1String(".txt")));
+        if (name.endsWith(QLatin1String(".bmp"))) {
+            bool number = false;
+            const int face = QStringView(name).chopped(4).toInt(&number);
+            setFile = setFile
+                || (number && face >= 1 && face <= SetFaceCount
+                    && QString::number(face) + QLatin1String(".bmp") == name);
+        }
+        if (!setFile || entry.isSymLink() || !entry.isFile())
+            return QStringLiteral("%1 holds %2, which no picture set of this program holds; only "
+                                  "a set it made is replaced, and this folder is left as it is")
+                .arg(shown, entry.fileName());
+    }
+    return {};
+}
+
 void SortNaturally(QStringList& names)
 {
     // Qt's collator counts digits by value only under a language's rules, not in the "C"
@@ -254,18 +343,37 @@ bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
 
 QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
+        *error = QStringLiteral("cannot be opened: %1").arg(reason);
         return {};
     }
+    // Where a JPEG's frame header lies, behind its EXIF data; peeked before the reader moves on.
+    constexpr qint64 JpegHeadBytes = 256 * 1024;
+    const QByteArray head = file.peek(JpegHeadBytes);
     const ReaderComplaints complaints;
     QImageReader reader(&file);
     reader.setAllocationLimit(ReadingLimitMb);
     reader.setAutoTransform(true);
     // Smooth scaling where the format scales while it decodes (JPEG).
     reader.setQuality(100);
+    const QByteArray format = reader.format();
+    // An SVG drawing may pull in any file of the system through its references: none is read.
+    if (format == "svg" || format == "svgz") {
+        *error = QStringLiteral("an SVG drawing is not read, as it may bring in other files");
+        return {};
+    }
     const QSize stored = reader.size();
+    // A picture's pixels are never read when its header declares more of them than the game
+    // shows: a few kilobytes may declare gigabytes.
+    if (stored.isValid()) {
+        const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
+        if (const QString refusal = SizeRefusal(stored, format, progressive); !refusal.isEmpty()) {
+            *error = refusal;
+            return {};
+        }
+    }
     // Where the format cuts and scales while it decodes, it is asked to, and a large photo is
     // never held whole in memory; elsewhere the reader would only copy the whole picture.
     if (stored.isValid() && !stored.isEmpty() && reader.supportsOption(QImageIOHandler::ClipRect)
@@ -280,12 +388,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
-        *error = stored.isValid() && bytes > qint64(ReadingLimitMb) * 1024 * 1024
-            ? QStringLiteral("the picture is %1 x %2 pixels, too large to read")
-                  .arg(stored.width())
-                  .arg(stored.height())
-            : ReadFailure(reader);
+        *error = ReadFailure(reader);
         return {};
     }
     if (complaints.CutShort()) {
@@ -359,10 +462,11 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                      .arg(name, QDir::toNativeSeparators(folder));
         return false;
     }
-    if (exists && (existing.isSymLink() || !existing.isDir())) {
-        *error = QStringLiteral("%1 is no set folder; it is left as it is")
-                     .arg(QDir::toNativeSeparators(existing.filePath()));
-        return false;
+    if (exists) {
+        if (const QString refusal = ReplaceRefusal(existing.filePath()); !refusal.isEmpty()) {
+            *error = refusal;
+            return false;
+        }
     }
 
     QString hidden;

@@ -63,11 +63,19 @@ struct TSetPictures
     QStringList Names;
 };
 
+// Why --replace may not replace the entry existing with a new set; empty when it may. Only a set
+// this program could have made is replaced: a real folder (no link) holding nothing but regular
+// files named as a set's ("Space.bmp", "1.bmp" to "18.bmp", "names.txt" and other "names*.txt",
+// in any letter case). Nor is the folder of the photos (source, when given), or a folder that
+// holds it, ever replaced, whatever it holds.
+QString ReplaceRefusal(const QString& existing, const QString& source = QString());
+
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
 // BMP) and "names.txt". Everything is first written to a new hidden folder (a name beginning
 // with ".", which the game never lists) beside it, which is then renamed into place, so the
 // game never sees half a set and a failure leaves nothing behind. folder is created if need
-// be. An existing entry of that name is replaced only when replace is true and it is a folder.
+// be. An existing entry of that name is replaced only when replace is true and ReplaceRefusal
+// has nothing against it.
 // progress, when given, is told of each file written (done of total) and returns whether to go
 // on; when it says stop, nothing is left. False with the reason in error when nothing was
 // written.
