@@ -295,9 +295,16 @@ int main(int argc, char* argv[])
     }
 
     QStringList files;
+    QStringList misnamed;
     QString error;
-    if (!ListPictureFiles(pictures, &files, &error))
+    if (!ListPictureFiles(pictures, &files, &error, &misnamed))
         return Refuse(error);
+    for (const QString& file : misnamed) {
+        Err() << "tavilo-makeset: skipped " << Native(QDir(pictures).filePath(file))
+              << ": its name is not valid UTF-8, so it cannot be opened by name; rename it to "
+                 "use it"
+              << Qt::endl;
+    }
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

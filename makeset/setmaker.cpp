@@ -16,10 +16,15 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QtEndian>
 
 // Std
 #include <algorithm>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -84,6 +89,37 @@ bool IsControl(QChar c)
 {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator
         || c == QChar::ParagraphSeparator;
+}
+
+// The marks and overrides that turn the direction of the text around them; the letters of
+// right-to-left scripts carry their direction themselves and need none.
+bool IsBidiControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
+// A letter, digit, punctuation mark or symbol: something that shows in a list, unlike spaces,
+// zero-width characters and marks without a base.
+bool IsVisible(QChar c)
+{
+    if (c.isSurrogate())
+        return true; // beyond the first plane: emoji and rare letters
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return !c.isSpace();
+    }
 }
 
 // Collects what the picture readers complain of while it lives, instead of printing it: the
@@ -260,6 +296,12 @@ QString NameRefusal(const QString& name)
         return QStringLiteral("a folder name cannot hold \"/\" or \"\\\"");
     if (std::any_of(name.begin(), name.end(), IsControl))
         return QStringLiteral("a folder name cannot hold control characters");
+    if (std::any_of(name.begin(), name.end(), IsBidiControl))
+        return QStringLiteral("a set's name cannot hold characters that change the direction of "
+                              "writing; letters of any script are welcome");
+    if (std::none_of(name.begin(), name.end(), IsVisible))
+        return QStringLiteral("a set's name needs a visible character, or Options shows an "
+                              "empty entry");
     const qsizetype bytes = QFile::encodeName(name).size();
     if (bytes > MaxSetNameBytes)
         return QStringLiteral("the name is %1 bytes long; a folder name holds at most %2")
@@ -319,7 +361,8 @@ void SortNaturally(QStringList& names)
     });
 }
 
-bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
+bool ListPictureFiles(
+    const QString& folder, QStringList* names, QString* error, QStringList* misnamed)
 {
     const QFileInfo info(folder);
     if (!info.exists()) {
@@ -337,7 +380,31 @@ bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
     }
     // Without QDir::Hidden, names beginning with "." are left out, as a file manager does.
     *names = dir.entryList(QDir::Files, QDir::Unsorted);
+#if defined(Q_OS_UNIX)
+    // A name in another encoding than the system's cannot be named again through Qt: it is
+    // told apart, with its bytes shown, rather than failing as a missing file.
+    if (DIR* stream = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const struct dirent* entry = ::readdir(stream)) {
+            const QByteArray raw(entry->d_name);
+            if (raw.startsWith('.') || QFile::encodeName(QFile::decodeName(raw)) == raw)
+                continue;
+            names->removeAll(QFile::decodeName(raw));
+            if (misnamed) {
+                QString shown;
+                for (const char byte : raw) {
+                    shown += byte > 0x20 && byte < 0x7f
+                        ? QString(QLatin1Char(byte))
+                        : QStringLiteral("\\x%1").arg(uint(quint8(byte)), 2, 16, QLatin1Char('0'));
+                }
+                misnamed->append(shown);
+            }
+        }
+        ::closedir(stream);
+    }
+#endif
     SortNaturally(*names);
+    if (misnamed)
+        SortNaturally(*misnamed);
     return true;
 }
 
@@ -367,9 +434,14 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     const QSize stored = reader.size();
     // A picture's pixels are never read when its header declares more of them than the game
     // shows: a few kilobytes may declare gigabytes.
-    if (stored.isValid()) {
+    QSize declared = stored;
+    // A GIF's frames are drawn on its screen, which its decoder allocates whole.
+    if (format == "gif" && head.size() >= 10)
+        declared = declared.expandedTo(QSize(qFromLittleEndian<quint16>(head.constData() + 6),
+            qFromLittleEndian<quint16>(head.constData() + 8)));
+    if (declared.isValid()) {
         const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
-        if (const QString refusal = SizeRefusal(stored, format, progressive); !refusal.isEmpty()) {
+        if (const QString refusal = SizeRefusal(declared, format, progressive); !refusal.isEmpty()) {
             *error = refusal;
             return {};
         }
