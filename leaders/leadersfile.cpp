@@ -190,7 +190,7 @@ bool ReadLeadersFile(const QString& table, TLeadersRecord& rec)
 // Where the folder allows no temporary file, the table is written over the old one in place,
 // never cut short first: a failed write puts the old bytes back, and only a complete one cuts a
 // longer file to the table's size. A file size limit below the table's size refuses it before
-// anything is touched, and the limit's signal, ignored meanwhile, ends nothing.
+// anything is touched.
 template <class Started>
 void WriteInPlace(
     const QString& table, const std::array<char, LeadersFileSize>& image, Started started)
@@ -209,12 +209,6 @@ void WriteInPlace(
         Fail("create", SystemReason(errno));
     std::array<char, LeadersFileSize> old {};
     const ssize_t had = ::pread(fd, old.data(), old.size(), 0);
-
-    struct sigaction ignore = {};
-    struct sigaction previous = {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    const auto restoreSignal = qScopeGuard([&] { ::sigaction(SIGXFSZ, &previous, nullptr); });
 
     started();
     std::size_t written = 0;
@@ -244,6 +238,15 @@ template <class Started>
 void WriteLeadersFile(
     const QString& table, const std::array<char, LeadersFileSize>& image, Started started)
 {
+#if defined(Q_OS_UNIX)
+    // A file size limit makes a write fail rather than end the game with its signal.
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    const auto restoreSignal = qScopeGuard([&] { ::sigaction(SIGXFSZ, &previous, nullptr); });
+#endif
+
     // The temporary file below would replace a write-protected file through a writable folder;
     // trying the file itself first makes the protection hold and reports it as the system does.
     const bool exists = QFileInfo::exists(table);

@@ -1,5 +1,6 @@
 // own
 #include "setfolders.h"
+#include "pictures.h"
 #include "setmaker.h"
 
 // Qt
@@ -160,12 +161,15 @@ QString Description()
         "readers.\n"
         "\n"
         "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
-        "readable picture is named on standard error, with the reason, and skipped. With "
+        "readable picture is named on standard error, with the reason, and skipped: so are "
+        "FIFOs and devices, SVG drawings, and pictures larger than %4 pixels a side or %5 "
+        "million in all. With "
         "fewer than %1 readable pictures nothing is written.\n"
         "\n"
         "The set is written to a hidden folder first and renamed into place once it is "
         "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never "
-        "overwritten without --replace.\n"
+        "overwritten without --replace, and --replace replaces only a folder that holds "
+        "nothing but a set's files, never the folder of the photos.\n"
         "\n"
         "Tavilo lists your sets in Options, after the sets that come with the game; a set "
         "named like one of those is not listed.\n"
@@ -174,7 +178,9 @@ QString Description()
         "command line is wrong, 130 when stopped.")
                        .arg(SetFaceCount)
                        .arg(ReadableFormats())
-                       .arg(SetPictureSide));
+                       .arg(SetPictureSide)
+                       .arg(MaxPictureSide)
+                       .arg(MaxPicturePixels / 1000000));
 }
 
 // The help, its first line showing every option rather than "[options]".
@@ -239,7 +245,10 @@ int main(int argc, char* argv[])
             .arg(Native(OwnSetsDir())),
         QStringLiteral("FOLDER"));
     const QCommandLineOption replaceOption(
-        QStringLiteral("replace"), QStringLiteral("Replace a set of the same name in FOLDER."));
+        QStringLiteral("replace"),
+        QStringLiteral("Replace a set of the same name in FOLDER, when it holds nothing but a "
+                       "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
+            .arg(SetFaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         QStringLiteral("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));

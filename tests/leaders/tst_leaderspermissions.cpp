@@ -148,14 +148,17 @@ void TestLeadersPermissions::inPlaceSaveUnderAFileSizeLimit_data()
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closedFolder");
 
     const QByteArray table = Image(DefaultLeaders());
-    QTest::newRow("limit below the table's size") << table << 100 << false;
-    QTest::newRow("limit below, longer file") << table + QByteArray(48, 'x') << 100 << false;
-    QTest::newRow("short file, write cut by the limit") << table.first(60) << 140 << false;
-    QTest::newRow("room for the table") << table << 152 << true;
-    QTest::newRow("longer file ends at the table's size") << table + QByteArray(48, 'x') << 400
-                                                           << true;
+    QTest::newRow("limit below the table's size") << table << 100 << false << true;
+    QTest::newRow("limit below, longer file") << table + QByteArray(48, 'x') << 100 << false << true;
+    QTest::newRow("short file, write cut by the limit") << table.first(60) << 140 << false << true;
+    QTest::newRow("room for the table") << table << 152 << true << true;
+    QTest::newRow("longer file ends at the table's size")
+        << table + QByteArray(48, 'x') << 400 << true << true;
+    // Through a temporary file, the limit's signal must not end the game either.
+    QTest::newRow("writable folder, limit below") << table << 100 << false << false;
 }
 
 void TestLeadersPermissions::inPlaceSaveUnderAFileSizeLimit()
@@ -165,8 +168,10 @@ void TestLeadersPermissions::inPlaceSaveUnderAFileSizeLimit()
     QFETCH(QByteArray, old);
     QFETCH(int, limit);
     QFETCH(bool, saved);
+    QFETCH(bool, closedFolder);
     QVERIFY(WriteLeadsFile(old));
-    QCOMPARE(chmod(".", 0555), 0);
+    if (closedFolder)
+        QCOMPARE(chmod(".", 0555), 0);
 
     const BoundedRun run = RunForked(
         [limit] {

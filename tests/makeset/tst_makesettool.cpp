@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Std
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +103,7 @@ private slots:
     void hostilePhotosAreSkippedWithinBounds_data();
     void hostilePhotosAreSkippedWithinBounds();
     void interruptEndsAtOnceAndLeavesNothing();
+    void photoNamedInAnotherEncodingIsNamed();
     void helpExplainsEveryOption();
     void progressOnlyOnATerminal();
 
@@ -486,6 +489,28 @@ void TestMakeSetTool::interruptEndsAtOnceAndLeavesNothing()
         QVERIFY(process.readAllStandardError().contains("stopped; nothing was written"));
         QCOMPARE(Entries(m_into), QStringList());
     }
+}
+
+void TestMakeSetTool::photoNamedInAnotherEncodingIsNamed()
+{
+    // Names from an old Latin-1 camera card cannot be opened by a UTF-8 name; the player learns
+    // which files they are instead of a bare count.
+    WritePhotos(m_photos, 1, 17);
+    const QByteArray photo = Encoded(Banded(320, 240, PhotoColour(18)), "PNG");
+    const QByteArray name = QFile::encodeName(m_photos) + "/Gr\xfc\xdf" "e.png";
+    QFile file;
+    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    // Qt cannot name the file to remove it with the test's folder.
+    const auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.write(photo), photo.size());
+    file.close();
+
+    const Run run = Make({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("Gr\\xfc\\xdfe.png: its name is not valid UTF-8"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("found 17 readable pictures"), qPrintable(run.Err));
 }
 
 void TestMakeSetTool::goesToTheOwnSetsFolderByDefault_data()
