@@ -225,7 +225,7 @@ void WriteInPlace(
         if (had > 0 && ::pwrite(fd, old.data(), std::size_t(had), 0) != had)
             Fail("write", SystemReason(error));
         if (status.st_size < off_t(LeadersFileSize))
-            (void)::ftruncate(fd, status.st_size);
+            (void)!::ftruncate(fd, status.st_size);
         Fail("write", SystemReason(error));
     }
     if (status.st_size > off_t(LeadersFileSize) && ::ftruncate(fd, LeadersFileSize) != 0)
