@@ -90,7 +90,7 @@ inline void ForkedChildSignals()
 }
 
 // Runs action in a forked copy of this process; its result is the exit code (0 for as wanted).
-inline BoundedRun RunForked(const std::function<int()>& action, int wallSeconds = 60)
+inline BoundedRun RunForked(const std::function<int()>& action, int wallSeconds = 20)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
