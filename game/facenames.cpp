@@ -2,10 +2,10 @@
 
 // own
 #include "gamestate.h"
+#include "regularfile.h"
 
 // Qt
 #include <QDir>
-#include <QFile>
 #include <QStringConverter>
 
 // Std
@@ -62,10 +62,11 @@ FaceNames FaceNames::Load(const QString& setDir)
     const QString path = NamesFileIn(setDir);
     if (path.isEmpty())
         return FaceNames();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxNamesFileSize)
+    QByteArray text;
+    QString error;
+    if (!ReadRegularFile(path, MaxNamesFileSize, &text, &error))
         return FaceNames();
-    return Parse(file.readAll());
+    return Parse(text);
 }
 
 QString FaceNames::Name(int face) const
