@@ -2,11 +2,11 @@
 
 // own
 #include "gamestate.h"
+#include "regularfile.h"
 
 // Qt
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStringConverter>
 
 // Std
@@ -34,10 +34,12 @@ FaceNames NamesIn(const QString& setDir, const QString& fileName)
     const QString path = FileIn(setDir, fileName);
     if (path.isEmpty())
         return FaceNames();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxNamesFileSize)
+    // Only a regular file is read: a link to a device or a pipe names nothing.
+    QByteArray text;
+    QString error;
+    if (!ReadRegularFile(path, MaxNamesFileSize, &text, &error))
         return FaceNames();
-    return FaceNames::Parse(file.readAll());
+    return FaceNames::Parse(text);
 }
 
 } // namespace

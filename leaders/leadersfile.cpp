@@ -1,14 +1,29 @@
 // own
 #include "leadersfile.h"
+#include "regularfile.h"
 
 // Qt
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QString>
+#include <QThread>
 
 // Std
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,14 +47,132 @@ std::uint8_t ClampedLength(unsigned length)
                           .toStdString());
 }
 
+#if defined(Q_OS_UNIX)
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+#endif
+
+// The file the table is read from and written to: "Leads.dat" itself, or the file a symbolic
+// link of that name leads to when the player owns both the link and that regular file (a table
+// linked into a synced folder). Anything else in its place, a folder, a FIFO, a device, or a
+// link that someone else planted or that leads elsewhere, is nobody's table of ours and is
+// reported as a file that cannot be created; nothing reads or replaces it.
+QString TablePath()
+{
+#if defined(Q_OS_UNIX)
+    struct stat link = {};
+    if (::lstat(LeadsFileName, &link) != 0)
+        return QString::fromLatin1(LeadsFileName); // missing: a new one is made
+    if (S_ISREG(link.st_mode))
+        return QString::fromLatin1(LeadsFileName);
+    if (S_ISDIR(link.st_mode))
+        Fail("create", SystemReason(EISDIR));
+    if (!S_ISLNK(link.st_mode))
+        Fail("create", NotARegularFile());
+    struct stat target = {};
+    const uid_t player = ::geteuid();
+    if (::stat(LeadsFileName, &target) != 0 || !S_ISREG(target.st_mode)
+        || link.st_uid != player || target.st_uid != player)
+        Fail("create", QStringLiteral("A link to a file that is not the player's own"));
+    return QFileInfo(QString::fromLatin1(LeadsFileName)).canonicalFilePath();
+#else
+    if (QFileInfo(QString::fromLatin1(LeadsFileName)).isDir())
+        Fail("create", NotARegularFile());
+    return QString::fromLatin1(LeadsFileName);
+#endif
+}
+
+// Keeps other copies of the game away from the table while it lives, so that a reload, an
+// insertion and the save that follows act on the table as it is on disk, and no result is lost
+// between them. The lock is a file beside the table, made and removed by whoever made it; where
+// the folder allows none, the table itself is locked. A lock not had within two seconds (a copy
+// of the game that hangs, a file system without locks) is done without: the table is then
+// saved as it always was.
+class TLeadersLock
+{
+public:
+    explicit TLeadersLock(const QString& table)
+    {
+#if defined(Q_OS_UNIX)
+        const QByteArray tablePath = QFile::encodeName(table);
+        const qsizetype slash = tablePath.lastIndexOf('/');
+        const QByteArray lockPath = tablePath.left(slash + 1) + ".Leads.dat.lock";
+        QDeadlineTimer deadline(2000);
+        while (!deadline.hasExpired()) {
+            bool made = true;
+            QByteArray path = lockPath;
+            int fd = ::open(path.constData(),
+                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST) {
+                made = false;
+                fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            }
+            struct stat locked = {};
+            if (fd >= 0 && (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode))) {
+                ::close(fd);
+                fd = -1;
+            }
+            if (fd < 0) {
+                // No lock file here: the table itself, as long as it is a regular file.
+                made = false;
+                path = tablePath;
+                fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0)
+                    return;
+                if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+                    ::close(fd);
+                    return;
+                }
+            }
+            while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && !deadline.hasExpired())
+                QThread::msleep(5);
+            // A file renamed over or removed while this copy waited locks nobody out: once
+            // locked, the path must still name it.
+            struct stat named = {};
+            if (::lstat(path.constData(), &named) == 0 && SameFile(named, locked)
+                && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_fd = fd;
+                m_made = made ? path : QByteArray();
+                return;
+            }
+            ::close(fd);
+        }
+#else
+        Q_UNUSED(table);
+#endif
+    }
+    ~TLeadersLock()
+    {
+#if defined(Q_OS_UNIX)
+        if (m_fd < 0)
+            return;
+        // Removed while still locked: whoever waits for it then finds it gone and starts over.
+        if (!m_made.isEmpty())
+            ::unlink(m_made.constData());
+        ::close(m_fd);
+#endif
+    }
+    TLeadersLock(const TLeadersLock&) = delete;
+    TLeadersLock& operator=(const TLeadersLock&) = delete;
+
+private:
+    int m_fd = -1;
+    QByteArray m_made;
+};
+
 // Reads the file's first LeadersFileSize bytes into rec; true when all of them could be read.
-bool ReadLeadersFile(TLeadersRecord& rec)
+bool ReadLeadersFile(const QString& table, TLeadersRecord& rec)
 {
     // Opened for writing too, although only a read follows: a table that could not be saved
     // after the game must count as unreadable now, so it is recreated or the failure shown.
     // Unbuffered, so nothing past the table is read.
-    QFile file(LeadsFileName);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, table, QIODevice::ReadWrite | QIODevice::Unbuffered, &reason))
         return false;
     std::array<char, LeadersFileSize> image {};
     qint64 got = 0;
@@ -53,25 +186,95 @@ bool ReadLeadersFile(TLeadersRecord& rec)
     return got == LeadersFileSize;
 }
 
-// Replaces the file with image; started() runs once the file is open for writing.
+#if defined(Q_OS_UNIX)
+// Where the folder allows no temporary file, the table is written over the old one in place,
+// never cut short first: a failed write puts the old bytes back, and only a complete one cuts a
+// longer file to the table's size. A file size limit below the table's size refuses it before
+// anything is touched.
 template <class Started>
-void WriteLeadersFile(const std::array<char, LeadersFileSize>& image, Started started)
+void WriteInPlace(
+    const QString& table, const std::array<char, LeadersFileSize>& image, Started started)
 {
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && limit.rlim_cur < rlim_t(LeadersFileSize))
+        Fail("write", SystemReason(EFBIG));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, table, QIODevice::ReadWrite | QIODevice::Unbuffered, &reason))
+        Fail("create", reason);
+    const int fd = file.handle();
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        Fail("create", SystemReason(errno));
+    std::array<char, LeadersFileSize> old {};
+    const ssize_t had = ::pread(fd, old.data(), old.size(), 0);
+
+    started();
+    std::size_t written = 0;
+    int error = 0;
+    while (written < image.size()) {
+        const ssize_t n = ::pwrite(fd, image.data() + written, image.size() - written, off_t(written));
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += std::size_t(n);
+    }
+    if (error != 0) {
+        if (had > 0 && ::pwrite(fd, old.data(), std::size_t(had), 0) != had)
+            Fail("write", SystemReason(error));
+        if (status.st_size < off_t(LeadersFileSize))
+            (void)!::ftruncate(fd, status.st_size);
+        Fail("write", SystemReason(error));
+    }
+    if (status.st_size > off_t(LeadersFileSize) && ::ftruncate(fd, LeadersFileSize) != 0)
+        Fail("write", SystemReason(errno));
+}
+#endif
+
+// Replaces the file at table with image; started() runs once the file is open for writing.
+template <class Started>
+void WriteLeadersFile(
+    const QString& table, const std::array<char, LeadersFileSize>& image, Started started)
+{
+#if defined(Q_OS_UNIX)
+    // A file size limit makes a write fail rather than end the game with its signal.
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    const auto restoreSignal = qScopeGuard([&] { ::sigaction(SIGXFSZ, &previous, nullptr); });
+#endif
+
     // The temporary file below would replace a write-protected file through a writable folder;
     // trying the file itself first makes the protection hold and reports it as the system does.
-    if (QFileInfo::exists(LeadsFileName)) {
-        QFile existing(LeadsFileName);
-        if (!existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            Fail("create", existing.errorString());
+    const bool exists = QFileInfo::exists(table);
+    if (exists) {
+        QFile existing;
+        QString reason;
+        if (!OpenRegularFile(existing, table, QIODevice::ReadWrite, &reason))
+            Fail("create", reason);
     }
 
     // The new table goes to a temporary file that replaces the old one only when complete, so a
-    // full disk cannot destroy it; where the folder allows no temporary file, in place is the
-    // only way left. QSaveFile gives the temporary file the old file's permissions.
-    QSaveFile file(LeadsFileName);
+    // full disk cannot destroy it; where the folder allows no temporary file, it is written in
+    // place. QSaveFile gives the temporary file the old file's permissions.
+    QSaveFile file(table);
+#if defined(Q_OS_UNIX)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Only a folder closed to new files leaves no other way; a full one fails as it is.
+        const QByteArray folder = QFile::encodeName(QFileInfo(table).absolutePath());
+        if (exists && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0
+            && errno == EACCES)
+            return WriteInPlace(table, image, started);
+        Fail("create", file.errorString());
+    }
+#else
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail("create", file.errorString());
+#endif
     started();
     qint64 written = 0;
     while (written < LeadersFileSize) {
@@ -82,6 +285,34 @@ void WriteLeadersFile(const std::array<char, LeadersFileSize>& image, Started st
     }
     if (!file.commit())
         Fail("write", file.errorString());
+}
+
+void LoadFrom(const QString& table, TLeadersRecord& rec)
+{
+    if (ReadLeadersFile(table, rec))
+        return;
+    WriteLeadersFile(table, RecordToBytes(DefaultLeaders()), [&rec] { rec = DefaultLeaders(); });
+}
+
+void DeleteFrom(const QString& table)
+{
+    // Where the folder decides about deleting (POSIX), only opening the file for writing shows
+    // whether the player may change it.
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, table, QIODevice::ReadWrite, &reason))
+        return;
+    file.close();
+    if (table == QLatin1String(LeadsFileName)) {
+        QFile::remove(table);
+        return;
+    }
+    // A table reached through the player's link is emptied where it is, so the link stays.
+    try {
+        WriteLeadersFile(table, RecordToBytes(DefaultLeaders()), [] {});
+    } catch (const EInOutError&) {
+        // left as it is, as a protected file is; the load that follows shows the table
+    }
 }
 
 } // namespace
@@ -145,30 +376,43 @@ void OverlayBytes(TLeadersRecord& rec, QByteArrayView bytes)
 
 void LoadLeaders(TLeadersRecord& rec)
 {
-    if (ReadLeadersFile(rec))
-        return;
-    WriteLeadersFile(RecordToBytes(DefaultLeaders()), [&rec] { rec = DefaultLeaders(); });
+    const QString table = TablePath();
+    const TLeadersLock lock(table);
+    LoadFrom(table, rec);
 }
 
 void SaveLeaders(const TLeadersRecord& rec)
 {
-    WriteLeadersFile(RecordToBytes(rec), [] {});
+    const QString table = TablePath();
+    const TLeadersLock lock(table);
+    WriteLeadersFile(table, RecordToBytes(rec), [] {});
 }
 
 void DeleteLeaders()
 {
-    // Where the folder decides about deleting (POSIX), only opening the file for writing shows
-    // whether the player may change it.
-    QFile file(LeadsFileName);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return;
-    file.close();
-    file.remove();
+    QString table;
+    try {
+        table = TablePath();
+    } catch (const EInOutError&) {
+        return; // not a table of ours: left as it is
+    }
+    const TLeadersLock lock(table);
+    DeleteFrom(table);
+}
+
+void ClearLeaders(TLeadersRecord& rec)
+{
+    const QString table = TablePath();
+    const TLeadersLock lock(table);
+    DeleteFrom(table);
+    LoadFrom(table, rec);
 }
 
 void InsertLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints)
 {
-    LoadLeaders(rec);
+    const QString table = TablePath();
+    const TLeadersLock lock(table);
+    LoadFrom(table, rec);
     if (rec.LeaderPoints[10] > newPoints)
         return;
 
@@ -185,5 +429,5 @@ void InsertLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newP
     }
     rec.LeaderNames[place] = LeaderName::FromBytes(newName);
     rec.LeaderPoints[place] = newPoints;
-    SaveLeaders(rec);
+    WriteLeadersFile(table, RecordToBytes(rec), [] {});
 }

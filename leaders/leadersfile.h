@@ -65,6 +65,12 @@ std::array<char, LeadersFileSize> RecordToBytes(const TLeadersRecord& rec);
 // reads as 10.
 void OverlayBytes(TLeadersRecord& rec, QByteArrayView bytes);
 
+// Every operation below acts on "Leads.dat" as a regular file, or on the regular file that a
+// symbolic link of that name leads to when the player owns both; anything else there (a folder,
+// a FIFO, a device, someone else's link) is left untouched and reported as a file that cannot be
+// created, with EInOutError. Each holds a lock that other copies of the game respect for at most
+// two seconds, so that a reload and the save after it see no other copy's save between them.
+
 // Reads the table from the file into rec. The file must exist and be open for reading and
 // writing, so a missing, write-protected or otherwise inaccessible file counts as unreadable,
 // as does one shorter than LeadersFileSize bytes (whose bytes still land in rec); bytes past that
@@ -74,7 +80,8 @@ void OverlayBytes(TLeadersRecord& rec, QByteArrayView bytes);
 void LoadLeaders(TLeadersRecord& rec);
 
 // Replaces the file with the image of rec, keeping the old file's permissions. A write that fails
-// part-way leaves the old file as it was wherever the folder allows a temporary file beside it.
+// part-way leaves the old file as it was: through a temporary file beside it, or, where the
+// folder allows none, by writing over the old bytes in place and putting them back on failure.
 // Throws EInOutError when the file cannot be created or written.
 void SaveLeaders(const TLeadersRecord& rec);
 
@@ -82,6 +89,11 @@ void SaveLeaders(const TLeadersRecord& rec);
 // the folder may allow deleting it, just as loading and saving respect the protection. Nothing is
 // reported: a file that is missing, protected or cannot be deleted is left as it is.
 void DeleteLeaders();
+
+// DeleteLeaders, then LoadLeaders, with no other copy of the game acting on the file between
+// the two. A table that a link of the player's leads to is not deleted but given the default
+// rows, so the link keeps leading to it.
+void ClearLeaders(TLeadersRecord& rec);
 
 // Enters a result into the table the file holds now: loads it into rec, and unless the 10th place
 // has more points, puts the first 10 bytes of newName (already in the code page) above every

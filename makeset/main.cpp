@@ -1,6 +1,7 @@
 // own
 #include "language.h"
 #include "setfolders.h"
+#include "pictures.h"
 #include "setmaker.h"
 
 // Qt
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
@@ -32,11 +34,32 @@ constexpr int CommandLineWrong = 2;
 // As a shell reports a program ended by Ctrl+C.
 constexpr int Interrupted = 128 + SIGINT;
 
-// Set by Ctrl+C or a request to end: the program stops between two pictures or two files and
-// takes its half-written set away with it.
+// Set by Ctrl+C or a request to end while the set is written: the program stops after the file
+// it writes and takes its half-written set away with it.
 volatile std::sig_atomic_t StopRequested = 0;
+// Whether the set is being written; before that nothing is on disk, and Ctrl+C ends the program
+// at once, even in the middle of a large photo.
+volatile std::sig_atomic_t Writing = 0;
+// Whether standard error is a terminal with a line of progress to wipe.
+volatile std::sig_atomic_t ProgressShown = 0;
 
-extern "C" void RequestStop(int) { StopRequested = 1; }
+extern "C" void RequestStop(int)
+{
+    if (Writing) {
+        StopRequested = 1;
+        return;
+    }
+    static const char wipe[] = "\r\x1b[K";
+    static const char stopped[] = "tavilo-makeset: stopped; nothing was written\n";
+#if defined(Q_OS_WIN)
+    (void)_write(2, stopped, sizeof stopped - 1);
+#else
+    if (ProgressShown)
+        (void)!::write(STDERR_FILENO, wipe, sizeof wipe - 1);
+    (void)!::write(STDERR_FILENO, stopped, sizeof stopped - 1);
+#endif
+    std::_Exit(128 + SIGINT);
+}
 
 QTextStream& Out()
 {
@@ -68,7 +91,9 @@ class Progress
 public:
     Progress()
         : m_shown(StderrIsTerminal())
-    { }
+    {
+        ProgressShown = m_shown ? 1 : 0;
+    }
 
     void Show(const QString& text)
     {
@@ -96,8 +121,10 @@ private:
 QString ReadableFormats()
 {
     QStringList formats;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        formats << QString::fromLatin1(format).toUpper();
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        if (format != "svg" && format != "svgz") // may bring in other files: never read
+            formats << QString::fromLatin1(format).toUpper();
+    }
     formats.removeDuplicates();
     return formats.join(QStringLiteral(", "));
 }
@@ -135,12 +162,15 @@ QString Description()
         "readers.\n"
         "\n"
         "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
-        "readable picture is named on standard error, with the reason, and skipped. With "
+        "readable picture is named on standard error, with the reason, and skipped: so are "
+        "FIFOs and devices, SVG drawings, and pictures larger than %4 pixels a side or %5 "
+        "million in all. With "
         "fewer than %1 readable pictures nothing is written.\n"
         "\n"
         "The set is written to a hidden folder first and renamed into place once it is "
         "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never "
-        "overwritten without --replace.\n"
+        "overwritten without --replace, and --replace replaces only a folder that holds "
+        "nothing but a set's files, never the folder of the photos.\n"
         "\n"
         "Tavilo lists your sets in Options, after the sets that come with the game; a set "
         "named like one of those is not listed.\n"
@@ -149,7 +179,9 @@ QString Description()
         "command line is wrong, 130 when stopped.")
                        .arg(SetFaceCount)
                        .arg(ReadableFormats())
-                       .arg(SetPictureSide));
+                       .arg(SetPictureSide)
+                       .arg(MaxPictureSide)
+                       .arg(MaxPicturePixels / 1000000));
 }
 
 // The help, its first line showing every option rather than "[options]".
@@ -215,7 +247,10 @@ int main(int argc, char* argv[])
             .arg(Native(OwnSetsDir())),
         QStringLiteral("FOLDER"));
     const QCommandLineOption replaceOption(
-        QStringLiteral("replace"), QStringLiteral("Replace a set of the same name in FOLDER."));
+        QStringLiteral("replace"),
+        QStringLiteral("Replace a set of the same name in FOLDER, when it holds nothing but a "
+                       "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
+            .arg(SetFaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         QStringLiteral("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
@@ -264,10 +299,23 @@ int main(int argc, char* argv[])
                           .arg(name, Native(into)));
     }
 
+    if (existing.exists() || existing.isSymLink()) {
+        if (const QString refusal = ReplaceRefusal(existing.filePath(), pictures);
+            !refusal.isEmpty())
+            return Refuse(refusal + QStringLiteral("; nothing was written"));
+    }
+
     QStringList files;
+    QStringList misnamed;
     QString error;
-    if (!ListPictureFiles(pictures, &files, &error))
+    if (!ListPictureFiles(pictures, &files, &error, &misnamed))
         return Refuse(error);
+    for (const QString& file : misnamed) {
+        Err() << "tavilo-makeset: skipped " << Native(QDir(pictures).filePath(file))
+              << ": its name is not valid UTF-8, so it cannot be opened by name; rename it to "
+                 "use it"
+              << Qt::endl;
+    }
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -293,8 +341,6 @@ int main(int argc, char* argv[])
     const QDir folder(pictures);
     qsizetype tried = 0;
     for (const QString& file : files) {
-        if (StopRequested)
-            return stopped();
         if (set.Faces.size() == SetFaceCount)
             break;
         ++tried;
@@ -328,6 +374,9 @@ int main(int argc, char* argv[])
                           .arg(SetFaceCount));
     }
 
+    Writing = 1;
+    if (StopRequested)
+        return stopped();
     const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
         progress.Show(QStringLiteral("Writing the set: %1 of %2 files").arg(done).arg(total));
         return !StopRequested;

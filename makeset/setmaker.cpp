@@ -1,6 +1,8 @@
 #include "setmaker.h"
 
 // own
+#include "pictures.h"
+#include "regularfile.h"
 #include "setfolders.h"
 #include "tileart.h"
 
@@ -14,25 +16,110 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QtEndian>
 
 // Std
 #include <algorithm>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#endif
 
 namespace {
 
 const QString BackFile = QStringLiteral("Space.bmp");
 const QString NamesFileName = QStringLiteral("names.txt");
 
-// How much memory one picture may take while it is read, in megabytes. Qt's default of 256
-// refuses a 70-megapixel panorama; JPEG photos are scaled while they are decoded and need
-// far less.
-constexpr int ReadingLimitMb = 1024;
+// How much memory one picture may take while it is read, in megabytes: the largest picture the
+// game takes (MaxPicturePixels) at four bytes a pixel, and a little more. JPEG photos are scaled
+// while they are decoded and need far less.
+constexpr int ReadingLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024)) + 16;
+
+// A progressive JPEG keeps every coefficient of the whole picture while it is decoded, scaled
+// or not: up to six bytes a pixel. Beyond this many pixels it would cost more than a photo may.
+constexpr qint64 MaxProgressiveJpegPixels = qint64(32) * 1000 * 1000;
+
+// Whether the JPEG whose first bytes are head is progressive, from its frame header; false when
+// head is no JPEG or ends before the frame header.
+bool IsProgressiveJpeg(const QByteArray& head)
+{
+    const auto byte = [&head](qsizetype at) { return static_cast<unsigned char>(head[at]); };
+    if (head.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    qsizetype at = 2;
+    while (at + 4 <= head.size()) {
+        if (byte(at) != 0xFF)
+            return false;
+        const unsigned marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        // The frame headers: SOF2, SOF6, SOF10 and SOF14 are the progressive ones.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+            && marker != 0xCC)
+            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
+    }
+    return false;
+}
+
+// Why a picture that declares size, in format, is not read at all; empty when it may be read.
+QString SizeRefusal(const QSize& size, const QByteArray& format, bool progressive)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 most = progressive ? MaxProgressiveJpegPixels : MaxPicturePixels;
+    if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide && pixels <= most)
+        return {};
+    return QStringLiteral("the picture is %1 x %2 pixels, too large to read (a %3 picture may "
+                          "have at most %4 pixels a side and %5 million in all)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(progressive ? QStringLiteral("progressive JPEG") : QString::fromLatin1(format).toUpper())
+        .arg(MaxPictureSide)
+        .arg(most / 1000000);
+}
 
 bool IsControl(QChar c)
 {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator
         || c == QChar::ParagraphSeparator;
+}
+
+// The marks and overrides that turn the direction of the text around them; the letters of
+// right-to-left scripts carry their direction themselves and need none.
+bool IsBidiControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
+// A letter, digit, punctuation mark or symbol: something that shows in a list, unlike spaces,
+// zero-width characters and marks without a base.
+bool IsVisible(QChar c)
+{
+    if (c.isSurrogate())
+        return true; // beyond the first plane: emoji and rare letters
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return !c.isSpace();
+    }
 }
 
 // Collects what the picture readers complain of while it lives, instead of printing it: the
@@ -209,11 +296,55 @@ QString NameRefusal(const QString& name)
         return QStringLiteral("a folder name cannot hold \"/\" or \"\\\"");
     if (std::any_of(name.begin(), name.end(), IsControl))
         return QStringLiteral("a folder name cannot hold control characters");
+    if (std::any_of(name.begin(), name.end(), IsBidiControl))
+        return QStringLiteral("a set's name cannot hold characters that change the direction of "
+                              "writing; letters of any script are welcome");
+    if (std::none_of(name.begin(), name.end(), IsVisible))
+        return QStringLiteral("a set's name needs a visible character, or Options shows an "
+                              "empty entry");
     const qsizetype bytes = QFile::encodeName(name).size();
     if (bytes > MaxSetNameBytes)
         return QStringLiteral("the name is %1 bytes long; a folder name holds at most %2")
             .arg(bytes)
             .arg(MaxSetNameBytes);
+    return {};
+}
+
+QString ReplaceRefusal(const QString& existing, const QString& source)
+{
+    const QString shown = QDir::toNativeSeparators(existing);
+    const QFileInfo info(existing);
+    if (info.isSymLink() || !info.isDir())
+        return QStringLiteral("%1 is no set folder; it is left as it is").arg(shown);
+    if (!source.isEmpty()) {
+        const QString folder = info.canonicalFilePath();
+        const QString photos = QFileInfo(source).canonicalFilePath();
+        if (!photos.isEmpty()
+            && (photos == folder || photos.startsWith(folder + QLatin1Char('/'))
+                || folder == QLatin1String("/")))
+            return QStringLiteral("%1 holds the photos the set is made of; it is left as it is")
+                .arg(shown);
+    }
+    const QFileInfoList entries = QDir(existing).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (entries.isEmpty() && !QDir(existing).isReadable())
+        return QStringLiteral("cannot read %1; it is left as it is").arg(shown);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName().toLower();
+        bool setFile = name == BackFile.toLower()
+            || (name.startsWith(QLatin1String("names")) && name.endsWith(QLatin1String(".txt")));
+        if (name.endsWith(QLatin1String(".bmp"))) {
+            bool number = false;
+            const int face = QStringView(name).chopped(4).toInt(&number);
+            setFile = setFile
+                || (number && face >= 1 && face <= SetFaceCount
+                    && QString::number(face) + QLatin1String(".bmp") == name);
+        }
+        if (!setFile || entry.isSymLink() || !entry.isFile())
+            return QStringLiteral("%1 holds %2, which no picture set of this program holds; only "
+                                  "a set it made is replaced, and this folder is left as it is")
+                .arg(shown, entry.fileName());
+    }
     return {};
 }
 
@@ -230,7 +361,8 @@ void SortNaturally(QStringList& names)
     });
 }
 
-bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
+bool ListPictureFiles(
+    const QString& folder, QStringList* names, QString* error, QStringList* misnamed)
 {
     const QFileInfo info(folder);
     if (!info.exists()) {
@@ -248,24 +380,72 @@ bool ListPictureFiles(const QString& folder, QStringList* names, QString* error)
     }
     // Without QDir::Hidden, names beginning with "." are left out, as a file manager does.
     *names = dir.entryList(QDir::Files, QDir::Unsorted);
+#if defined(Q_OS_UNIX)
+    // A name in another encoding than the system's cannot be named again through Qt: it is
+    // told apart, with its bytes shown, rather than failing as a missing file.
+    if (DIR* stream = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const struct dirent* entry = ::readdir(stream)) {
+            const QByteArray raw(entry->d_name);
+            if (raw.startsWith('.') || QFile::encodeName(QFile::decodeName(raw)) == raw)
+                continue;
+            names->removeAll(QFile::decodeName(raw));
+            if (misnamed) {
+                QString shown;
+                for (const char byte : raw) {
+                    shown += byte > 0x20 && byte < 0x7f
+                        ? QString(QLatin1Char(byte))
+                        : QStringLiteral("\\x%1").arg(uint(quint8(byte)), 2, 16, QLatin1Char('0'));
+                }
+                misnamed->append(shown);
+            }
+        }
+        ::closedir(stream);
+    }
+#endif
     SortNaturally(*names);
+    if (misnamed)
+        SortNaturally(*misnamed);
     return true;
 }
 
 QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
+        *error = QStringLiteral("cannot be opened: %1").arg(reason);
         return {};
     }
+    // Where a JPEG's frame header lies, behind its EXIF data; peeked before the reader moves on.
+    constexpr qint64 JpegHeadBytes = 256 * 1024;
+    const QByteArray head = file.peek(JpegHeadBytes);
     const ReaderComplaints complaints;
     QImageReader reader(&file);
     reader.setAllocationLimit(ReadingLimitMb);
     reader.setAutoTransform(true);
     // Smooth scaling where the format scales while it decodes (JPEG).
     reader.setQuality(100);
+    const QByteArray format = reader.format();
+    // An SVG drawing may pull in any file of the system through its references: none is read.
+    if (format == "svg" || format == "svgz") {
+        *error = QStringLiteral("an SVG drawing is not read, as it may bring in other files");
+        return {};
+    }
     const QSize stored = reader.size();
+    // A picture's pixels are never read when its header declares more of them than the game
+    // shows: a few kilobytes may declare gigabytes.
+    QSize declared = stored;
+    // A GIF's frames are drawn on its screen, which its decoder allocates whole.
+    if (format == "gif" && head.size() >= 10)
+        declared = declared.expandedTo(QSize(qFromLittleEndian<quint16>(head.constData() + 6),
+            qFromLittleEndian<quint16>(head.constData() + 8)));
+    if (declared.isValid()) {
+        const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
+        if (const QString refusal = SizeRefusal(declared, format, progressive); !refusal.isEmpty()) {
+            *error = refusal;
+            return {};
+        }
+    }
     // Where the format cuts and scales while it decodes, it is asked to, and a large photo is
     // never held whole in memory; elsewhere the reader would only copy the whole picture.
     if (stored.isValid() && !stored.isEmpty() && reader.supportsOption(QImageIOHandler::ClipRect)
@@ -280,12 +460,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     }
     QImage picture = reader.read();
     if (picture.isNull()) {
-        const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
-        *error = stored.isValid() && bytes > qint64(ReadingLimitMb) * 1024 * 1024
-            ? QStringLiteral("the picture is %1 x %2 pixels, too large to read")
-                  .arg(stored.width())
-                  .arg(stored.height())
-            : ReadFailure(reader);
+        *error = ReadFailure(reader);
         return {};
     }
     if (complaints.CutShort()) {
@@ -359,10 +534,11 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                      .arg(name, QDir::toNativeSeparators(folder));
         return false;
     }
-    if (exists && (existing.isSymLink() || !existing.isDir())) {
-        *error = QStringLiteral("%1 is no set folder; it is left as it is")
-                     .arg(QDir::toNativeSeparators(existing.filePath()));
-        return false;
+    if (exists) {
+        if (const QString refusal = ReplaceRefusal(existing.filePath()); !refusal.isEmpty()) {
+            *error = refusal;
+            return false;
+        }
     }
 
     QString hidden;

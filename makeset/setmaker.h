@@ -28,7 +28,8 @@ inline constexpr int MaxSetNameBytes = 255;
 // Why a set cannot bear this name, in a few words for the player; empty when it can. A name is
 // refused when the game's list of sets would leave it out (empty, or beginning with ".") or when
 // it is no portable folder name (holding "/", "\" or a control character, or longer than 255
-// bytes).
+// bytes), or when Options would show it blank or turned around: with no visible character (only
+// spaces or zero-width characters), or with characters that override the direction of writing.
 QString NameRefusal(const QString& name);
 
 // Sorts file names in natural order, as a file manager shows them: runs of digits compare by
@@ -37,9 +38,12 @@ QString NameRefusal(const QString& name);
 void SortNaturally(QStringList& names);
 
 // The names of the files in folder that may hold pictures, in natural order: files and links to
-// files, leaving out folders and hidden files (names beginning with "."). False with the reason
-// in error when the folder cannot be read.
-bool ListPictureFiles(const QString& folder, QStringList* names, QString* error);
+// files, leaving out folders and hidden files (names beginning with "."). Names that are not
+// valid in the system's encoding (UTF-8) cannot be opened by name: they go to misnamed instead,
+// when given, each shown with its odd bytes as "\xff". False with the reason in error when the
+// folder cannot be read.
+bool ListPictureFiles(const QString& folder, QStringList* names, QString* error,
+    QStringList* misnamed = nullptr);
 
 // A photo made a face of the set: read in any format Qt reads, turned upright as its EXIF
 // orientation asks, cropped to its centred square, laid on white where it is transparent and
@@ -63,11 +67,19 @@ struct TSetPictures
     QStringList Names;
 };
 
+// Why --replace may not replace the entry existing with a new set; empty when it may. Only a set
+// this program could have made is replaced: a real folder (no link) holding nothing but regular
+// files named as a set's ("Space.bmp", "1.bmp" to "18.bmp", "names.txt" and other "names*.txt",
+// in any letter case). Nor is the folder of the photos (source, when given), or a folder that
+// holds it, ever replaced, whatever it holds.
+QString ReplaceRefusal(const QString& existing, const QString& source = QString());
+
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
 // BMP) and "names.txt". Everything is first written to a new hidden folder (a name beginning
 // with ".", which the game never lists) beside it, which is then renamed into place, so the
 // game never sees half a set and a failure leaves nothing behind. folder is created if need
-// be. An existing entry of that name is replaced only when replace is true and it is a folder.
+// be. An existing entry of that name is replaced only when replace is true and ReplaceRefusal
+// has nothing against it.
 // progress, when given, is told of each file written (done of total) and returns whether to go
 // on; when it says stop, nothing is left. False with the reason in error when nothing was
 // written.

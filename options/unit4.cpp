@@ -14,6 +14,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+// Std
+#include <algorithm>
+
 namespace {
 
 constexpr int ListItemHeight = 13;
@@ -181,7 +184,13 @@ void TForm4::FormShow()
     ComboBox1->setCurrentIndex(selected);
 
     m_game.PreviewFrame = 0;
-    SetPictureSet(selected >= 0 ? ComboBox1->itemText(selected) : QString());
+    // A current set the list does not select (its folder renamed or gone, or too far down the
+    // list) stays the current set, so OK without a change goes on with it rather than with a
+    // folder of no set at all.
+    if (selected >= 0)
+        SetPictureSet(ComboBox1->itemText(selected));
+    else
+        Label1->setText(m_game.SetName.chopped(std::min<qsizetype>(1, m_game.SetName.size())));
     SetTimer1Enabled(true);
     SettingsChanged = false;
 }

@@ -3,6 +3,7 @@
 
 // own
 #include "filestamp.h"
+#include "regularfile.h"
 
 // Qt
 #include <QCache>
@@ -323,11 +324,11 @@ QImage ReadWithQt(QFile& file, const QString& path);
 QImage DecodeBitmapFile(const QString& path, const QString& resolved,
     std::optional<FileStamp>* opened = nullptr, const QSize& shrinkTo = QSize())
 {
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EPictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(path, file.errorString())
-                                .toStdString());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, resolved, QIODevice::ReadOnly, &reason))
+        throw EPictureError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
     const std::optional<FileStamp> before = opened ? StampOfOpenFile(file.handle()) : std::nullopt;
 
     // Qt reads the pixels from the file itself, row by row: no copy of the whole file is held.

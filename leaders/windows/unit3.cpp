@@ -143,6 +143,11 @@ void TForm3::FormHide() { m_game.InputState = Ready; }
 void TForm3::Refresh()
 {
     LoadLeaders(m_leadersRecord);
+    ShowRows();
+}
+
+void TForm3::ShowRows()
+{
     const int codePage = AnsiCodePage();
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
@@ -170,8 +175,10 @@ void TForm3::SpeedButton1Click()
             tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question, MsgButtons::YesNo)
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
-        // the load below shows what the table now is.
-        DeleteLeaders();
+        // the load that follows shows what the table now is.
+        ClearLeaders(m_leadersRecord);
+        ShowRows();
+        return;
     }
     Refresh();
 }

@@ -62,6 +62,8 @@ private:
     // Loads the table and puts every name and every number of points on its label. When the
     // load fails the labels keep what they showed.
     void Refresh();
+    // Shows the table in memory.
+    void ShowRows();
 
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;

@@ -1,4 +1,5 @@
 // own
+#include "boundedrun.h"
 #include "leaderstestsupport.h"
 
 // Qt
@@ -16,6 +17,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +154,32 @@ bool IsWholeTable(const QByteArray& bytes)
     return true;
 }
 
+// What a path names, as lstat sees it: its type, owner and, for a regular file, its bytes.
+QByteArray Describe(const char* path)
+{
+    struct stat status = {};
+    if (::lstat(path, &status) != 0)
+        return "missing";
+    QByteArray text = QByteArray::number(status.st_mode, 8) + " uid " + QByteArray::number(status.st_uid)
+        + " rdev " + QByteArray::number(quint64(status.st_rdev));
+    if (S_ISREG(status.st_mode)) {
+        QFile file(QFile::decodeName(path));
+        if (file.open(QIODevice::ReadOnly))
+            text += " " + file.readAll().toHex();
+    }
+    return text;
+}
+
+// The exit code of a child that ran one operation on the table: 0 when it reported the file as
+// one it cannot create, 1 when it reported something else, 2 when it reported nothing.
+int ExpectCannotCreate(const std::function<void()>& action)
+{
+    const QString failure = FailureOf(action);
+    if (failure.isEmpty())
+        return 2;
+    return failure.startsWith(QStringLiteral("Cannot create file \"Leads.dat\". ")) ? 0 : 1;
+}
+
 } // namespace
 
 // Faults around the leaders file that must lose nothing: a full disk, a folder where the file
@@ -166,6 +195,9 @@ private slots:
     void folderInPlaceOfTheFileIsLeftAlone_data();
     void folderInPlaceOfTheFileIsLeftAlone();
     void twoCopiesSavingAtOnceNeverTearTheFile();
+    void hostileEntryInPlaceOfTheTableIsLeftAlone_data();
+    void hostileEntryInPlaceOfTheTableIsLeftAlone();
+    void playersOwnLinkKeepsLeadingToTheTable();
 };
 
 void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
@@ -276,8 +308,7 @@ void TestLeadersFaults::folderInPlaceOfTheFileIsLeftAlone()
 void TestLeadersFaults::twoCopiesSavingAtOnceNeverTearTheFile()
 {
     // Two copies of the game started from one folder each enter results while the other does.
-    // A result may be lost when the other copy saves between this one's reload and its save,
-    // but the file is always one whole table, never a mixture of two.
+    // The file is always one whole table, never a mixture of two, and no result is lost.
     CurrentTempDir folder;
     QVERIFY(folder.IsEntered());
     SaveLeaders(DefaultLeaders());
@@ -331,12 +362,128 @@ void TestLeadersFaults::twoCopiesSavingAtOnceNeverTearTheFile()
     QVERIFY(reads > 0);
     const QByteArray last = ReadLeadsFile();
     QVERIFY(IsWholeTable(last));
-    // The best results of both copies are there: each copy's last result beats everything the
-    // other had saved before it, so at most the very last save of one copy can be lost.
+    // Each copy reloads, inserts and saves under a lock, so no result is lost to the other's
+    // save: the table holds the ten best results of both copies.
     TLeadersRecord rec;
     OverlayBytes(rec, last);
-    QVERIFY(rec.LeaderPoints[1] >= 1000 + 2 * (Results - 1));
+    for (int place = 1; place <= 10; ++place)
+        QCOMPARE(rec.LeaderPoints[place], 1000 + 2 * Results - place);
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
+}
+
+void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone_data()
+{
+    // What lies at "Leads.dat": "fifo", "device" (root only), or "link:" with the link's target
+    // and, as root, who owns the link and who owns its target (0 the player, 65534 another).
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<int>("targetOwner");
+    QTest::newRow("FIFO") << "fifo" << 0 << 0;
+    QTest::newRow("device") << "device" << 0 << 0;
+    QTest::newRow("link to a FIFO") << "link:target.fifo" << 0 << 0;
+    QTest::newRow("link to a device") << "link:target.device" << 0 << 0;
+    QTest::newRow("link to a folder") << "link:target.folder" << 0 << 0;
+    QTest::newRow("link to nothing") << "link:target.missing" << 0 << 0;
+    QTest::newRow("someone else's link") << "link:target.file" << 65534 << 0;
+    QTest::newRow("link to someone else's file") << "link:target.file" << 0 << 65534;
+}
+
+void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone()
+{
+    // Someone else's file, a FIFO that would block the game, or a device that root would turn
+    // into a regular file: nothing reads or replaces them, and every operation says so.
+    QFETCH(QString, entry);
+    QFETCH(int, linkOwner);
+    QFETCH(int, targetOwner);
+    const bool root = ::geteuid() == 0;
+    if ((entry.contains("device") || linkOwner != 0 || targetOwner != 0) && !root)
+        QSKIP("needs root, to make a device node or a file of another user");
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    const QByteArray table = Image(SampleLeaders());
+    const auto make = [&](const char* path, const QString& kind) {
+        if (kind.endsWith("fifo"))
+            return ::mkfifo(path, 0600) == 0;
+        if (kind.endsWith("device")) // a node like /dev/null's, of the test's own
+            return ::mknod(path, S_IFCHR | 0600, makedev(1, 3)) == 0;
+        if (kind.endsWith("folder"))
+            return ::mkdir(path, 0700) == 0;
+        if (kind.endsWith("file")) {
+            QFile file(QFile::decodeName(path));
+            return file.open(QIODevice::WriteOnly) && file.write(table) == table.size()
+                && ::chown(path, uid_t(targetOwner), gid_t(targetOwner)) == 0;
+        }
+        return kind.endsWith("missing");
+    };
+    QByteArray target;
+    if (entry.contains("device")) {
+        if (::mknod("probe", S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("this system lets the test make no device node");
+        QCOMPARE(::unlink("probe"), 0);
+    }
+    if (entry.startsWith("link:")) {
+        target = entry.mid(5).toLatin1();
+        QVERIFY(make(target.constData(), entry));
+        QCOMPARE(::symlink(target.constData(), LeadsFileName), 0);
+        if (linkOwner != 0)
+            QCOMPARE(::lchown(LeadsFileName, uid_t(linkOwner), gid_t(linkOwner)), 0);
+    } else {
+        QVERIFY(make(LeadsFileName, entry));
+    }
+    const QByteArray before = Describe(LeadsFileName);
+    const QByteArray targetBefore = target.isEmpty() ? QByteArray() : Describe(target.constData());
+    const QStringList entries = FolderEntries();
+
+    // Each in a child of its own under a bound: a FIFO that is opened blocks for good.
+    const QList<std::function<void()>> actions {
+        [] { TLeadersRecord rec; LoadLeaders(rec); },
+        [] { SaveLeaders(DefaultLeaders()); },
+        [] { TLeadersRecord rec; InsertLeader(rec, "Winner", 5000); },
+        [] { TLeadersRecord rec; ClearLeaders(rec); },
+    };
+    for (const auto& action : actions) {
+        const BoundedRun run = RunForked([&] { return ExpectCannotCreate(action); }, 20);
+        QVERIFY2(run.WithinBounds() && run.ExitCode == 0, run.Describe().constData());
+    }
+    DeleteLeaders();
+
+    QCOMPARE(Describe(LeadsFileName), before);
+    if (!target.isEmpty())
+        QCOMPARE(Describe(target.constData()), targetBefore);
+    QCOMPARE(FolderEntries(), entries);
+}
+
+void TestLeadersFaults::playersOwnLinkKeepsLeadingToTheTable()
+{
+    // A player who keeps the table in a synced folder and links it here keeps both: the saves
+    // go to the file in that folder, and the link stays a link.
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    QVERIFY(QDir().mkdir("synced"));
+    QFile target(QStringLiteral("synced/Leads.dat"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(Image(SampleLeaders())), qint64(LeadersFileSize));
+    target.close();
+    QCOMPARE(::symlink("synced/Leads.dat", LeadsFileName), 0);
+
+    TLeadersRecord rec;
+    LoadLeaders(rec);
+    QCOMPARE(rec, SampleLeaders());
+    InsertLeader(rec, "Winner", 5000);
+    QCOMPARE(QFileInfo(LeadsFileName).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), Image(rec));
+    target.close();
+    QCOMPARE(rec.LeaderPoints[1], 5000);
+
+    ClearLeaders(rec);
+    QCOMPARE(rec, DefaultLeaders());
+    QVERIFY(QFileInfo(LeadsFileName).isSymLink());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), Image(DefaultLeaders()));
+    QCOMPARE(FolderEntries(), (QStringList { LeadsFileName, "synced" }));
+    QCOMPARE(QDir("synced").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { LeadsFileName });
 }
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 #include <QtEndian>
@@ -83,6 +84,48 @@ inline QByteArray PngHeaderOnly(quint32 width, quint32 height)
     const QByteArray header = be32(width) + be32(height) + QByteArray("\x08\x02\0\0\0", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
         + chunk("IDAT", QByteArray("\x78\x9c\xff\xff", 4)) + chunk("IEND", {});
+}
+
+// The JPEG jpeg with its frame header saying width x height pixels: a few kilobytes that a
+// decoder would inflate to the declared size.
+inline QByteArray WithJpegSize(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (qsizetype at = 2; at + 9 < jpeg.size();) {
+        const auto marker = quint8(jpeg[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            qToBigEndian(height, jpeg.data() + at + 5);
+            qToBigEndian(width, jpeg.data() + at + 7);
+            return jpeg;
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return {};
+}
+
+// A progressive JPEG of picture.
+inline QByteArray ProgressiveJpeg(const QImage& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    return data;
+}
+
+// A GIF of a few dozen bytes whose logical screen is width x height pixels, holding one pixel.
+inline QByteArray GifScreen(quint16 width, quint16 height)
+{
+    QByteArray gif("GIF89a");
+    gif += char(width & 0xff);
+    gif += char(width >> 8);
+    gif += char(height & 0xff);
+    gif += char(height >> 8);
+    gif += QByteArray("\x80\0\0" "\0\0\0\xff\xff\xff", 9); // two colours
+    gif += QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0", 10); // one pixel at the corner
+    gif += QByteArray("\x02\x02\x44\x01\0\x3b", 6);
+    return gif;
 }
 
 inline bool WriteFile(const QString& path, const QByteArray& data)

@@ -1,15 +1,21 @@
 // own
+#include "boundedrun.h"
 #include "photos.h"
 
 // Qt
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Std
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Photos;
@@ -50,6 +56,29 @@ void WritePhotos(const QString& folder, int first, int count)
         WritePhoto(folder, QStringLiteral("%1.png").arg(n), n);
 }
 
+// Every entry below folder, with the link target, or the bytes' hash, of each: equal before and
+// after only when nothing in it changed.
+QStringList Tree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString line = info.filePath();
+        if (info.isSymLink()) {
+            line += " -> " + info.symLinkTarget();
+        } else if (info.isFile()) {
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                line += " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        }
+        tree << line;
+    }
+    tree.sort();
+    return tree;
+}
+
 } // namespace
 
 class TestMakeSetTool : public QObject
@@ -69,6 +98,12 @@ private slots:
     void unreadableFolderIsRefused();
     void unreadablePhotoIsSkipped();
     void unwritableFolderLeavesNothing();
+    void replaceTakesOnlyASetItMade_data();
+    void replaceTakesOnlyASetItMade();
+    void hostilePhotosAreSkippedWithinBounds_data();
+    void hostilePhotosAreSkippedWithinBounds();
+    void interruptEndsAtOnceAndLeavesNothing();
+    void photoNamedInAnotherEncodingIsNamed();
     void helpExplainsEveryOption();
     void progressOnlyOnATerminal();
 
@@ -300,6 +335,182 @@ void TestMakeSetTool::existingSetStaysUnlessReplaced()
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(run.Err.contains("no set folder"), qPrintable(run.Err));
     QCOMPARE(Entries(m_into), (QStringList { "Family", "Letter" }));
+}
+
+void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
+{
+    // Where the photos lie (below the test's folder), the set's --into and --name, and what is
+    // made beside the photos first: "other" a folder of a letter, "link" a link to a set,
+    // "added" a set with a file of the player's added.
+    QTest::addColumn<QString>("photos");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the photos' own folder") << "P/Garden" << "P" << "Garden" << "" << "holds the photos";
+    QTest::newRow("the photos' folder, named as a set's files")
+        << "P/Garden" << "P" << "Garden" << "bmp" << "holds the photos";
+    QTest::newRow("a folder holding the photos")
+        << "P/Outer/Garden" << "P" << "Outer" << "" << "holds the photos";
+    QTest::newRow("a folder of the player's") << "P/Garden" << "home" << "Documents" << "other"
+                                              << "letter.odt";
+    QTest::newRow("a link to a set") << "P/Garden" << "home" << "Linked" << "link" << "no set folder";
+    QTest::newRow("a set with a file added") << "P/Garden" << "home" << "Made" << "added"
+                                             << "notes.txt";
+}
+
+void TestMakeSetTool::replaceTakesOnlyASetItMade()
+{
+    // --replace deletes a folder: only one that holds nothing but a set of this program's, and
+    // never the photos it is reading. Anything else stays byte for byte.
+    QFETCH(QString, photos);
+    QFETCH(QString, into);
+    QFETCH(QString, name);
+    QFETCH(QString, extra);
+    QFETCH(QString, said);
+    const QString root = m_dir->path();
+    const QString source = root + "/" + photos;
+    if (extra == "bmp") {
+        QVERIFY(QDir().mkpath(source));
+        for (int n = 1; n <= 18; ++n)
+            WritePhoto(source, QStringLiteral("%1.bmp").arg(n), n, QSize(320, 240), "BMP");
+    } else {
+        WritePhotos(source, 1, 18);
+    }
+    const QString set = root + "/" + into + "/" + name;
+    if (extra == "other") {
+        QVERIFY(QDir().mkpath(set));
+        QVERIFY(WriteFile(set + "/letter.odt", "Dear..."));
+    } else if (extra == "link" || extra == "added") {
+        const QString made = extra == "link" ? root + "/home/Real" : set;
+        QVERIFY2(Make({ "--name", QFileInfo(made).fileName(), "--into", root + "/home", source })
+                         .ExitCode
+                == 0,
+            "the set to replace is made");
+        if (extra == "link")
+            QVERIFY(QFile::link(made, set));
+        else
+            QVERIFY(WriteFile(set + "/notes.txt", "mine"));
+    }
+    const QStringList before = Tree(root);
+
+    const Run run = Make({ "--replace", "--into", root + "/" + into, "--name", name, source });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains(said) && run.Err.contains("nothing was written"), qPrintable(run.Err));
+    QCOMPARE(Tree(root), before);
+}
+
+void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds_data()
+{
+    // What lies first in the folder of photos (or is given as the back), and what the skip says.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asBack");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("link to a FIFO") << "link:fifo" << false << "Not a regular file";
+    QTest::newRow("link to a device") << "link:/dev/zero" << false << "Not a regular file";
+    QTest::newRow("FIFO as the back") << "fifo" << true << "Not a regular file";
+    QTest::newRow("progressive JPEG of 30000 x 30000") << "progressive" << false << "too large";
+    QTest::newRow("progressive JPEG of 8000 x 6000") << "progressive-48mp" << false << "too large";
+    QTest::newRow("JPEG of 65500 x 65500") << "baseline" << false << "too large";
+    QTest::newRow("GIF with a screen of 16000 x 16000") << "gif" << false << "too large";
+    QTest::newRow("PNG of 16000 x 16000") << "png" << false << "too large";
+    QTest::newRow("SVG bringing in a FIFO") << "svg" << false << "SVG";
+}
+
+void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds()
+{
+    // A few bytes that declare gigabytes, a FIFO that blocks whoever opens it, a device without
+    // end: each is skipped at once, within the bounds of any one photo.
+    QFETCH(QString, kind);
+    QFETCH(bool, asBack);
+    QFETCH(QString, said);
+    WritePhotos(m_photos, 1, 18);
+    const QString hostile = m_dir->filePath(asBack ? "back" : "Family/0-hostile");
+    const QByteArray fifo = QFile::encodeName(m_dir->filePath("a.fifo"));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    const QImage small = Banded(64, 48, Qt::red);
+    if (kind == "fifo" || kind == "link:fifo")
+        QVERIFY(QFile::link(QFile::decodeName(fifo), hostile));
+    else if (kind.startsWith("link:"))
+        QVERIFY(QFile::link(kind.mid(5), hostile));
+    else if (kind == "progressive")
+        QVERIFY(WriteFile(hostile, WithJpegSize(ProgressiveJpeg(small), 30000, 30000)));
+    else if (kind == "progressive-48mp")
+        QVERIFY(WriteFile(hostile, WithJpegSize(ProgressiveJpeg(small), 8000, 6000)));
+    else if (kind == "baseline")
+        QVERIFY(WriteFile(hostile, WithJpegSize(Encoded(small, "JPEG"), 65500, 65500)));
+    else if (kind == "gif")
+        QVERIFY(WriteFile(hostile, GifScreen(16000, 16000)));
+    else if (kind == "png")
+        QVERIFY(WriteFile(hostile, PngHeaderOnly(16000, 16000)));
+    else if (kind == "svg")
+        QVERIFY(WriteFile(hostile + ".svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+            "width='100' height='100'><image width='100' height='100' xlink:href='file://"
+                + fifo + "'/></svg>"));
+
+    QStringList arguments { "--into", m_into, m_photos };
+    if (asBack)
+        arguments = QStringList { "--back", hostile } + arguments;
+    const BoundedRun run = RunProgram(QStringLiteral(MAKESET_PATH), arguments,
+        { "XDG_DATA_HOME=" + m_dir->filePath("share"), "HOME=" + m_dir->filePath("home") });
+    QVERIFY2(run.WithinBounds(), run.Describe().constData());
+    QVERIFY2(run.Err.contains(said.toUtf8()), run.Err.constData());
+    if (asBack) {
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY(!QFileInfo::exists(m_into + "/Family"));
+    } else {
+        QVERIFY2(run.ExitCode == 0, run.Err.constData());
+        QVERIFY(run.Err.contains("skipped"));
+        QCOMPARE(Entries(m_into + "/Family").size(), 20);
+    }
+}
+
+void TestMakeSetTool::interruptEndsAtOnceAndLeavesNothing()
+{
+    // Ctrl+C in the middle of a large photo ends the program then, not after it, and nothing
+    // of the set is left.
+    QVERIFY(QDir().mkpath(m_photos));
+    const QByteArray large = Encoded(Banded(6000, 4000, Qt::blue), "PNG");
+    for (int n = 1; n <= 18; ++n)
+        QVERIFY(WriteFile(m_photos + QStringLiteral("/%1.png").arg(n), large));
+    for (int delay : { 150, 400, 900 }) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MAKESET_PATH), { "--into", m_into, m_photos });
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(delay);
+        ::kill(pid_t(process.processId()), SIGINT);
+        // A safety bound: a photo this size takes well under a second to read.
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY(process.readAllStandardError().contains("stopped; nothing was written"));
+        QCOMPARE(Entries(m_into), QStringList());
+    }
+}
+
+void TestMakeSetTool::photoNamedInAnotherEncodingIsNamed()
+{
+    // Names from an old Latin-1 camera card cannot be opened by a UTF-8 name; the player learns
+    // which files they are instead of a bare count.
+    WritePhotos(m_photos, 1, 17);
+    const QByteArray photo = Encoded(Banded(320, 240, PhotoColour(18)), "PNG");
+    const QByteArray name = QFile::encodeName(m_photos) + "/Gr\xfc\xdf" "e.png";
+    QFile file;
+    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    // Qt cannot name the file to remove it with the test's folder.
+    const auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.write(photo), photo.size());
+    file.close();
+
+    const Run run = Make({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("Gr\\xfc\\xdfe.png: its name is not valid UTF-8"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("found 17 readable pictures"), qPrintable(run.Err));
 }
 
 void TestMakeSetTool::goesToTheOwnSetsFolderByDefault_data()

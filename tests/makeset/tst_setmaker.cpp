@@ -108,6 +108,18 @@ void TestSetMaker::refusesNamesTheGameCannotList_data()
     QTest::newRow("delete") << "Family\x7f"
                             << "control characters";
     QTest::newRow("C1 control") << QString("Family") + QChar(0x85) << "control characters";
+    QTest::newRow("Hebrew") << QStringLiteral("משפחה") << "";
+    QTest::newRow("Arabic") << QStringLiteral("عائلة 2024") << "";
+    QTest::newRow("only spaces") << "   "
+                                 << "visible";
+    QTest::newRow("only zero-width characters")
+        << QString(QChar(0x200B)) + QChar(0x200D) + QChar(0xFEFF) << "visible";
+    QTest::newRow("no-break spaces") << QString(2, QChar(0x00A0)) << "visible";
+    QTest::newRow("right-to-left override")
+        << QString(QChar(0x202E)) + QStringLiteral("gpj.ylimaF") << "direction";
+    QTest::newRow("right-to-left mark") << QStringLiteral("Family") + QChar(0x200F) << "direction";
+    QTest::newRow("isolate") << QString(QChar(0x2067)) + QStringLiteral("Family") + QChar(0x2069)
+                             << "direction";
 }
 
 void TestSetMaker::refusesNamesTheGameCannotList()
@@ -455,12 +467,12 @@ void TestSetMaker::existingSetIsKeptUnlessReplaced()
     QVERIFY(dir.isValid());
     const QString family = dir.filePath("Family");
     QVERIFY(QDir().mkpath(family));
-    QVERIFY(WriteFile(family + "/old.txt", "kept"));
+    QVERIFY(WriteFile(family + "/1.bmp", "kept"));
     QString error;
     QVERIFY(!WriteSet(dir.path(), "Family", FlatSet(), false, &error));
     QVERIFY2(error.contains("already"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
-    QCOMPARE(Entries(family), QStringList { "old.txt" });
+    QCOMPARE(Entries(family), QStringList { "1.bmp" });
 
     QVERIFY2(WriteSet(dir.path(), "Family", FlatSet(), true, &error), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });

@@ -117,6 +117,8 @@ private slots:
     void listsPlainFoldersAndSelectsTheCurrentSet();
     void onlyTheFirst255EntriesAreSearched_data();
     void onlyTheFirst255EntriesAreSearched();
+    void okWithNothingSelectedKeepsTheCurrentSet_data();
+    void okWithNothingSelectedKeepsTheCurrentSet();
     void setWhoseNameIsNoTextIsListedAndChosen();
     void ownSetIsListedAfterTheGamesAndDealtFromItsFolder();
     void nameClashTakesTheSetBesideTheExecutable();
@@ -209,6 +211,7 @@ void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet()
         }
     }
     w->Game.SetName = setName;
+    const QString setDir = w->Game.SetDir;
 
     w->Open();
     for (const QString& path : readOnly)
@@ -216,10 +219,17 @@ void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet()
 
     QCOMPARE(w->Listed(), listed);
     QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
-    const QString chosen = selected >= 0 ? listed[selected] : QString();
-    QCOMPARE(w->Form->Label1->text(), chosen);
-    QCOMPARE(w->Game.SetName, chosen + "/");
-    QCOMPARE(w->Game.SetDir, w->Gfx + "/" + chosen + "/");
+    if (selected >= 0) {
+        const QString chosen = listed[selected];
+        QCOMPARE(w->Form->Label1->text(), chosen);
+        QCOMPARE(w->Game.SetName, chosen + "/");
+        QCOMPARE(w->Game.SetDir, w->Gfx + "/" + chosen + "/");
+    } else {
+        // Nothing selected: the current set stays as it was.
+        QCOMPARE(w->Form->Label1->text(), setName.chopped(setName.isEmpty() ? 0 : 1));
+        QCOMPARE(w->Game.SetName, setName);
+        QCOMPARE(w->Game.SetDir, setDir);
+    }
 }
 
 void TestOptionsWindow::onlyTheFirst255EntriesAreSearched_data()
@@ -241,7 +251,43 @@ void TestOptionsWindow::onlyTheFirst255EntriesAreSearched()
     w->Open();
     QCOMPARE(w->Form->ComboBox1->count(), 300);
     QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
-    QCOMPARE(w->Game.SetName, selected < 0 ? QStringLiteral("/") : w->Game.SetName);
+    QCOMPARE(w->Game.SetName, QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0')));
+}
+
+void TestOptionsWindow::okWithNothingSelectedKeepsTheCurrentSet_data()
+{
+    QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<int>("bundledSets");
+    QTest::newRow("own set's folder removed during play") << true << 1;
+    QTest::newRow("own set beyond the searched entries") << false << 300;
+}
+
+// A current set the list does not select must not turn into no set at all: every tile would
+// then fail on a path of the bundled folder until a restart.
+void TestOptionsWindow::okWithNothingSelectedKeepsTheCurrentSet()
+{
+    QFETCH(bool, folderGone);
+    QFETCH(int, bundledSets);
+    for (int n = 0; n < bundledSets; ++n)
+        QVERIFY(QDir().mkpath(w->Gfx + QStringLiteral("/Set%1").arg(n, 3, 10, QLatin1Char('0'))));
+    if (!folderGone)
+        MakeSet(w->Own + "/Family");
+    w->Game.SetName = QStringLiteral("Family/");
+    w->Game.SetDir = w->Own + "/Family/";
+    w->Game.InputState = Ready;
+
+    w->Open();
+    QCOMPARE(w->Form->ComboBox1->currentIndex(), -1);
+    w->Form->Timer1Timer();
+    QCOMPARE(w->Form->Panel1->Caption(), folderGone ? QStringLiteral("ERROR") : QString());
+    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+
+    QVERIFY(!w->Form->isVisible());
+    QVERIFY(!w->Dealt());
+    QCOMPARE(w->Game.InputState, Ready);
+    QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
+    QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
+    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
 }
 
 // A set copied from another system may carry such a name; choosing it must not bring the
