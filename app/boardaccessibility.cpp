@@ -118,10 +118,10 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     , m_form(form)
     , m_game(game)
 {
-    m_form.Panel1->setAccessibleName(QStringLiteral("Board"));
+    m_form.Panel1->setAccessibleName(tr("Board"));
     m_form.Panel1->setAccessibleDescription(
-        QStringLiteral("36 tiles in six rows of six. The arrow keys move between the tiles, "
-                       "Space or Enter turns one up; F4 shows where a partner lies."));
+        tr("36 tiles in six rows of six. The arrow keys move between the tiles, "
+           "Space or Enter turns one up; F4 shows where a partner lies."));
     m_notice = new TNotice(m_form.Panel1);
     m_notice->setObjectName(QStringLiteral("Notice"));
     m_notice->setGeometry(0, 0, 0, 0);
@@ -152,19 +152,19 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 QString TBoardAccessibility::TileName(int cell) const
 {
     const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
-    const QString tile = QStringLiteral("Tile %1, ").arg(cell);
     const int face = image->ShownFace();
     if (face < 0)
-        return tile + QStringLiteral("empty");
+        return tr("Tile %1, empty").arg(cell);
     if (face == 0)
-        return tile + QStringLiteral("face down");
-    const QString name = tile + NamesFor(image->ShownSetDir()).Name(face);
-    return IsCleared(m_game, cell) ? name + QStringLiteral(", matched") : name;
+        return tr("Tile %1, face down").arg(cell);
+    const QString name = NamesFor(image->ShownSetDir()).Name(face);
+    return IsCleared(m_game, cell) ? tr("Tile %1, %2, matched").arg(cell).arg(name)
+                                   : tr("Tile %1, %2").arg(cell).arg(name);
 }
 
 QString TBoardAccessibility::TileDescription(int cell) const
 {
-    return QStringLiteral("Row %1, column %2")
+    return tr("Row %1, column %2")
         .arg((cell - 1) / BoardColumns + 1)
         .arg((cell - 1) % BoardColumns + 1);
 }
@@ -190,7 +190,9 @@ void TBoardAccessibility::RefreshTile(int cell)
         // The second tile of a mismatch shows only for the pause, and the program answers
         // no one until it is over: the notice keeps its face to be read then.
         m_mismatchShown = true;
-        Announce(told + QStringLiteral(", no match"));
+        const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
+        Announce(
+            tr("Tile %1, %2, no match").arg(cell).arg(NamesFor(image->ShownSetDir()).Name(face)));
     } else if (face == 0 && m_mismatchShown) {
         m_mismatchShown = false;
         m_notice->hide();
@@ -206,8 +208,7 @@ void TBoardAccessibility::Announce(const QString& text)
 void TBoardAccessibility::ScoreChanged()
 {
     const QString score = m_form.Label2->text();
-    m_form.Label2->setAccessibleName(
-        score.isEmpty() ? QStringLiteral("Points") : QStringLiteral("Points ") + score);
+    m_form.Label2->setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
 }
 
 void TBoardAccessibility::Press(int cell)
@@ -239,9 +240,9 @@ void TBoardAccessibility::HighlightChanged()
     QStringList numbers;
     for (const int cell : cells)
         numbers << QString::number(cell);
-    const QString text = numbers.size() == 1 ? QStringLiteral("Hint: tile ") + numbers.front()
-                                             : QStringLiteral("Hint: tiles ")
-            + numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", "))
-            + QStringLiteral(" and ") + numbers.back();
+    const QString text = numbers.size() == 1
+        ? tr("Hint: tile %1").arg(numbers.front())
+        : tr("Hint: tiles %1 and %2")
+              .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")), numbers.back());
     Announce(text);
 }

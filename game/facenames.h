@@ -18,7 +18,9 @@ public:
     // ("de", "pt_BR"; none for English), "names.<language>.txt", whose names come first; a face
     // that file does not name keeps its name from "names.txt". File names are matched without
     // regard to letter case; a file that is missing or unreadable names nothing.
-    static FaceNames Load(const QString& setDir, const QString& language = QString());
+    static FaceNames Load(const QString& setDir, const QString& language);
+    // Load(setDir, the language of the program's translation in force).
+    static FaceNames Load(const QString& setDir);
 
     // The face's name, or "picture 12" when the set names no face 12.
     QString Name(int face) const;

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>obrázek %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>cs</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -338,6 +343,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Hrací plocha</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 kartiček v šesti řadách po šesti. Šipky přecházejí mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží dvojče.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kartička %1, prázdná</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kartička %1, otočená</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kartička %1, %2, nalezená</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kartička %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Řada %1, sloupec %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Kartička %1, %2, není dvojice</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Body: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Nápověda: kartička %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Nápověda: kartičky %1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -409,6 +465,10 @@
         <source>Are you shure?</source>
         <translation>Opravdu vymazat tabulku nejlepších?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pořadí</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -459,6 +519,101 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>Congratulations!!!</source>
         <translation>Gratulujeme!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Pexeso: otáčej vždy dvě kartičky; dvojice zůstane otočená a přinese 100 bodů, dvě různé stojí 10 a otočí se zpět.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Body rozehrané hry</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Deset nejlepších výsledků. Enter, OK nebo klepnutí kamkoli okno zavře.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Deset nejlepších výsledků</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Pořadí, jméno a body</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Po potvrzení vyprázdní tabulku</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Zavře okno</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Tvůj výsledek patří mezi deset nejlepších: napiš své jméno a stiskni Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tvé jméno</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Nejvýš 10 znaků; Enter zapíše výsledek do tabulky</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Obrázky a jak dlouho zůstanou dvě různé kartičky otočené. Změna po zavření okna spustí novou hru.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Sada obrázků: obrázky na kartičkách</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Sady obrázků</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Obrázky sady, jeden po druhém</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pauza v milisekundách</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Jak dlouho zůstanou dvě různé kartičky otočené, 0 až 2000 ms po 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Název, verze a autor programu</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilu</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Ikona Tavila, modrá květina</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Napíše e-mail autorovi</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>Bild %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 Kärtchen in sechs Reihen zu je sechs. Mit den Pfeiltasten gehst du von Kärtchen zu Kärtchen, Leertaste oder Eingabetaste deckt eines auf; F4 zeigt, wo ein Partner liegt.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kärtchen %1, leer</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kärtchen %1, verdeckt</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kärtchen %1, %2, gefunden</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kärtchen %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Kärtchen %1, %2, kein Paar</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Tipp: Kärtchen %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Tipp: Kärtchen %1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Bestenliste wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Herzlichen Glückwunsch!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Ein Memory-Spiel: Decke immer zwei Kärtchen auf; ein Paar bleibt liegen und bringt 100 Punkte, zwei verschiedene kosten 10 und werden wieder umgedreht.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Die Punkte des laufenden Spiels</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Die zehn besten Ergebnisse. Eingabetaste, OK oder ein Klick irgendwohin schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Die zehn besten Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Platz, Name und Punkte</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Leert die Liste, wenn du es bestätigst</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Dein Ergebnis gehört zu den zehn besten: Gib deinen Namen ein und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Bis zu 10 Zeichen; die Eingabetaste trägt das Ergebnis in die Liste ein</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Die Bilder und wie lange zwei verschiedene Kärtchen offen liegen bleiben. Eine Änderung startet beim Schließen des Fensters ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Bildersatz: die Bilder auf den Kärtchen</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Bildersätze</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Die Bilder des Satzes, eines nach dem anderen</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pause in Millisekunden</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Wie lange zwei verschiedene Kärtchen offen bleiben, 0 bis 2000 ms in Schritten von 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Die Pause</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Name, Version und Hersteller des Programms</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Über Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Das Symbol von Tavilo, eine blaue Blume</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Schreibt dem Hersteller eine E-Mail</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>εικόνα %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>el</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Ταμπλό</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 κάρτες σε έξι σειρές των έξι. Τα βέλη περνούν από κάρτα σε κάρτα, το Διάστημα ή το Enter γυρίζει μία· το F4 δείχνει πού βρίσκεται το ταίρι.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Κάρτα %1, κενή</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Κάρτα %1, κλειστή</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Κάρτα %1, %2, βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Κάρτα %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Σειρά %1, στήλη %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Σκορ</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Πόντοι: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Υπόδειξη: κάρτα %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Υπόδειξη: κάρτες %1 και %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Σίγουρα να σβηστούν τα ρεκόρ;</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Θέση</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Συγχαρητήρια!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Παιχνίδι μνήμης: γύρνα δύο κάρτες κάθε φορά· ένα ζευγάρι μένει ανοιχτό και δίνει 100 πόντους, δύο διαφορετικές κοστίζουν 10 και ξανακλείνουν.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Οι πόντοι του τρέχοντος παιχνιδιού</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Ρεκόρ</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Τα δέκα καλύτερα αποτελέσματα. Το Enter, το OK ή ένα κλικ οπουδήποτε κλείνει το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Τα δέκα καλύτερα αποτελέσματα</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Θέση, όνομα και πόντοι</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Αδειάζει τον πίνακα μόλις το επιβεβαιώσεις</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Κλείνει το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Το αποτέλεσμά σου μπήκε στα δέκα καλύτερα: γράψε το όνομά σου και πάτα Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Το όνομά σου</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Έως 10 χαρακτήρες· το Enter γράφει το αποτέλεσμα στον πίνακα</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Οι εικόνες και πόση ώρα μένουν ανοιχτές δύο διαφορετικές κάρτες. Μια αλλαγή ξεκινά νέο παιχνίδι όταν κλείσει το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Σετ εικόνων: οι εικόνες στις κάρτες</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Σετ εικόνων</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Οι εικόνες του σετ, η μία μετά την άλλη</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Παύση σε χιλιοστά του δευτερολέπτου</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Πόση ώρα μένουν ανοιχτές δύο διαφορετικές κάρτες, από 0 έως 2000 ms ανά 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Η παύση</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Το όνομα, η έκδοση και ο δημιουργός του προγράμματος</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Σχετικά με το Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Το εικονίδιο του Tavilo, ένα μπλε λουλούδι</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Γράφει ένα email στον δημιουργό</translation>
     </message>
 </context>
 </TS>

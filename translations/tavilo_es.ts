@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>imagen %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 fichas en seis filas de seis. Las flechas pasan de una ficha a otra, Espacio o Intro da la vuelta a una; F4 muestra dónde está su pareja.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Ficha %1, vacía</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Ficha %1, boca abajo</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Ficha %1, %2, emparejada</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Ficha %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Ficha %1, %2, no es pareja</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Pista: ficha %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Pista: fichas %1 y %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>¿Seguro que quieres borrar los récords?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>¡¡¡Enhorabuena!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Un juego de memoria: da la vuelta a dos fichas cada vez; una pareja se queda a la vista y suma 100 puntos, dos distintas cuestan 10 y se vuelven a tapar.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Los puntos de la partida en curso</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Los diez mejores resultados. Intro, Aceptar o un clic en cualquier sitio cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Los diez mejores resultados</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Puesto, nombre y puntos</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Vacía la tabla cuando lo confirmes</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Cierra la ventana</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Tu resultado está entre los diez mejores: escribe tu nombre y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Hasta 10 caracteres; Intro anota el resultado en la tabla</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Las imágenes y cuánto tiempo quedan a la vista dos fichas distintas. Un cambio empieza una partida nueva al cerrar la ventana.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Juego de imágenes: las imágenes de las fichas</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Juegos de imágenes</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Las imágenes del juego, una tras otra</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pausa en milisegundos</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Cuánto quedan a la vista dos fichas distintas, de 0 a 2000 ms en pasos de 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>La pausa</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>El nombre, la versión y el autor del programa</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Acerca de Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>El icono de Tavilo, una flor azul</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Escribe un correo al autor</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>image %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 tuiles sur six rangées de six. Les flèches passent d’une tuile à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve une paire.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Tuile %1, vide</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Tuile %1, face cachée</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Tuile %1, %2, trouvée</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Tuile %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Tuile %1, %2, pas de paire</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Indice&#xa0;: tuile %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Indice&#xa0;: tuiles %1 et %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Effacer vraiment les meilleurs scores&#xa0;?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Félicitations&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Un jeu de mémoire&#xa0;: retourne deux tuiles à la fois&#xa0;; une paire reste visible et rapporte 100&#xa0;points, deux tuiles différentes coûtent 10 et se retournent.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Les points de la partie en cours</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Les dix meilleurs résultats. Entrée, OK ou un clic n’importe où ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Les dix meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Rang, nom et points</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Vide le tableau après confirmation</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Ton résultat fait partie des dix meilleurs&#xa0;: tape ton nom et appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Jusqu’à 10&#xa0;caractères&#xa0;; Entrée inscrit le résultat dans le tableau</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Les images et la durée pendant laquelle deux tuiles différentes restent visibles. Un changement lance une nouvelle partie à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Jeu d’images&#xa0;: les images des tuiles</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Jeux d’images</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Les images du jeu, l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Délai en millisecondes</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Durée pendant laquelle deux tuiles différentes restent visibles, de 0 à 2000&#xa0;ms par pas de 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Le délai</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Le nom, la version et l’auteur du programme</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>À propos de Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>L’icône de Tavilo, une fleur bleue</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Écrit un courriel à l’auteur</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>immagine %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>it</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 tessere in sei file da sei. Le frecce passano da una tessera all’altra, Spazio o Invio ne scopre una; F4 mostra dove si trova la compagna.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Tessera %1, vuota</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Tessera %1, coperta</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Tessera %1, %2, trovata</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Tessera %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Tessera %1, %2, non è una coppia</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Indizio: tessera %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Indizio: tessere %1 e %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Vuoi davvero azzerare la classifica?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Complimenti!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Un gioco di memoria: scopri due tessere alla volta; una coppia resta scoperta e vale 100 punti, due diverse costano 10 e si ricoprono.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>I punti della partita in corso</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>I dieci migliori risultati. Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>I dieci migliori risultati</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Posizione, nome e punti</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Svuota la classifica dopo la conferma</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Chiude la finestra</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Il tuo risultato è tra i dieci migliori: scrivi il tuo nome e premi Invio.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Fino a 10 caratteri; Invio inserisce il risultato nella classifica</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Le immagini e quanto restano scoperte due tessere diverse. Una modifica avvia una nuova partita quando si chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Serie di immagini: le immagini sulle tessere</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Serie di immagini</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Le immagini della serie, una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pausa in millisecondi</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Quanto restano scoperte due tessere diverse, da 0 a 2000 ms a passi di 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>La pausa</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Nome, versione e autore del programma</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Informazioni su Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>L’icona di Tavilo, un fiore blu</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Scrive una mail all’autore</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>plaatje %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>nl</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 kaartjes in zes rijen van zes. Met de pijltjestoetsen ga je van kaartje naar kaartje, spatie of Enter draait er een om; F4 laat zien waar een partner ligt.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kaartje %1, leeg</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kaartje %1, omgekeerd</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kaartje %1, %2, gevonden</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kaartje %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Kaartje %1, %2, geen paar</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punten: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Hint: kaartje %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Hint: kaartjes %1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Weet je zeker dat je de topscores wilt wissen?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Plaats</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Gefeliciteerd!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Een memoryspel: draai steeds twee kaartjes om; een paar blijft liggen en levert 100 punten op, twee verschillende kosten 10 en draaien terug.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>De punten van het lopende spel</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>De tien beste resultaten. Enter, OK of ergens klikken sluit het venster.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>De tien beste resultaten</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Plaats, naam en punten</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Maakt de lijst leeg als je het bevestigt</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Sluit het venster</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Je resultaat hoort bij de tien beste: typ je naam en druk op Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Tot 10 tekens; Enter zet het resultaat in de lijst</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>De plaatjes en hoe lang twee verschillende kaartjes open blijven liggen. Een wijziging start een nieuw spel als het venster sluit.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Plaatjesset: de plaatjes op de kaartjes</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Plaatjessets</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>De plaatjes van de set, een voor een</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pauze in milliseconden</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Hoe lang twee verschillende kaartjes open blijven, 0 tot 2000 ms in stappen van 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>De pauze</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Naam, versie en maker van het programma</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Over Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Het pictogram van Tavilo, een blauwe bloem</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Schrijft een e-mail aan de maker</translation>
     </message>
 </context>
 </TS>

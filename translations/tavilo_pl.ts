@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>obrazek %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -338,6 +343,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 kafelków w sześciu rzędach po sześć. Strzałki przechodzą między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży para.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kafelek %1, pusty</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kafelek %1, zakryty</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kafelek %1, %2, znaleziony</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kafelek %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rząd %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Kafelek %1, %2, to nie para</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punkty: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Podpowiedź: kafelek %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Podpowiedź: kafelki %1 i %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -409,6 +465,10 @@
         <source>Are you shure?</source>
         <translation>Na pewno wyczyścić listę najlepszych?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Miejsce</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -459,6 +519,101 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>Congratulations!!!</source>
         <translation>Gratulacje!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Gra pamięciowa: odkrywaj po dwa kafelki; para zostaje odkryta i daje 100 punktów, dwa różne kosztują 10 i znów się zakrywają.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Punkty bieżącej gry</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Najlepsi</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Dziesięć najlepszych wyników. Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Dziesięć najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Miejsce, imię i punkty</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Czyści tabelę po potwierdzeniu</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Zamyka okno</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Twój wynik jest w pierwszej dziesiątce: wpisz swoje imię i naciśnij Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Do 10 znaków; Enter wpisuje wynik do tabeli</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Obrazki i jak długo dwa różne kafelki zostają odkryte. Zmiana rozpoczyna nową grę po zamknięciu okna.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Zestaw obrazków: obrazki na kafelkach</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Obrazki zestawu, jeden po drugim</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Czas w milisekundach</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Jak długo dwa różne kafelki zostają odkryte, od 0 do 2000 ms co 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Nazwa, wersja i twórca programu</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Ikona Tavilo, niebieski kwiat</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Pisze e-mail do twórcy</translation>
     </message>
 </context>
 </TS>

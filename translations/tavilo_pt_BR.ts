@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>figura %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>pt_BR</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -335,6 +340,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 peças em seis fileiras de seis. As setas passam de uma peça para outra, Espaço ou Enter vira uma; F4 mostra onde está o par.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Peça %1, vazia</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Peça %1, virada para baixo</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Peça %1, %2, encontrada</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Peça %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fileira %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Peça %1, %2, não é par</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Dica: peça %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Dica: peças %1 e %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -406,6 +462,10 @@
         <source>Are you shure?</source>
         <translation>Tem certeza de que quer apagar os recordes?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posição</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -456,6 +516,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Parabéns!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Um jogo da memória: vire duas peças de cada vez; um par fica à mostra e vale 100 pontos, duas diferentes custam 10 e voltam a ficar viradas.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Os pontos do jogo em andamento</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Os dez melhores resultados. Enter, OK ou um clique em qualquer lugar fecha a janela.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Os dez melhores resultados</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Posição, nome e pontos</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Esvazia a tabela depois que você confirmar</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Fecha a janela</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Seu resultado está entre os dez melhores: digite seu nome e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Até 10 caracteres; Enter registra o resultado na tabela</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>As figuras e quanto tempo duas peças diferentes ficam à mostra. Uma mudança começa um novo jogo quando a janela fecha.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Conjunto de figuras: as figuras das peças</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Conjuntos de figuras</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>As figuras do conjunto, uma após a outra</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pausa em milissegundos</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Quanto tempo duas peças diferentes ficam à mostra, de 0 a 2000 ms em passos de 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>A pausa</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>O nome, a versão e o autor do programa</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Sobre o Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>O ícone do Tavilo, uma flor azul</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Escreve um e-mail para o autor</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>картинка %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>ru</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -338,6 +343,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 карточек, шесть рядов по шесть. Стрелки переходят между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит пара.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Карточка %1, пусто</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Карточка %1, закрыта</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Карточка %1, %2, найдена</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Карточка %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Карточка %1, %2, не пара</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Подсказка: карточка %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Подсказка: карточки %1 и %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -409,6 +465,10 @@
         <source>Are you shure?</source>
         <translation>Точно очистить таблицу рекордов?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -459,6 +519,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Поздравляем!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Игра на память: открывай по две карточки; пара остаётся открытой и приносит 100 очков, две разные стоят 10 и снова закрываются.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Очки текущей игры</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Десять лучших результатов. Enter, ОК или щелчок в любом месте закрывает окно.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Десять лучших результатов</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Место, имя и очки</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Очищает таблицу после подтверждения</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Закрывает окно</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Твой результат вошёл в десятку лучших: введи своё имя и нажми Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Твоё имя</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>До 10 символов; Enter заносит результат в таблицу</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Картинки и сколько остаются открытыми две разные карточки. После изменения при закрытии окна начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Набор картинок: картинки на карточках</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Наборы картинок</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Картинки набора, одна за другой</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Пауза в миллисекундах</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Сколько остаются открытыми две разные карточки, от 0 до 2000 мс с шагом 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Название, версия и автор программы</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>О Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Значок Tavilo, синий цветок</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Пишет письмо автору</translation>
     </message>
 </context>
 </TS>

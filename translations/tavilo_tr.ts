@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>resim %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>tr</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -332,6 +337,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Oyun tahtası</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>Altışar karttan altı sırada 36 kart. Ok tuşları kartlar arasında gezinir, Boşluk ya da Enter birini açar; F4 eşinin nerede olduğunu gösterir.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kart %1, boş</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kart %1, kapalı</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kart %1, %2, eşlendi</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kart %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Sıra %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Kart %1, %2, eşleşmedi</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Puan: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>İpucu: kart %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>İpucu: kart %1 ve %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -403,6 +459,10 @@
         <source>Are you shure?</source>
         <translation>Rekorlar gerçekten silinsin mi?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Sıra</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -453,6 +513,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Tebrikler!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Bir hafıza oyunu: her seferinde iki kart aç; eşleşen çift açık kalır ve 100 puan kazandırır, eşleşmeyenler 10 puan götürür ve geri kapanır.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Süren oyunun puanı</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>En iyi on sonuç. Enter, Tamam ya da herhangi bir yere tıklamak pencereyi kapatır.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>En iyi on sonuç</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Sıra, isim ve puan</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Onayladığında tabloyu boşaltır</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Pencereyi kapatır</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Sonucun en iyi ona girdi: adını yaz ve Enter’a bas.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Adın</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>En çok 10 karakter; Enter sonucu tabloya yazar</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Resimler ve eşleşmeyen iki kartın ne kadar açık kalacağı. Bir değişiklik, pencere kapanınca yeni bir oyun başlatır.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Resim seti: kartlardaki resimler</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Resim setleri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Setin resimleri, birbiri ardına</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Milisaniye cinsinden süre</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Eşleşmeyen iki kartın ne kadar açık kalacağı, 50’lik adımlarla 0 ile 2000 ms arası</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Programın adı, sürümü ve yapımcısı</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Tavilo hakkında</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Tavilo’nun simgesi, mavi bir çiçek</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Yapımcıya e-posta yazar</translation>
     </message>
 </context>
 </TS>

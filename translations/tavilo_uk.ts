@@ -7,6 +7,11 @@
         <source>picture %1</source>
         <translation>малюнок %1</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>uk</translation>
+    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -338,6 +343,57 @@
     </message>
 </context>
 <context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 карток, шість рядів по шість. Стрілки переходять між картками, пробіл або Enter відкриває картку; F4 показує, де лежить пара.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Картка %1, порожньо</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Картка %1, закрита</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Картка %1, %2, знайдена</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Картка %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match</source>
+        <translation>Картка %1, %2, не пара</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Бали</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Бали: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Підказка: картка %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Підказка: картки %1 і %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Points</source>
@@ -409,6 +465,10 @@
         <source>Are you shure?</source>
         <translation>Точно очистити таблицю рекордів?</translation>
     </message>
+    <message>
+        <source>Rank</source>
+        <translation>Місце</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -459,6 +519,101 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Congratulations!!!</source>
         <translation>Вітаємо!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Гра на пам’ять: відкривай по дві картки; пара лишається відкритою і приносить 100 балів, дві різні коштують 10 і знову закриваються.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Бали поточної гри</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
+        <translation>Десять найкращих результатів. Enter, «Гаразд» або клацання будь-де закриває вікно.</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Десять найкращих результатів</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Місце, ім’я і бали</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Очищає таблицю після підтвердження</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Закриває вікно</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Твій результат потрапив до десятки найкращих: введи своє ім’я і натисни Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Твоє ім’я</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>До 10 символів; Enter заносить результат до таблиці</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Малюнки і скільки лишаються відкритими дві різні картки. Після зміни, коли вікно закриється, почнеться нова гра.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Набір малюнків: малюнки на картках</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Набори малюнків</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Попередній перегляд</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Малюнки набору, один за одним</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Пауза в мілісекундах</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Скільки лишаються відкритими дві різні картки, від 0 до 2000 мс із кроком 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Назва, версія і автор програми</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Про Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Значок Tavilo, синя квітка</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Пише листа авторові</translation>
     </message>
 </context>
 </TS>

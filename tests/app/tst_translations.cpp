@@ -1,5 +1,7 @@
 // own
+#include "facenames.h"
 #include "language.h"
+#include "system.h"
 #include "programfixture.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -101,6 +103,8 @@ private slots:
     void windowsShowTheLanguage();
     void everyTextFitsItsRoom_data();
     void everyTextFitsItsRoom();
+    void facesAreNamedInTheLanguage_data();
+    void facesAreNamedInTheLanguage();
 
 private:
     void StartIn(const QString& variables);
@@ -329,6 +333,26 @@ void TestTranslations::everyTextFitsItsRoom()
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
     CheckLabel(about.Label1, about.GroupBox1->width() - 2, about.Label4->y());
     CheckButton(about.Button1);
+}
+
+void TestTranslations::facesAreNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("cat");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << "cat";
+    QTest::newRow("German") << "LANG=de_AT.UTF-8" << "Katze";
+    QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
+    QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8" << "gato";
+}
+
+// A screen reader names the faces of the bundled sets in the language of the other texts.
+void TestTranslations::facesAreNamedInTheLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(QString, cat);
+    RemoveTranslations();
+    QVERIFY(InstallTranslations(ChooseLanguage(Environment(variables))));
+    QCOMPARE(FaceNames::Load(ExeDir() + QStringLiteral("Gfx/Animals/")).Name(1), cat);
 }
 
 QTEST_MAIN(TestTranslations)
