@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 // Std
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -265,32 +266,39 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
-    QWidget* notice = form().BoardAccessibility->Notice();
-    QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
-    QVERIFY(!notice->isVisible());
-    const auto duringHint = [&](QString* name) {
+    const QList<QWidget*> notices = form().BoardAccessibility->Notices();
+    for (QWidget* notice : notices) {
+        QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
+        QVERIFY(!notice->isVisible());
+        // The screen shows nothing of them.
+        QVERIFY(notice->geometry().isEmpty());
+    }
+    const auto shownNotices = [notices] {
+        QStringList shown;
+        for (QWidget* notice : notices) {
+            if (notice->isVisible())
+                shown << NameOf(notice);
+        }
+        return shown;
+    };
+    const auto duringHint = [&](QStringList* shown) {
         QMetaObject::invokeMethod(
-            this,
-            [name, notice] {
-                if (notice->isVisible())
-                    *name = NameOf(notice);
-            },
-            Qt::QueuedConnection);
+            this, [shown, &shownNotices] { *shown = shownNotices(); }, Qt::QueuedConnection);
         QTest::keyClick(&form(), Qt::Key_F4);
     };
 
-    QString announced;
+    QStringList announced;
     duringHint(&announced);
-    QCOMPARE(announced, QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)));
-    QVERIFY(!notice->isVisible());
+    QCOMPARE(announced, QStringList { QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)) });
+    // Its cost follows, and the hint's own notice still holds what it said for a late reader.
+    QCOMPARE(shownNotices(), QStringList { QStringLiteral("The hint cost 75 points. Points -75") });
+    QVERIFY(std::any_of(notices.begin(), notices.end(), [&](QWidget* notice) {
+        return NameOf(notice) == QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1));
+    }));
 
     clickTile(3);
-    announced.clear();
     duringHint(&announced);
-    QCOMPARE(announced, QStringLiteral("Hint: tile %1").arg(partnerOf(3)));
-    QVERIFY(!notice->isVisible());
-    // The screen shows nothing of it.
-    QVERIFY(notice->geometry().isEmpty());
+    QCOMPARE(announced, QStringList { QStringLiteral("Hint: tile %1").arg(partnerOf(3)) });
 }
 
 void TestAccessibility::pressingATileTurnsItAsAClick()
