@@ -119,7 +119,7 @@ class Orca:
             shutil.rmtree(self.root, ignore_errors=True)
 
 
-def start(args, display, delay):
+def start(args, display):
     orca = Orca(display)
     game = e2e.Tavilo(args, display)
     with open(game.gfx("Animals", "names.txt"), "w", encoding="utf-8") as f:
@@ -131,15 +131,177 @@ def start(args, display, delay):
     return orca, game, window
 
 
-def scenario_probe(args, display):
-    orca, game, window = start(args, display, 500)
+class Player:
+    """A player who hears the board and does not see it: walks the focus with the arrow keys,
+    turns tiles with Space, and knows of the faces only what Orca said."""
+
+    def __init__(self, orca, display, window):
+        self.orca = orca
+        self.display = display
+        self.window = window
+        self.at = None
+        self.known = {}  # cell: the face Orca named
+        self.matched = set()
+        self.score = 0
+
+    def keys(self, *keys):
+        self.display.key(self.window, *keys)
+
+    def go(self, cell):
+        """Walks the focus to cell, hearing each tile on the way; a face-down tile must tell
+        nothing of its face."""
+        keys = []
+        if self.at is None:
+            keys.append("Right")  # the first key shows the focus on tile 1
+            self.at = 1
+        row, column = divmod(self.at - 1, 6)
+        to_row, to_column = divmod(cell - 1, 6)
+        keys += ["Down" if to_row > row else "Up"] * abs(to_row - row)
+        keys += ["Right" if to_column > column else "Left"] * abs(to_column - column)
+        self.at = cell
+        start = self.orca.heard
+        if keys:
+            self.keys(*keys)
+        if keys or cell == 1 and start == 0:
+            self.orca.hear(r"^Tile %d, .*push button" % cell, "tile %d taking the focus" % cell)
+        for said in self.orca.since(start):
+            for number, face in TILE_SAID.findall(said):
+                if int(number) not in self.matched:
+                    raise Failure("Orca named the face of face-down tile %s: %r" % (number, said))
+
+    def turn_first(self, cell):
+        self.go(cell)
+        self.keys("space")
+        face = self.orca.hear(r"^notification Tile %d, (colour \d+)\.$" % cell,
+                              "the face of tile %d" % cell).group(1)
+        self.known[cell] = face
+        return face
+
+    def turn_second(self, first, cell):
+        """Turns the second tile of a turn and hears its face, the result and the new score."""
+        self.go(cell)
+        self.keys("space")
+        match = self.orca.hear(r"^notification Tile %d, (colour \d+), (pair|no match)\. "
+                               r"Points (-?\d+)\.$" % cell, "the turn of tile %d" % cell)
+        face, result, score = match.group(1), match.group(2), int(match.group(3))
+        self.known[cell] = face
+        paired = self.known[first] == face
+        check(result == ("pair" if paired else "no match"),
+              "tiles %d and %d are %s and %s, but Orca said %r" % (first, cell, self.known[first],
+                                                                   face, result))
+        self.score += 100 if paired else -10
+        check(score == self.score, "Orca said the score is %d, not %d" % (score, self.score))
+        if paired:
+            self.matched.update((first, cell))
+        return paired
+
+    def play(self, pairs=18):
+        """Plays by memory until that many pairs are up; returns the number of mismatches."""
+        mismatches = 0
+        while len(self.matched) < 2 * pairs:
+            open_cells = [c for c in range(1, 37) if c not in self.matched]
+            first = next((c for c in open_cells if c not in self.known), open_cells[0])
+            face = self.turn_first(first)
+            partner = next((c for c in open_cells if c != first and self.known.get(c) == face), None)
+            second = partner or next(c for c in open_cells if c != first and c not in self.known)
+            if not self.turn_second(first, second):
+                mismatches += 1
+        return mismatches
+
+
+def hear_new_game(orca):
+    orca.hear(r"^notification New game, Points 0\.$", "the new game")
+
+
+def scenario_wholegame(args, display):
+    """A whole game by ear at the usual 500 ms: every turn, hint, deal and the end spoken, the
+    name entered and the leaders table walked cell by cell with its headings."""
+    orca, game, window = start(args, display)
     try:
-        time.sleep(3)
-        for keys in (["Right"], ["space"], ["Right"], ["space"], ["Right"], ["space"], ["F4"], ["F2"]):
-            display.key(window, *keys)
-            time.sleep(2)
-        print("\n".join(orca.said()))
+        orca.hear(r"^Tavilo: Animals frame", "the main window")
+        description = orca.hear(r"^A memory game of pairs", "the main window's description")
+        player = Player(orca, display, window)
+        player.go(1)
+        # A hint tells its tiles, then its cost with the score.
+        player.keys("F4")
+        orca.hear(r"^notification Hint: tiles 1 and \d+\.$", "the hint's tiles")
+        player.score -= 75
+        orca.hear(r"^notification The hint cost 75 points\. Points %d\.$" % player.score,
+                  "the hint's cost")
+        # A new game says so, with the score.
+        player.turn_first(1)
+        player.keys("F2")
+        hear_new_game(orca)
+        player.known.clear()
+        player.score = 0
+        mismatches = player.play()
+        check(mismatches > 0, "the game had no mismatch to hear")
+        final = player.score
+        orca.hear(r"^notification All pairs found\. Your final score: %d points\.$" % final,
+                  "the final score")
+        orca.hear(r"Congratulations!!!", "the congratulation")
+        box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$")
+                                                      if w != window])[0]
+        display.key(box, "Return")
+        orca.hear(r"^Input your name", "the name entry")
+        entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+        display.type(entry, "Ear")
+        display.key(entry, "Return")
+        expected = e2e.leads_bytes([(b"Ear", final)] + [(b"none", 0)] * 9)
+        wait_for("the result in Leads.dat", lambda: game.leads() == expected)
+
+        # The leaders window: its name and description once, the table, then its first row;
+        # each cell the arrows reach is read with its column's heading, a new row whole.
+        start_leaders = orca.heard
+        orca.hear(r"^Leaders frame", "the leaders window")
+        orca.hear(r"^Enter, OK or a click anywhere closes the window", "the leaders window's description")
+        orca.hear(r"^The ten best results\.$", "the table's name")
+        orca.hear(r"^table with 10 rows 3 columns", "the table's size")
+        for pattern in (r"^1\.$", r"^Ear\.$", r"^%d\.$" % final):
+            orca.hear(pattern, "the first row's %s" % pattern)
+        leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$")
+                                                          if w != window])[0]
+        for key, pattern in (("Right", r"^Name column header Ear\.$"),
+                             ("Right", r"^Points column header %d\.$" % final),
+                             ("Down", r"^2\.$"), ("Left", r"^Name column header none\.$"),
+                             ("Left", r"^Rank column header 2\.$")):
+            display.key(leaders, key)
+            orca.hear(pattern, "%s to read %s" % (key, pattern))
+        told = orca.since(start_leaders)
+        check(sum("Enter, OK or a click anywhere" in said for said in told) == 1,
+              "the leaders window's description was read %r" % told)
+        display.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        back = orca.hear(r"^Tavilo: Animals frame", "the return to the board")
+        time.sleep(1)
+        check(not any(said.startswith("A memory game") for said in orca.since(orca.heard)),
+              "the main window's description was read again: %r" % orca.since(orca.heard))
+        del description, back
         display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+        orca.close()
+
+
+def scenario_slowmismatch(args, display):
+    """At the longest delay, 2 s, a mismatch is still spoken, with its face, when the pause ends."""
+    orca, game, window = start(args, display)
+    try:
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        display.key(window, "alt+o")
+        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        display.key(options, "Tab", "Tab", "End")
+        orca.hear(r"2000 ms", "the delay at 2000 ms")
+        display.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        hear_new_game(orca)
+        player = Player(orca, display, window)
+        mismatches = player.play(pairs=1)
+        while not mismatches:
+            mismatches = player.play(pairs=len(player.matched) // 2 + 1)
+        display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
     finally:
         game.close()
         orca.close()
