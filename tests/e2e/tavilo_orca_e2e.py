@@ -292,10 +292,13 @@ def scenario_slowmismatch(args, display):
         display.key(window, "alt+o")
         options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
         display.key(options, "Tab", "Tab", "End")
-        orca.hear(r"2000 ms", "the delay at 2000 ms")
+        orca.hear(r"^2000$", "the delay at 2000 ms")
         display.key(options, "Return")
         wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
         hear_new_game(orca)
+        # The player waits for the board's window to be back before using its keys.
+        orca.hear(r"^Tavilo: Animals frame", "the return to the board")
+        time.sleep(0.5)
         player = Player(orca, display, window)
         mismatches = player.play(pairs=1)
         while not mismatches:
