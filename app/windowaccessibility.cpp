@@ -420,7 +420,7 @@ void NameLeadersWindow(TForm3& form)
 {
     form.setAccessibleName(QStringLiteral("Leaders"));
     form.setAccessibleDescription(
-        QStringLiteral("Enter, OK or a click anywhere closes the window."));
+        QCoreApplication::translate("TForm3", "Enter, OK or a click anywhere closes the window."));
     form.Panel1->setAccessibleName(QStringLiteral("The ten best results"));
     form.Panel1->setAccessibleDescription(QStringLiteral("Rank, name and points"));
     form.SpeedButton1->setAccessibleDescription(
