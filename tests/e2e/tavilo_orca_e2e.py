@@ -162,7 +162,7 @@ class Player:
         start = self.orca.heard
         if keys:
             self.keys(*keys)
-        if keys or cell == 1 and start == 0:
+        if keys:
             self.orca.hear(r"^Tile %d, .*push button" % cell, "tile %d taking the focus" % cell)
         for said in self.orca.since(start):
             for number, face in TILE_SAID.findall(said):
@@ -219,7 +219,7 @@ def scenario_wholegame(args, display):
     orca, game, window = start(args, display)
     try:
         orca.hear(r"^Tavilo: Animals frame", "the main window")
-        description = orca.hear(r"^A memory game of pairs", "the main window's description")
+        orca.hear(r"^A memory game of pairs", "the main window's description")
         player = Player(orca, display, window)
         player.go(1)
         # A hint tells its tiles, then its cost with the score.
@@ -272,11 +272,12 @@ def scenario_wholegame(args, display):
               "the leaders window's description was read %r" % told)
         display.key(leaders, "Return")
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
-        back = orca.hear(r"^Tavilo: Animals frame", "the return to the board")
+        # Back on the board after the congratulation, the name entry and the leaders, the
+        # main window's description is not read again.
+        orca.hear(r"^Tavilo: Animals frame", "the return to the board")
         time.sleep(1)
-        check(not any(said.startswith("A memory game") for said in orca.since(orca.heard)),
-              "the main window's description was read again: %r" % orca.since(orca.heard))
-        del description, back
+        described = [said for said in orca.said() if said.startswith("A memory game")]
+        check(len(described) == 1, "the main window's description was read %d times" % len(described))
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
