@@ -209,6 +209,25 @@ class Player:
         return mismatches
 
 
+def press_until(display, window, key, what, done):
+    """Presses key on window and releases it only once done() holds. With a screen reader
+    listening, Qt holds each key until the reader has seen it, and never frees one whose window
+    is gone meanwhile (the sanitizers' runs report it as a leak): a key that closes a message box
+    or ends the program is released after it has done so."""
+    display.xdotool("windowfocus", "--sync", str(window))
+    display.xdotool("keydown", key)
+    try:
+        return wait_for(what, done)
+    finally:
+        display.xdotool("keyup", key)
+
+
+def leave(display, game, window):
+    """F10 ends the program."""
+    press_until(display, window, "F10", "the program to end", lambda: game.process.poll() is not None)
+    check(game.wait_exit() == 0, "exit code is not 0")
+
+
 def hear_new_game(orca):
     orca.hear(r"^notification New game, Points 0\.$", "the new game")
 
@@ -242,7 +261,8 @@ def scenario_wholegame(args, display):
         orca.hear(r"Congratulations!!!", "the congratulation")
         box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$")
                                                       if w != window])[0]
-        display.key(box, "Return")
+        press_until(display, box, "Return", "the congratulation to close",
+                    lambda: box not in game.windows_of_process(r"^$"))
         orca.hear(r"^Input your name", "the name entry")
         entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
         display.type(entry, "Ear")
@@ -278,8 +298,7 @@ def scenario_wholegame(args, display):
         time.sleep(1)
         described = [said for said in orca.said() if said.startswith("A memory game")]
         check(len(described) == 1, "the main window's description was read %d times" % len(described))
-        display.key(window, "F10")
-        check(game.wait_exit() == 0, "exit code is not 0")
+        leave(display, game, window)
     finally:
         game.close()
         orca.close()
@@ -304,8 +323,7 @@ def scenario_slowmismatch(args, display):
         mismatches = player.play(pairs=1)
         while not mismatches:
             mismatches = player.play(pairs=len(player.matched) // 2 + 1)
-        display.key(window, "F10")
-        check(game.wait_exit() == 0, "exit code is not 0")
+        leave(display, game, window)
     finally:
         game.close()
         orca.close()
