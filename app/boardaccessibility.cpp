@@ -282,14 +282,19 @@ void TBoardAccessibility::PairFound(int, int second)
 
 void TBoardAccessibility::MismatchShown(int, int second)
 {
-    // The second tile shows only for the pause, and the program answers no one until it is
-    // over: the notification keeps its face to be read then.
+    // The program answers no one during the pause, and a screen reader gives up on a program
+    // that does not answer within a moment: the mismatch is told as the pause ends, as it was
+    // when the second face showed.
     m_scoreTold = true;
-    Announce(
-        tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+    m_mismatch
+        = tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score);
 }
 
-void TBoardAccessibility::MismatchTurnedBack(int, int) { }
+void TBoardAccessibility::MismatchTurnedBack(int, int)
+{
+    Announce(m_mismatch);
+    m_mismatch.clear();
+}
 
 void TBoardAccessibility::HintShown(const QList<int>& cells)
 {
@@ -299,14 +304,18 @@ void TBoardAccessibility::HintShown(const QList<int>& cells)
     QStringList numbers;
     for (const int cell : sorted)
         numbers << QString::number(cell);
-    const QString text = numbers.size() == 1
+    m_hint = numbers.size() == 1
         ? tr("Hint: tile %1").arg(numbers.front())
         : tr("Hint: tiles %1 and %2")
               .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")), numbers.back());
-    Announce(text);
 }
 
-void TBoardAccessibility::HintEnded() { m_hintEnded = true; }
+void TBoardAccessibility::HintEnded()
+{
+    // Told once the highlight is over and the program answers again, as the mismatch is.
+    Announce(m_hint);
+    m_hintEnded = true;
+}
 
 void TBoardAccessibility::ScoreChanged(std::int32_t score)
 {

@@ -23,8 +23,9 @@ class TForm1;
 // What happens is announced as the rules report it, each step once, through notifications that
 // screen readers speak as they appear: the face of a tile as it turns up ("Tile 8, fox"), the
 // second tile with the result and the new score ("Tile 9, cat, no match. Points 80"), the tiles
-// the hint colours and then its cost, a new game, the end with the final score. A screen reader
-// reads a notification's text only when the program answers it, which may be after a pause, so
+// the hint coloured and then its cost, a new game, the end with the final score. The program
+// answers no one during the mismatch's pause and the hint's highlight, so those are told as the
+// pause ends. A screen reader reads a notification's text only some time after it appears, so
 // each announcement has a notification of its own and keeps its text until the next turn, hint
 // or deal: then every text that names a face is emptied.
 class TBoardAccessibility : public QObject, public IGameEvents
@@ -78,6 +79,9 @@ private:
     // The score change that follows is part of what was just announced.
     bool m_scoreTold = false;
     bool m_hintEnded = false;
+    // What the mismatch and the hint tell once their pause is over.
+    QString m_mismatch;
+    QString m_hint;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

@@ -306,18 +306,22 @@ void TestAccessibility::hintsHighlightIsAnnounced()
         QTest::keyClick(&form(), Qt::Key_F4);
     };
 
-    QStringList announced;
-    duringHint(&announced);
-    QCOMPARE(announced, QStringList { QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)) });
-    // Its cost follows, and the hint's own notice still holds what it said for a late reader.
-    QCOMPARE(shownNotices(), QStringList { QStringLiteral("The hint cost 75 points. Points -75") });
-    QVERIFY(std::any_of(notices.begin(), notices.end(), [&](QWidget* notice) {
-        return NameOf(notice) == QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1));
-    }));
+    // Nothing is told while the highlight holds the program, which answers no one then; once
+    // it is over, the tiles, and then the cost, while the hint's own notice still holds what it
+    // said for a late reader.
+    QStringList during;
+    duringHint(&during);
+    QCOMPARE(during, QStringList {});
+    QCOMPARE(announced(),
+        (QStringList { QStringLiteral("The hint cost 75 points. Points -75"),
+            QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)) }));
 
     clickTile(3);
-    duringHint(&announced);
-    QCOMPARE(announced, QStringList { QStringLiteral("Hint: tile %1").arg(partnerOf(3)) });
+    duringHint(&during);
+    QCOMPARE(during, QStringList {});
+    QCOMPARE(announced(),
+        (QStringList { QStringLiteral("The hint cost 75 points. Points -150"),
+            QStringLiteral("Hint: tile %1").arg(partnerOf(3)) }));
 }
 
 void TestAccessibility::turnsAreAnnounced_data()

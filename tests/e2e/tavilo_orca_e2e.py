@@ -74,17 +74,22 @@ class Orca:
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         self.heard = 0  # how much of what was said the player has taken in
         try:
-            wait_for("Orca to speak", lambda: "Screen reader on." in self.said(), timeout=30)
+            # Orca speaks before it listens to the desktop: the game starts once it does.
+            wait_for("Orca to start", lambda: "Screen reader on." in self.said()
+                     and "ORCA: Startup complete notification made" in self.log_text(), timeout=30)
         except Failure:
             self.close()
             raise
 
+    def log_text(self):
+        if not os.path.exists(self.log):
+            return ""
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
     def said(self):
         """Everything Orca has said, one utterance a line."""
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            return [m.group(1) for m in SPEECH.finditer(f.read())]
+        return [m.group(1) for m in SPEECH.finditer(self.log_text())]
 
     def hear(self, pattern, what, timeout=10):
         """Waits until Orca says something matching pattern after what was heard last, and
@@ -222,6 +227,18 @@ def press_until(display, window, key, what, done):
         display.xdotool("keyup", key)
 
 
+def chord(display, window, modifier, key):
+    """Presses modifier+key one key at a time, as a hand does. Qt hands each key to the screen
+    reader first and may deliver them out of order when the reader is slow to answer; a lone Alt
+    would then open the menu bar."""
+    display.xdotool("windowfocus", "--sync", str(window))
+    display.xdotool("keydown", modifier)
+    time.sleep(0.3)
+    display.xdotool("key", key)
+    time.sleep(0.3)
+    display.xdotool("keyup", modifier)
+
+
 def leave(display, game, window):
     """F10 ends the program."""
     press_until(display, window, "F10", "the program to end", lambda: game.process.poll() is not None)
@@ -309,7 +326,7 @@ def scenario_slowmismatch(args, display):
     orca, game, window = start(args, display)
     try:
         orca.hear(r"^A memory game of pairs", "the main window's description")
-        display.key(window, "alt+o")
+        chord(display, window, "alt", "o")
         options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
         display.key(options, "Tab", "Tab", "End")
         orca.hear(r"^2000$", "the delay at 2000 ms")
