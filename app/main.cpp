@@ -1,5 +1,7 @@
 // own
 #include "program.h"
+#include "startplatform.h"
+#include "system.h"
 #include "unit1.h"
 
 // Qt
@@ -7,10 +9,18 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The window system is chosen before Qt starts.
+    PlatformArguments arguments(argc, argv);
+    QApplication application(arguments.Count(), arguments.Values());
     PrepareApplication();
 
-    Program program;
-    program.Form1->Show();
-    return QApplication::exec();
+    int exitCode = 0;
+    {
+        Program program;
+        program.Form1->Show();
+        exitCode = QApplication::exec();
+    }
+    if (ClosingConnectionMayHang())
+        Halt(exitCode);
+    return exitCode;
 }

@@ -2,6 +2,7 @@
 
 // own
 #include "accesskeys.h"
+#include "appstyle.h"
 #include "boardaccessibility.h"
 #include "boardkeys.h"
 #include "colors.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,11 +39,7 @@ QFont ScoreFont()
     // installed is not asked for: finding out costs the start a search of every font (the
     // system's own substitute for it is the same Comic Neue).
     const QStringList wanted { QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") };
-    QStringList installed;
-    for (const QString& family : wanted) {
-        if (QFontDatabase::hasFamily(family))
-            installed << family;
-    }
+    const QStringList installed = InstalledFamilies(wanted);
     font.setFamilies(installed.isEmpty() ? wanted : installed);
     font.setPixelSize(24);
     font.setBold(true);

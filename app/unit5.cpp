@@ -37,7 +37,11 @@ TForm5::TForm5(QWidget* owner, GameState& game)
 {
     SetCaption(QStringLiteral("About"));
     SetClientSize(285, 157);
+}
 
+// The box's controls are made when it is first shown, not while the program starts.
+void TForm5::BuildContents()
+{
     GroupBox1 = new TGroupBox(this);
     GroupBox1->setGeometry(3, 3, 278, 118);
 

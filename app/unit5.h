@@ -17,11 +17,11 @@ class TForm5 : public TForm
 public:
     TForm5(QWidget* owner, GameState& game);
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QWidget* Image1 = nullptr;
-    QLabel* Label4 = nullptr;
+    TContent<QGroupBox*> GroupBox1 { this };
+    TContent<QLabel*> Label1 { this };
+    TContent<QPushButton*> Button1 { this };
+    TContent<QWidget*> Image1 { this };
+    TContent<QLabel*> Label4 { this };
 
     void Button1Click();
     // Hands the address the label shows to the desktop, which starts a new mail to it; the box
@@ -29,6 +29,7 @@ public:
     void Label4Click();
 
 protected:
+    void BuildContents() override;
     void FormShow() override;
     void FormHide() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -421,21 +421,26 @@ void NameLeadersWindow(TForm3& form)
     form.setAccessibleName(QStringLiteral("Leaders"));
     form.setAccessibleDescription(
         QCoreApplication::translate("TForm3", "Enter, OK or a click anywhere closes the window."));
+    // The controls are named once the window has made them.
+    form.WhenContentsBuilt([&form] {
     form.Panel1->setAccessibleName(QStringLiteral("The ten best results"));
     form.Panel1->setAccessibleDescription(QStringLiteral("Rank, name and points"));
     form.SpeedButton1->setAccessibleDescription(
         QStringLiteral("Empties the table once you confirm"));
     form.SpeedButton2->setAccessibleDescription(QStringLiteral("Closes the window"));
     new TLeadersKeys(form);
+    });
 }
 
 void NameNameEntry(TForm2& form)
 {
     form.setAccessibleDescription(
         QStringLiteral("Your result reaches the ten best: type your name and press Enter."));
+    form.WhenContentsBuilt([&form] {
     form.Edit1->setAccessibleName(QStringLiteral("Your name"));
     form.Edit1->setAccessibleDescription(
         QStringLiteral("Up to 10 characters; Enter enters the result in the table"));
+    });
 }
 
 void NameOptionsWindow(TForm4& form)
@@ -443,6 +448,7 @@ void NameOptionsWindow(TForm4& form)
     form.setAccessibleDescription(
         QStringLiteral("The picture set and how long a mismatched pair stays face up. A change "
                        "starts a new game when the window closes."));
+    form.WhenContentsBuilt([&form] {
     // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
     // readers there expect; the description says what is chosen.
     form.ComboBox1->setAccessibleDescription(
@@ -462,16 +468,19 @@ void NameOptionsWindow(TForm4& form)
         QAccessibleValueChangeEvent event(slider, slider->Value());
         QAccessible::updateAccessibility(&event);
     });
+    });
 }
 
 void NameAboutBox(TForm5& form)
 {
     form.setAccessibleDescription(QStringLiteral("The program's name, version and maker"));
+    form.WhenContentsBuilt([&form] {
     form.GroupBox1->setAccessibleName(QStringLiteral("About Tavilo"));
     SetRole(form.Image1, QAccessible::Graphic);
     form.Image1->setAccessibleName(QStringLiteral("Tavilo's icon, a blue flower"));
     form.Label4->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
     form.Button1->setAccessibleDescription(QStringLiteral("Closes the window"));
+    });
 }
 
 } // namespace

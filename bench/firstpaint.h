@@ -11,6 +11,13 @@
 #include <cstdio>
 #include <time.h>
 
+// Marks the moment of the first paint for an instruction count: bench/instructions.py has
+// callgrind write its count when this is called. It does nothing, and is never inlined.
+extern "C" __attribute__((noinline)) inline void TaviloFirstPaintReached()
+{
+    asm volatile("" ::: "memory");
+}
+
 // For the start-up benchmark: once watched has been painted for the first time and that paint
 // has reached the window system, prints the monotonic clock in nanoseconds as
 // "first-paint-ns <n>" and ends the event loop. The runner compares it with the moment it
@@ -32,6 +39,7 @@ protected:
             // The window's paint is flushed once every widget in it is painted; the timer
             // fires after that.
             QTimer::singleShot(0, [] {
+                TaviloFirstPaintReached();
                 timespec now {};
                 clock_gettime(CLOCK_MONOTONIC, &now);
                 std::printf(

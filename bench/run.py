@@ -6,7 +6,7 @@
 BUILD is a build folder configured with the tests (tools/dev.sh bench makes one). The
 in-process figures come from QtTest's QBENCHMARK (bench_board, bench_rules); start-up and
 memory from bench/startup.py, which runs the program and an empty Qt window in turns under
-Xvfb. One run's figures are shown; on a busy machine, run it again before believing a miss.
+Xvfb; the instructions each runs to its first paint from bench/instructions.py (callgrind). One run's figures are shown; on a busy machine, run it again before believing a miss.
 """
 
 import argparse
@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import instructions  # noqa: E402
 import startup  # noqa: E402
 
 RESULT = re.compile(r'^RESULT : \w+::(\w+)\(\):(?:"([^"]*)":)?\s*$')
@@ -59,6 +60,7 @@ def main():
     board = qbenchmarks(os.path.join(args.build, "bench_board"))
     rules = qbenchmarks(os.path.join(args.build, "tests", "bin", "bench_rules"))
     starts = startup.run(args.build, args.pairs, [1024])
+    counts = instructions.run(args.build)
 
     print("| Figure | Measured | Target | Baseline | |")
     print("| --- | --- | --- | --- | --- |")
@@ -84,6 +86,15 @@ def main():
     row("Preview tick, picture kept",
         f"{tick:.4f} ms ({board.get('previewTick/picture kept#calls', 0)} calls)", "<= 1 ms",
         f"{decoded:.3f} ms (decoded at every tick)", tick <= 1.0)
+    ratio = counts["game"] / counts["empty"]
+    row("Instructions to first paint, bundled (callgrind)",
+        f"{counts['game'] / 1e6:.1f} M, x{ratio:.3f}", "<= x1.10",
+        f"{counts['empty'] / 1e6:.1f} M (empty window with a menu)", ratio <= 1.10)
+    bundled = starts["bundled"]
+    cpu_ratio = bundled["cpu"] / bundled["base_cpu"]
+    row(f"Processor time of a start, to its end after the first paint, bundled ({args.pairs} pairs)",
+        f"{bundled['cpu']:.1f} ms, x{cpu_ratio:.2f}", "<= x1.10",
+        f"{bundled['base_cpu']:.1f} ms (empty window with a menu)", cpu_ratio <= 1.10)
     for name, limits in (("bundled", (1.10, 1.10)), ("1024x1024", (1.25, 1.30))):
         r = starts[name]
         row(f"Start-up to first paint, {name} (ratio of medians, {args.pairs} pairs)",

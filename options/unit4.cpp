@@ -53,7 +53,12 @@ TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gf
     SetClientSize(314, 172);
     // OK is the one way out: it decides whether the game goes on or a new one is dealt.
     CloseRequestsIgnored = true;
+}
 
+// The window's controls are made when it is first shown or first used, not while the program
+// starts.
+void TForm4::BuildContents()
+{
     GroupBox1 = new TGroupBox(QStringLiteral("Stones"), this);
     GroupBox1->setGeometry(8, 8, 297, 73);
 

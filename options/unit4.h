@@ -34,16 +34,16 @@ public:
         const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
         const QString& ownSetsDir = OwnSetsDir());
 
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    TBevelPanel* Panel1 = nullptr;
-    TImage* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    TRxSlider* RxSlider1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    TContent<QGroupBox*> GroupBox1 { this };
+    TContent<QComboBox*> ComboBox1 { this };
+    TContent<TBevelPanel*> Panel1 { this };
+    TContent<TImage*> Image1 { this };
+    TContent<QLabel*> Label1 { this };
+    TContent<QLabel*> Label2 { this };
+    TContent<QLabel*> Label3 { this };
+    TContent<TRxSlider*> RxSlider1 { this };
+    TContent<QPushButton*> Button1 { this };
+    TContent<QTimer*> Timer1 { this };
 
     // True once the set or the delay changed since the window was last opened.
     bool SettingsChanged = false;
@@ -58,6 +58,7 @@ public:
     void Button1Click();
 
 protected:
+    void BuildContents() override;
     void FormShow() override;
     void FormHide() override;
     void keyPressEvent(QKeyEvent* event) override;

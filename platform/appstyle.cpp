@@ -2,6 +2,7 @@
 
 // Qt
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
@@ -68,3 +69,14 @@ public:
 } // namespace
 
 void InstallAppStyle() { QApplication::setStyle(new AppStyle); }
+
+QStringList InstalledFamilies(const QStringList& families)
+{
+    static const QStringList Installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : families) {
+        if (Installed.contains(family, Qt::CaseInsensitive))
+            found << family;
+    }
+    return found;
+}

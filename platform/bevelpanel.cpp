@@ -8,18 +8,18 @@
 
 namespace {
 
+// Each edge is one pixel wide and filled as a rectangle: the same pixels as a line drawn with a
+// one-pixel pen, at a fraction of the cost, which counts with 36 tiles painted at every deal.
 void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel)
 {
     if (bevel == TBevel::None)
         return;
     const QColor& topLeft = bevel == TBevel::Raised ? clBtnHighlight : clBtnShadow;
     const QColor& bottomRight = bevel == TBevel::Raised ? clBtnShadow : clBtnHighlight;
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.fillRect(QRect(rect.topLeft(), rect.topRight()), topLeft);
+    painter.fillRect(QRect(rect.topLeft(), rect.bottomLeft()), topLeft);
+    painter.fillRect(QRect(rect.bottomLeft(), rect.bottomRight()), bottomRight);
+    painter.fillRect(QRect(rect.topRight(), rect.bottomRight()), bottomRight);
     rect.adjust(1, 1, -1, -1);
 }
 

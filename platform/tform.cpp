@@ -12,6 +12,10 @@
 #include <QShowEvent>
 #include <QTimer>
 
+// Std
+#include <utility>
+#include <functional>
+
 namespace {
 
 bool g_terminating = false;
@@ -20,6 +24,8 @@ bool g_terminating = false;
 // place is no longer corrected: 40 checks, 50 ms apart.
 constexpr int FrameChecks = 40;
 constexpr int FrameCheckIntervalMs = 50;
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
 {
@@ -42,6 +48,38 @@ Qt::WindowFlags FlagsFor(TBorderStyle style, bool stayOnTop)
     return flags;
 }
 
+// Whether the window system tells a program that its window has been minimised: a Wayland
+// compositor does not, and offers no way back to a minimised window but its own.
+bool MinimisingReported()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Calls back on every press of a mouse button or key in one window.
+class InputWatcher : public QObject
+{
+public:
+    InputWatcher(QObject* parent, QWidget* watched, std::function<void()> pressed)
+        : QObject(parent)
+        , m_watched(watched)
+        , m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_watched)
+            m_pressed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_watched;
+    std::function<void()> m_pressed;
+};
+
 } // namespace
 
 TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool stayOnTop)
@@ -52,6 +90,17 @@ TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool 
     font.setPixelSize(11);
     setFont(font);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    if (owner && !MinimisingReported())
+        qApp->installEventFilter(new InputWatcher(this, owner->window(), [this] {
+            // A press that the controls pass on to their parents is seen once for each of them.
+            if (isVisible() && !g_terminating && !m_bringBackQueued) {
+                m_bringBackQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_bringBackQueued = false;
+                    BringBack();
+                });
+            }
+        }));
 }
 
 void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
@@ -75,8 +124,30 @@ void TForm::Show()
     activateWindow();
 }
 
+void TForm::EnsureContents()
+{
+    if (m_contents != Contents::NotBuilt)
+        return;
+    m_contents = Contents::Building;
+    BuildContents();
+    m_contents = Contents::Built;
+    for (const std::function<void()>& done : std::exchange(m_whenBuilt, {}))
+        done();
+}
+
+void TForm::WhenContentsBuilt(std::function<void()> done)
+{
+    if (m_contents == Contents::Built)
+        done();
+    else
+        m_whenBuilt.push_back(std::move(done));
+}
+
 void TForm::setVisible(bool visible)
 {
+    // Controls made before the window is shown are shown with it.
+    if (visible)
+        EnsureContents();
     // Qt reports a hide only once the window has gone; the handler must run while it is there,
     // so that, say, a message from it appears over the window. A hide that the handler starts
     // itself does not run it again.
@@ -85,6 +156,8 @@ void TForm::setVisible(bool visible)
         Guarded([this] { FormHide(); });
         m_hiding = false;
     }
+    if (!visible && isVisible() && m_placed)
+        m_hiddenAt = ClientRectOnScreen(this).topLeft();
     QWidget::setVisible(visible);
 }
 
@@ -111,8 +184,6 @@ QPoint TForm::CentredClientPos(const QMargins& frame) const
 
 void TForm::PlaceAtFirstShowing()
 {
-    if (m_placed)
-        return;
     m_placed = true;
     // The window manager frames the window only once it is shown, but it can tell the frame
     // beforehand, so the window appears at its place at once.
@@ -127,24 +198,39 @@ void TForm::CheckFrame(int checksLeft)
     if (!isVisible())
         return;
     const std::optional<QMargins> frame = ReportedFrame(this);
-    if (!frame) {
-        if (checksLeft > 1)
-            QTimer::singleShot(
-                FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
+    if (frame && *frame == m_frame)
+        return;
+    // While the window manager frames the window, the window may stand elsewhere for a moment;
+    // one that the player or the window manager has moved stays where it is.
+    if (frame && ClientRectOnScreen(this).topLeft() == m_placedAt) {
+        m_frame = *frame;
+        m_placedAt = CentredClientPos(m_frame);
+        setGeometry(QRect(m_placedAt, size()));
         return;
     }
-    // A window that the player or the window manager has moved meanwhile stays where it is.
-    if (*frame == m_frame || ClientRectOnScreen(this).topLeft() != m_placedAt)
+    if (checksLeft > 1)
+        QTimer::singleShot(
+            FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
+}
+
+void TForm::BringBack()
+{
+    if (!isVisible())
         return;
-    m_frame = *frame;
-    m_placedAt = CentredClientPos(m_frame);
-    setGeometry(QRect(m_placedAt, size()));
+    m_bringingBack = true;
+    QWidget::setVisible(false);
+    QWidget::setVisible(true);
+    m_bringingBack = false;
+    activateWindow();
 }
 
 void TForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        PlaceAtFirstShowing();
+    if (!event->spontaneous() && !m_bringingBack) {
+        if (!m_placed)
+            PlaceAtFirstShowing();
+        else if (m_hiddenAt)
+            PlaceClientBeforeShowing(this, *m_hiddenAt);
         Guarded([this] { FormShow(); });
     }
     QWidget::showEvent(event);
@@ -168,6 +254,13 @@ void TForm::changeEvent(QEvent* event)
         QTimer::singleShot(0, this, [this] {
             if (isVisible() && isMinimized() && !parentWidget()->window()->isMinimized())
                 setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
+    // Every window keeps its size: a maximise button that a window manager or the platform draws
+    // anyway (Qt's own title bar on Wayland) does nothing.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged))
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Enlarged)
+                setWindowState(windowState() & ~Enlarged);
         });
     QWidget::changeEvent(event);
 }

@@ -30,16 +30,10 @@ done
 step() { printf '\n== %s\n' "$*"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# shellcheck source=tools/chroot.sh
+. tools/chroot.sh
 base=build/chroot/bookworm-minbase.tar
-if [ ! -f "$base" ]; then
-    step "Making a minimal Debian 12 with debootstrap (kept in $base)"
-    mkdir -p build/chroot
-    fresh=$(mktemp -d /var/tmp/tavilo-debootstrap.XXXXXX)
-    debootstrap --variant=minbase bookworm "$fresh" http://deb.debian.org/debian >/dev/null
-    tar -C "$fresh" -cf "$base.part" .
-    rm -rf "$fresh"
-    mv "$base.part" "$base"
-fi
+make_minbase "$base"
 
 root=$(mktemp -d /var/tmp/tavilo-chroot.XXXXXX)
 xvfb_pid=
@@ -47,22 +41,13 @@ game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    for mount in tmp/.X11-unix dev/pts dev proc; do
-        mountpoint -q "$root/$mount" && umount -l "$root/$mount"
-    done
-    rm -rf --one-file-system "$root"
+    leave_chroot
     rm -f "$root.before" "$root.after" "$root.owned" "$root.diff" "$root.apt"
 }
 trap cleanup EXIT
 
-step "Unpacking the fresh system into $root"
-tar -C "$root" -xf "$base"
-chmod 755 "$root"
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+step "Unpacking the fresh system"
+enter_chroot "$base"
 
 in_root apt-get update -qq
 in_root useradd --create-home --shell /bin/bash player

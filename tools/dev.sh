@@ -5,7 +5,8 @@
 #   tools/dev.sh test   build with the tests, then run them all (CTest)
 #   tools/dev.sh bench  build with the tests, then run every benchmark (bench/run.py)
 #   tools/dev.sh deb    build with Debian's flags, write build/tavilo_<version>_<arch>.deb with
-#                       CPack from the install rules, and check it with lintian
+#                       CPack from the install rules, and check it with lintian (no errors
+#                       and no warnings)
 # Options after the mode go to CMake (CI: -DTAVILO_WARNINGS_AS_ERRORS=ON).
 # Missing Debian packages are installed first with apt-get (as root, or through sudo), and the
 # script says which and why before it does.
@@ -29,20 +30,22 @@ cd "$(dirname "$0")/.."
 # qt6-svg-dev draws the scalable icon installed for the desktop.
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-dejavu-core
     fonts-comic-neue)
-# To test as well: an X server, two window managers to frame the windows in it and the tools
+# To test as well: an X server, three window managers to frame the windows in it and the tools
 # that play the game there, the emoji font the picture tool draws with, and Python for the
-# end-to-end driver; the accessibility bus with its Python bindings, through which the tests read
+# end-to-end driver; GNOME's mutter with XWayland and weston with Qt's Wayland platform, for the
+# runs on Wayland; the accessibility bus with its Python bindings, through which the tests read
 # the game as a screen reader does, and Debian's screen reader itself with its speech (Orca,
-# speech-dispatcher, espeak-ng), which plays a whole game by ear; the validators of the desktop entry and the AppStream
-# metadata, which check the installed game; clang-tidy for tools/tidy.sh.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm python3 fonts-noto-color-emoji
-    dbus at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng desktop-file-utils appstream
-    clang-tidy)
+# speech-dispatcher, espeak-ng), which plays a whole game by ear; the validators of the desktop
+# entry and the AppStream metadata, which check the installed game; clang-tidy for tools/tidy.sh.
+test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm mutter xwayland weston
+    qt6-wayland python3 fonts-noto-color-emoji dbus at-spi2-core python3-pyatspi orca
+    speech-dispatcher espeak-ng desktop-file-utils appstream clang-tidy)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)
-# To run the benchmarks: the test packages, and /usr/bin/time for the peak memory of a start.
-bench_packages=("${test_packages[@]}" time)
+# To run the benchmarks: the test packages, /usr/bin/time for the peak memory of a start, and
+# valgrind, whose callgrind counts the instructions to the first paint.
+bench_packages=("${test_packages[@]}" time valgrind)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
@@ -85,7 +88,7 @@ if [ "$mode" = deb ]; then
     version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$package_build/CPackConfig.cmake")
     package=build/tavilo_${version}_$(dpkg --print-architecture).deb
     echo "Checking $package with lintian ..."
-    lintian --fail-on error --info "$package"
+    lintian --fail-on error,warning --info "$package"
     echo "Written: $package"
     exit 0
 fi

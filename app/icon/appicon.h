@@ -2,7 +2,9 @@
 
 // Qt
 #include <QIcon>
+#include <QImage>
 #include <QRectF>
+#include <QSize>
 
 class QPainter;
 
@@ -12,6 +14,14 @@ class QPainter;
 // The painter's state is restored before returning.
 void PaintAppIcon(QPainter& painter, const QRectF& target);
 
-// The application's icon. Every pixmap it hands out is painted by PaintAppIcon at the size
-// asked for, so the icon is crisp at any size and on any screen density.
+// The sides of the window icon that desktops show. Their pictures are painted while the program
+// is built and kept in it, so a start does not paint them.
+inline constexpr int AppIconSides[] = { 16, 32, 48, 64 };
+
+// The icon painted by PaintAppIcon on transparency at size: at the sides above, the picture
+// painted while the program was built; at any other size, painted now.
+QImage AppIconImage(const QSize& size);
+
+// The application's icon. Every pixmap it hands out is PaintAppIcon's picture at the size asked
+// for, so the icon is crisp at any size and on any screen density.
 QIcon AppIcon();

@@ -127,7 +127,12 @@ TForm2::TForm2(
     background.setColor(QPalette::Window, clMoneyGreen);
     setPalette(background);
     setAutoFillBackground(true);
+}
 
+// The line edit alone costs the start two fonts, the system's default that every line edit lays
+// its text out with while it is made, and its own 24 px bold one: it is made when first needed.
+void TForm2::BuildContents()
+{
     Edit1
         = new TNameEdit(this, [this](QChar key) { Guarded([this, key] { Edit1KeyPress(key); }); });
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -20,12 +20,13 @@ public:
 
     // The name, at most 10 characters, each of which the player's code page can hold: others
     // are refused when typed and left out when pasted.
-    QLineEdit* Edit1 = nullptr;
+    TContent<QLineEdit*> Edit1 { this };
 
     // Enter (character 13) closes the window and then opens the leaders window.
     void Edit1KeyPress(QChar key);
 
 protected:
+    void BuildContents() override;
     void FormShow() override;
     void FormHide() override;
 

@@ -80,7 +80,11 @@ TForm3::TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
     SetCaption(QString());
     SetClientSize(204, 235);
     CloseRequestsIgnored = true;
+}
 
+// The table's 32 labels are made when the window is first shown, not while the program starts.
+void TForm3::BuildContents()
+{
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->BevelOuter = TBevel::Raised;

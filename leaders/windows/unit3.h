@@ -24,18 +24,18 @@ class TForm3 : public TForm
 public:
     TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
-    TBevelPanel* Panel1 = nullptr;
+    TContent<TBevelPanel*> Panel1 { this };
     // The column headings "Name" and "Points".
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    TContent<QLabel*> Label7 { this };
+    TContent<QLabel*> Label8 { this };
     // Row k's rank, name and points. The ranks are Label9 to Label17 with Label3 in row 8, the
     // names Label18 to Label27, the points Label28 to Label37.
-    std::array<QLabel*, 10> RankLabels {};
-    std::array<QLabel*, 10> NameLabels {};
-    std::array<QLabel*, 10> PointsLabels {};
+    TContent<std::array<QLabel*, 10>> RankLabels { this };
+    TContent<std::array<QLabel*, 10>> NameLabels { this };
+    TContent<std::array<QLabel*, 10>> PointsLabels { this };
     // "Clear" and "OK".
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
+    TContent<QToolButton*> SpeedButton1 { this };
+    TContent<QToolButton*> SpeedButton2 { this };
 
     // Enter (character 13) closes the window; every other character is ignored.
     void FormKeyPress(QChar key);
@@ -49,6 +49,7 @@ public:
     void SpeedButton2Click();
 
 protected:
+    void BuildContents() override;
     void FormShow() override;
     void FormHide() override;
 

@@ -78,8 +78,8 @@ class Game:
         os.makedirs(runtime, mode=0o700)
         env = dict(screen.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale), XDG_RUNTIME_DIR=runtime)
         self.scale = scale
-        self.process = subprocess.Popen([os.path.join(bin_dir, "tavilo")], cwd=self.work, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = e2e.start_program("tavilo at %d %%" % (scale * 100), [os.path.join(bin_dir, "tavilo")],
+                                         cwd=self.work, env=env)
 
     def windows(self, name_regex):
         return e2e.windows_of_process(self.screen.env, self.process, name_regex)
@@ -164,9 +164,11 @@ def main():
                   "the %s window is %r at 100 %% but %r at 200 %%" % (window, normal[window], dense[window]))
     except Failure as failure:
         print("FAIL: density: %s" % failure)
+        e2e.print_error_logs()
         return 1
     finally:
         screen.close()
+        e2e.remove_error_logs()
     print("PASS: density")
     return 0
 

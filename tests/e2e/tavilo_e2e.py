@@ -14,6 +14,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -44,6 +45,58 @@ def wait_for(what, probe, timeout=10.0, interval=0.05):
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval)
+
+
+# The error output of every program a run starts, kept in files until the run ends: when it fails,
+# run_scenario prints the tail of each, so the failure shows the program's own words (a
+# sanitizer's report, Qt's warnings) and not only an exit code.
+_error_logs = []
+
+
+def error_log(label):
+    """A new file for the error output of a program the run starts (pass it as stderr to Popen and
+    close it after); print_error_logs shows its tail."""
+    handle = tempfile.NamedTemporaryFile(prefix="tavilo-e2e-stderr-", suffix=".log", delete=False)
+    _error_logs.append((label, handle.name))
+    return handle
+
+
+def start_program(label, command, **popen_args):
+    """Popen(command) with its standard output dropped and its error output kept for
+    print_error_logs and error_output."""
+    with error_log(label) as log:
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=log, **popen_args)
+    process.error_log = log.name
+    return process
+
+
+def error_output(process):
+    """What a program started by start_program has written to its error output so far."""
+    with open(process.error_log, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def print_error_logs(lines=40):
+    """Prints the last lines of each program's error output, then forgets them."""
+    for label, path in _error_logs:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                tail = f.read().splitlines()[-lines:]
+        except OSError:
+            continue
+        print("--- error output of %s (%s), last %d lines:" % (label, path, len(tail)))
+        for line in tail:
+            print("    " + line)
+    remove_error_logs()
+
+
+def remove_error_logs():
+    for _, path in _error_logs:
+        try:
+            os.remove(path)
+        except OSError:
+            pass
+    _error_logs.clear()
 
 
 def run(*command, env=None, check_rc=True):
@@ -97,8 +150,13 @@ def windows_of_process(env, process, name_regex):
     if process.poll() is not None:
         raise Failure("the program ended early with exit code %d" % process.returncode)
     ids = run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid), env=env, check_rc=False).split()
-    return [int(w) for w in ids
-            if re.search(name_regex, run("xdotool", "getwindowname", w, env=env).rstrip("\n"))]
+    found = []
+    for w in ids:
+        # A window may close between the search and this question: it is no longer one of them.
+        named = subprocess.run(["xdotool", "getwindowname", w], env=env, capture_output=True, text=True)
+        if named.returncode == 0 and re.search(name_regex, named.stdout.rstrip("\n")):
+            found.append(int(w))
+    return found
 
 
 def send_keys(env, window, *keys):
@@ -107,24 +165,124 @@ def send_keys(env, window, *keys):
     run("xdotool", "key", "--delay", "30", *keys, env=env)
 
 
+# The desktops a run can stand on: an X display with no window manager or with one of these, GNOME's
+# mutter as a Wayland compositor whose X display is XWayland, and weston, a Wayland compositor
+# shown in a window of an Xvfb, on which the program runs natively.
+WINDOW_MANAGERS = ("none", "icewm", "openbox", "mutter", "mutter-wayland", "weston")
+# What each runs, its private runtime folder and home taking the place of RUNTIME and HOME.
+MUTTER_X11 = ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"]
+MUTTER_WAYLAND = ["dbus-run-session", "--", "mutter", "--headless", "--wayland",
+                  "--wayland-display=tavilo-e2e", "--virtual-monitor", "%dx%d" % (SCREEN_W, SCREEN_H),
+                  "--sm-disable"]
+# weston's window leaves a strip of the Xvfb free, for the pointer to enter it from: weston follows
+# the pointer only from then on. Its settings: no panel, no screen lock.
+WESTON_W, WESTON_H = SCREEN_W - 80, SCREEN_H - 64
+WESTON = ["weston", "--backend=x11-backend.so", "--socket=tavilo-e2e", "--width=%d" % WESTON_W,
+          "--height=%d" % WESTON_H, "--config=CONFIG"]
+WESTON_CONFIG = "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
+
+
 class Display:
-    """A private Xvfb server, optionally with a window manager on it."""
+    """A private Xvfb server, optionally with a window manager on it; or a Wayland compositor (see
+    WINDOW_MANAGERS)."""
 
     def __init__(self, wm="none", shots=None):
-        self.process, self.name = start_xvfb(SCREEN_W, SCREEN_H)
-        self.env = dict(os.environ, DISPLAY=self.name)
         self.wm = wm
         self.wm_process = None
+        self.process = None
         self.home = tempfile.mkdtemp(prefix="tavilo-e2e-home-")
+        # A private runtime folder, as a desktop session gives each user: Wayland sockets live there.
+        self.runtime = os.path.join(self.home, "runtime")
+        os.mkdir(self.runtime, 0o700)
         self.shots = shots
-        if wm != "none":
+        # The platform the program is started with; None leaves the choice to the program.
+        self.platform = "xcb"
+        self.wayland_display = None
+        if wm == "mutter-wayland":
+            self.start_mutter_wayland()
+            return
+        self.process, self.name = start_xvfb(SCREEN_W, SCREEN_H)
+        self.env = dict(os.environ, DISPLAY=self.name)
+        if wm == "weston":
+            self.start_weston()
+        elif wm != "none":
             self.start_window_manager(wm)
+
+    def private_env(self, env):
+        """env with the display's own home and runtime folder."""
+        return dict(env, HOME=self.home, XDG_RUNTIME_DIR=self.runtime)
+
+    def start_mutter_wayland(self):
+        """GNOME's compositor, headless, with XWayland started for the first X client: the X
+        display it announces and the key to it in the runtime folder become this display's."""
+        log = os.path.join(self.home, "mutter.log")
+        env = self.private_env(os.environ)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        with open(log, "w") as out:
+            self.wm_process = subprocess.Popen(MUTTER_WAYLAND, env=env, stdout=out, stderr=out,
+                                               start_new_session=True)
+
+        def announced():
+            if self.wm_process.poll() is not None:
+                raise Failure("mutter ended at once")
+            with open(log) as f:
+                match = re.search(r"Using public X11 display (:\d+)", f.read())
+            keys = [n for n in os.listdir(self.runtime) if n.startswith(".mutter-Xwaylandauth.")]
+            socket = os.path.join(self.runtime, "tavilo-e2e")
+            return match and keys and os.path.exists(socket) and (match.group(1), keys[0], socket)
+        self.name, key, self.wayland_display = wait_for("mutter to start", announced)
+        self.env = dict(os.environ, DISPLAY=self.name, XAUTHORITY=os.path.join(self.runtime, key))
+        # The program's platform is left to its own choice on a desktop that offers both.
+        self.platform = None
+        wait_for("XWayland", lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env,
+                                          check_rc=False).find("window id") >= 0, timeout=20)
+
+    def start_weston(self):
+        """weston in a window of the Xvfb: the program runs on it natively, and xdotool reaches it
+        through weston's window."""
+        env = self.private_env(self.env)
+        config = os.path.join(self.home, "weston.ini")
+        with open(config, "w") as f:
+            f.write(WESTON_CONFIG)
+        command = [a.replace("CONFIG", config) for a in WESTON]
+        self.wm_process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, start_new_session=True)
+        self.wayland_display = os.path.join(self.runtime, "tavilo-e2e")
+        self.platform = "wayland"
+
+        def ready():
+            if self.wm_process.poll() is not None:
+                raise Failure("weston ended at once")
+            out = self.xdotool("search", "--onlyvisible", "--class", "^Weston Compositor$",
+                               check_rc=False)
+            return os.path.exists(self.wayland_display) and out.split()
+        self.compositor_window = int(wait_for("weston to start", ready, timeout=20)[0])
+        self.xdotool("mousemove", str(SCREEN_W - 1), str(SCREEN_H - 1))
+        time.sleep(0.2)
+        self.xdotool("mousemove", "10", "10")
+
+    def program_env(self):
+        """The environment the program starts in on this display."""
+        env = dict(self.env)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        if self.platform:
+            env["QT_QPA_PLATFORM"] = self.platform
+        if self.wayland_display:
+            # An absolute path reaches the compositor from any runtime folder.
+            env["WAYLAND_DISPLAY"] = self.wayland_display
+        return env
 
     def start_window_manager(self, wm):
         # A home of its own, so the window manager runs with its packaged settings.
         env = dict(self.env, HOME=self.home)
-        self.wm_process = subprocess.Popen([wm], env=env, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL)
+        if wm == "mutter":
+            env = self.private_env(self.env)
+        # In a process group of its own, with the session bus that mutter starts it under.
+        self.wm_process = subprocess.Popen(MUTTER_X11 if wm == "mutter" else [wm], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                           start_new_session=True)
 
         def ready():
             if self.wm_process.poll() is not None:
@@ -142,8 +300,15 @@ class Display:
     def close(self):
         for process in (self.wm_process, self.process):
             if process:
+                # The whole group: mutter runs under its own dbus-run-session, XWayland under mutter.
+                if process is self.wm_process and process.poll() is None:
+                    os.killpg(process.pid, signal.SIGTERM)
                 process.terminate()
-                process.wait(timeout=10)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def xdotool(self, *args, check_rc=True):
@@ -210,6 +375,9 @@ class Display:
 
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
+        if self.wm == "weston":
+            # weston draws the pointer into the screen: out of the way of the tiles.
+            self.xdotool("mousemove", str(WESTON_W - 3), str(WESTON_H - 3))
 
     def key(self, window, *keys):
         send_keys(self.env, window, *keys)
@@ -263,12 +431,11 @@ class Tavilo:
         return os.path.join(self.bin, "Gfx", *parts)
 
     def start(self):
-        env = dict(self.display.env, QT_QPA_PLATFORM="xcb")
+        env = self.display.program_env()
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
-        self.process = subprocess.Popen([os.path.join(self.bin, "tavilo")], cwd=self.work, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = start_program("tavilo", [os.path.join(self.bin, "tavilo")], cwd=self.work, env=env)
 
     def wait_main_window(self, title="Tavilo: Animals"):
         found = wait_for("the main window", lambda: self.windows_of_process("^" + re.escape(title) + "$"))
@@ -383,6 +550,39 @@ def openbox_buttons_do_no_harm(display, game, main, window, buttons):
     wait_for("the window to come back as it was",
              lambda: window in game.windows_of_process("") and display.wm_state(window) == "Normal"
              and display.frame(window) == before)
+
+
+def check_steady(display, what, window, show, hide):
+    """A secondary window shown ten times stays where it first was, within 2 pixels; moved away,
+    hidden and shown again, it comes back where it was moved to. show() brings the window up and
+    returns it; hide(window) closes it and waits until it has gone."""
+    first = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    hide(window)
+    for showing in range(10):
+        window = show()
+        place = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+        check(abs(place[0] - first[0]) <= 2 and abs(place[1] - first[1]) <= 2,
+              "%s: at showing %d its client area is at %r, not at %r" % (what, showing + 2, place[:2], first[:2]))
+        hide(window)
+    window = show()
+    wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    # Moved as the player would drag it: the window manager takes the new place.
+    display.xdotool("windowmove", str(window), str(first[0] - 90), str(first[1] + 60))
+    moved = wait_for("%s to move" % what, lambda: (lambda g: g if g and g[:2] != first[:2] else None)(
+        stable_geometry(display, window)))
+    hide(window)
+    window = show()
+    place = wait_for("%s to settle" % what, lambda: stable_geometry(display, window))
+    check(abs(place[0] - moved[0]) <= 2 and abs(place[1] - moved[1]) <= 2,
+          "%s: moved to %r, it came back at %r" % (what, moved[:2], place[:2]))
+    return window
+
+
+def stable_geometry(display, window, pause=0.1):
+    """The window's client geometry once two readings a moment apart agree; None before."""
+    before = display.geometry(window)
+    time.sleep(pause)
+    return before if display.geometry(window) == before else None
 
 
 def scenario_startup(args, display):
@@ -631,8 +831,25 @@ def scenario_windows(args, display):
             # The main window cannot be maximised, whatever openbox draws.
             openbox_buttons_do_no_harm(display, game, window, window, [OPENBOX_MAXIMISE])
 
-        display.key(window, "alt+h", "a")
-        about = wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+        def show_about():
+            display.key(window, "alt+h", "a")
+            return wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+
+        def show_options():
+            display.key(window, "alt+o")
+            return wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+
+        def show_leaders():
+            display.key(window, "F3")
+            return wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
+
+        def closed_by_enter(name_regex):
+            def hide(shown):
+                display.key(shown, "Return")
+                wait_for("a window to close", lambda: shown not in game.windows_of_process(name_regex))
+            return hide
+
+        about = show_about()
         check_window(display, "About", about, window)
         if display.wm == "openbox":
             # The About box has a close button, so this shows where openbox draws them.
@@ -672,8 +889,114 @@ def scenario_windows(args, display):
         check(leaders in game.windows_of_process(r"^$"), "the leaders window closed")
         display.key(leaders, "Return")
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        if display.wm in ("mutter", "mutter-wayland"):
+            # Shown again and again, the windows stay put, though mutter hands each one back at
+            # its frame's corner when it is hidden.
+            for what, show, name_regex in (("About", show_about, r"^About$"),
+                                           ("Options", show_options, r"^Options$"),
+                                           ("leaders window", show_leaders, r"^$")):
+                hide = closed_by_enter(name_regex)
+                hide(check_steady(display, what, show(), show, hide))
 
         display.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+    finally:
+        game.close()
+
+
+def board_origin(game, shot):
+    """Where the board's client area starts on a screen where no window system can say it: found
+    by the first tile's back, the topmost and leftmost of them all."""
+    back = bytes(game.colours[0])
+    row_bytes = SCREEN_W * 3
+    for y in range(SCREEN_H):
+        row = shot[y * row_bytes:(y + 1) * row_bytes]
+        x = row.find(back)
+        while x >= 0 and x % 3:
+            x = row.find(back, x + 1)
+        if x >= 0:
+            return (x // 3 - BOARD_LEFT - PICTURE_INSET, y - BOARD_TOP - PICTURE_INSET)
+    return None
+
+
+def window_box(before, after, least=100):
+    """The box (x, y, width, height) of a window that appears or goes between two screenshots:
+    the rows and columns in which at least that many pixels differ, so that the pointer, a tile
+    or a caret does not count. None when there are none."""
+    rows, columns = [], {}
+    row_bytes = SCREEN_W * 3
+    for y in range(SCREEN_H):
+        a, b = before[y * row_bytes:(y + 1) * row_bytes], after[y * row_bytes:(y + 1) * row_bytes]
+        if a == b:
+            continue
+        changed = [x for x in range(SCREEN_W) if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3]]
+        if len(changed) >= least:
+            rows.append(y)
+        for x in changed:
+            columns[x] = columns.get(x, 0) + 1
+    wide = [x for x, n in columns.items() if n >= least]
+    if not rows or not wide:
+        return None
+    return (min(wide), rows[0], max(wide) - min(wide) + 1, rows[-1] - rows[0] + 1)
+
+
+def press_until(display, window, key, what, probe):
+    """Presses key until probe() returns something true, at most three times: weston's window on
+    the Xvfb now and then loses a key sent with xdotool. Only for a key that does nothing more when
+    it is pressed again while what it should do has not happened."""
+    for _ in range(2):
+        display.key(window, key)
+        try:
+            return wait_for(what, probe, timeout=3)
+        except Failure:
+            pass
+    display.key(window, key)
+    return wait_for(what, probe)
+
+
+def settled_screenshot(display):
+    """A screenshot once the screen has stopped changing (weston fades its desktop in)."""
+    def probe():
+        shot = display.screenshot()
+        time.sleep(0.2)
+        return shot if display.screenshot() == shot else None
+    return wait_for("the screen to settle", probe)
+
+
+# Where Qt's own title bar on Wayland has its minimise button, from the window's top right corner.
+QT_WAYLAND_MINIMISE = (-62, 14)
+
+
+def scenario_wayland(args, display):
+    """Natively on Wayland (weston): the game starts, plays a turn and ends. The leaders window,
+    minimised by the button that Qt's title bar draws (the compositor does not tell the program),
+    comes back when the player clicks the board, so the game is never locked."""
+    check(display.wm == "weston", "this scenario runs on weston")
+    game = Tavilo(args, display)
+    try:
+        game.start()
+        keys = display.compositor_window
+        game.origin = wait_for("the board", lambda: board_origin(game, display.screenshot()))
+        wait_for("the whole board", lambda: game.board() == [0] * 36)
+        find_two_that_differ(game, keys)
+
+        board_alone = settled_screenshot(display)
+        box = press_until(display, keys, "F3", "the leaders window",
+                          lambda: window_box(board_alone, display.screenshot()))
+        display.click(box[0] + box[2] + QT_WAYLAND_MINIMISE[0], box[1] + QT_WAYLAND_MINIMISE[1])
+        wait_for("the leaders window to be minimised",
+                 lambda: not window_box(board_alone, display.screenshot()))
+        # The leaders window holds the game busy: a click on the board brings it back and turns
+        # no tile.
+        game.click_cell(3)
+        wait_for("the leaders window to come back", lambda: window_box(board_alone, display.screenshot()))
+        press_until(display, keys, "Return", "the leaders window to close",
+                    lambda: not window_box(board_alone, display.screenshot()))
+        check(game.board() == [0] * 36, "a tile turned while the leaders window was open")
+        game.click_cell(3)
+        wait_for("tile 3 to turn up", lambda: game.shown(display.screenshot(), 3) not in (0, None))
+
+        press_until(display, keys, "F10", "the program to end", lambda: game.process.poll() is not None)
         check(game.wait_exit() == 0, "exit code is not 0")
     finally:
         game.close()
@@ -719,9 +1042,11 @@ def run_scenario(scenarios, args, display, label):
         scenarios[args.scenario](args, display)
     except Failure as failure:
         print("FAIL: %s: %s" % (label, failure))
+        print_error_logs()
         return 1
     finally:
         display.close()
+        remove_error_logs()
     print("PASS: %s" % label)
     return 0
 
@@ -731,7 +1056,7 @@ SCENARIOS = scenarios_of(globals())
 
 def main():
     parser = driver_arguments(SCENARIOS)
-    parser.add_argument("--wm", choices=("none", "icewm", "openbox"), default="none")
+    parser.add_argument("--wm", choices=WINDOW_MANAGERS, default="none")
     parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
     parser.add_argument("--pictures", help="a real picture set to play with in place of the test's")
     args = parser.parse_args()

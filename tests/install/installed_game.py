@@ -68,6 +68,58 @@ def check_screenshots(args, metainfo):
         check(png_size(path) == stated, "%s is %r, not %r" % (path, png_size(path), stated))
 
 
+# The licences' short names in the copyright file, as SPDX writes them in the AppStream metadata.
+SPDX_NAMES = {"GPL-3+": "GPL-3.0-or-later", "OFL-1.1": "OFL-1.1", "CC0-1.0": "CC0-1.0"}
+METAINFO_SOURCE = "packaging/tavilo.metainfo.xml.in"
+
+
+def copyright_paragraphs(path):
+    """The paragraphs of a machine-readable copyright file, each a dict of its fields; a field's
+    continuation lines follow its first line, one per line."""
+    paragraphs = []
+    with open(path, encoding="utf-8") as f:
+        for block in f.read().split("\n\n"):
+            fields, name = {}, None
+            for line in block.splitlines():
+                if line[:1] in (" ", "\t") and name:
+                    fields[name] += "\n" + line.strip()
+                elif ":" in line:
+                    name, _, value = line.partition(":")
+                    fields[name] = value.strip()
+            if fields:
+                paragraphs.append(fields)
+    return paragraphs
+
+
+def check_licences(copyright_path, metainfo):
+    """The copyright file is machine-readable, gives the text of every licence it names, and
+    agrees with the metainfo: the metadata's licence is that of the metainfo's source, and the
+    project's licence is every other licence of the files, joined by AND."""
+    paragraphs = copyright_paragraphs(copyright_path)
+    check(paragraphs and paragraphs[0].get("Format", "").startswith(
+        "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"),
+        "the copyright file is not in the machine-readable format")
+    texts = {fields["License"].split("\n")[0] for fields in paragraphs
+             if "License" in fields and "\n" in fields["License"]}
+    project, metadata = set(), set()
+    for fields in paragraphs:
+        if "Files" not in fields:
+            continue
+        check("License" in fields, "the files %s have no licence" % fields["Files"])
+        names = fields["License"].split("\n")[0].split(" and ")
+        for name in names:
+            check(name in texts, "the copyright file names %s without its text" % name)
+            check(name in SPDX_NAMES, "no SPDX name is known for %s" % name)
+        spdx = {SPDX_NAMES[name] for name in names}
+        (metadata if fields["Files"].split() == [METAINFO_SOURCE] else project).update(spdx)
+
+    root = ElementTree.parse(metainfo).getroot()
+    stated = set(root.findtext("project_license", "").split(" AND "))
+    check(stated == project, "the metainfo's project licence is %r, the files' %r" % (stated, project))
+    stated = {root.findtext("metadata_license", "")}
+    check(stated == metadata, "the metainfo's metadata licence is %r, its source's %r" % (stated, metadata))
+
+
 def scenario_install(args):
     """cmake --install into an empty prefix gives the whole layout, and nothing in odd places."""
     shutil.rmtree(args.prefix, ignore_errors=True)
@@ -111,6 +163,8 @@ def scenario_install(args):
           "no scalable icon")
     check(os.path.isfile(p("share", "man", "man6", "tavilo.6.gz")), "no manual page")
     check(os.path.isfile(p("share", "doc", "tavilo", "copyright")), "no copyright file")
+    check_licences(p("share", "doc", "tavilo", "copyright"),
+                   p("share", "metainfo", args.app_id + ".metainfo.xml"))
 
     top = sorted(os.listdir(args.prefix))
     check(top == ["bin", "lib", "share"], "unexpected folders in the prefix: %r" % top)
@@ -142,12 +196,11 @@ class Display:
 def play(display, command, cwd, env, wm_class=None):
     """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10,
     and returns what the game wrote to its error output. With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
-    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
+    process = e2e.start_program(" ".join(command), command, cwd=cwd, env=env)
     try:
         def window():
             if process.poll() is not None:
-                raise Failure("the game ended early: " + process.stderr.read().decode())
+                raise Failure("the game ended early with exit code %d" % process.returncode)
             found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
                                 "--name", "^Tavilo: Animals$").split()
             return found[0] if found else None
@@ -163,7 +216,7 @@ def play(display, command, cwd, env, wm_class=None):
         wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
         display.run("xdotool", "windowfocus", "--sync", main, "key", "F10")
         check(process.wait(timeout=30) == 0, "the game did not end with exit code 0")
-        return process.stderr.read().decode()
+        return e2e.error_output(process)
     finally:
         if process.poll() is None:
             process.kill()
@@ -260,7 +313,10 @@ def main():
                 shutil.rmtree(root, ignore_errors=True)
     except Failure as failure:
         print("FAIL: " + str(failure), file=sys.stderr)
+        e2e.print_error_logs()
         return 1
+    finally:
+        e2e.remove_error_logs()
     print("PASS: " + args.scenario)
     return 0
 

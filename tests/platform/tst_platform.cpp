@@ -1,15 +1,20 @@
 // own
 #include "accesskeys.h"
+#include "bevelpanel.h"
 #include "bmpbytes.h"
+#include "colors.h"
 #include "errorreport.h"
 #include "messagebox.h"
 #include "messageboxes.h"
 #include "pictures.h"
+#include "startplatform.h"
 #include "tform.h"
 
 // Qt
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +45,31 @@ protected:
     }
 };
 
+// A window that makes its one label when first shown or used, and notes what it made and when.
+class LaterBuiltForm : public TForm
+{
+public:
+    LaterBuiltForm()
+        : TForm(nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
+    {
+        SetClientSize(120, 80);
+    }
+
+    TContent<QLabel*> Label1 { this };
+    int Builds = 0;
+    bool BuiltAtShow = false;
+
+protected:
+    void BuildContents() override
+    {
+        ++Builds;
+        Label1 = new QLabel(QStringLiteral("made"), this);
+        // Using a control while the contents are being made does not make them again.
+        Label1->setObjectName(QStringLiteral("Label1"));
+    }
+    void FormShow() override { BuiltAtShow = findChild<QLabel*>(QStringLiteral("Label1")); }
+};
+
 } // namespace
 
 class TestPlatform : public QObject
@@ -60,6 +90,14 @@ private slots:
     void hideHandlerRunsBeforeTheWindowGoes_data();
     void hideHandlerRunsBeforeTheWindowGoes();
     void secondaryWindowMinimisedAloneComesBack();
+    void contentsAreMadeOnceAtFirstUseOrShowing_data();
+    void contentsAreMadeOnceAtFirstUseOrShowing();
+    void bevelEdgesAreTheLinesOfOnePixel_data();
+    void bevelEdgesAreTheLinesOfOnePixel();
+    void windowsKeepTheirSize_data();
+    void windowsKeepTheirSize();
+    void waylandSessionRunsOnX_data();
+    void waylandSessionRunsOnX();
 };
 
 void TestPlatform::fullStopRule_data()
@@ -321,6 +359,166 @@ void TestPlatform::secondaryWindowMinimisedAloneComesBack()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QVERIFY(secondary.isMinimized());
+}
+
+void TestPlatform::contentsAreMadeOnceAtFirstUseOrShowing_data()
+{
+    QTest::addColumn<bool>("usedFirst");
+    QTest::newRow("shown first") << false;
+    QTest::newRow("used first") << true;
+}
+
+void TestPlatform::contentsAreMadeOnceAtFirstUseOrShowing()
+{
+    QFETCH(bool, usedFirst);
+    LaterBuiltForm form;
+    QStringList done;
+    form.WhenContentsBuilt([&] { done << form.findChild<QLabel*>()->text(); });
+    QCOMPARE(form.Builds, 0);
+    QVERIFY(!form.findChild<QLabel*>());
+
+    if (usedFirst) {
+        const QLabel* label = form.Label1;
+        QVERIFY(label);
+        QCOMPARE(label->parent(), &form);
+        QCOMPARE(form.Builds, 1);
+        QCOMPARE(done, QStringList { QStringLiteral("made") });
+    }
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Builds, 1);
+    QVERIFY(form.BuiltAtShow);
+    // Made before the window was shown, the label is shown with it.
+    QVERIFY(form.Label1->isVisible());
+    QCOMPARE(done, QStringList { QStringLiteral("made") });
+
+    // Once the contents are made, a later request runs at once; nothing is made again.
+    form.WhenContentsBuilt([&] { done << QStringLiteral("later"); });
+    QCOMPARE(done, (QStringList { QStringLiteral("made"), QStringLiteral("later") }));
+    form.hide();
+    form.Show();
+    QCOMPARE(form.Builds, 1);
+}
+
+void TestPlatform::bevelEdgesAreTheLinesOfOnePixel_data()
+{
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::newRow("raised, lowered") << int(TBevel::Raised) << int(TBevel::Lowered);
+    QTest::newRow("lowered, lowered") << int(TBevel::Lowered) << int(TBevel::Lowered);
+    QTest::newRow("raised, none") << int(TBevel::Raised) << int(TBevel::None);
+    QTest::newRow("none, raised") << int(TBevel::None) << int(TBevel::Raised);
+}
+
+void TestPlatform::bevelEdgesAreTheLinesOfOnePixel()
+{
+    // The edges are drawn as a pen of one pixel draws the lines from corner to corner: top and
+    // left first in the light or dark colour, then bottom and right over their corners.
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    TBevelPanel panel(nullptr);
+    panel.BevelOuter = TBevel(outer);
+    panel.BevelInner = TBevel(inner);
+    panel.SetColor(QColor(192, 192, 192));
+    panel.resize(9, 7);
+    const QImage drawn = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(panel.size(), QImage::Format_RGB32);
+    QPainter painter(&expected);
+    QRect rect = expected.rect();
+    painter.fillRect(rect, QColor(192, 192, 192));
+    for (const TBevel bevel : { TBevel(outer), TBevel(inner) }) {
+        if (bevel == TBevel::None)
+            continue;
+        const QColor topLeft = bevel == TBevel::Raised ? clBtnHighlight : clBtnShadow;
+        const QColor bottomRight = bevel == TBevel::Raised ? clBtnShadow : clBtnHighlight;
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+    painter.end();
+    QCOMPARE(drawn, expected);
+}
+
+void TestPlatform::windowsKeepTheirSize_data()
+{
+    QTest::addColumn<bool>("secondary");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("main window maximised") << false << Qt::WindowMaximized;
+    QTest::newRow("main window full screen") << false << Qt::WindowFullScreen;
+    QTest::newRow("secondary window maximised") << true << Qt::WindowMaximized;
+}
+
+void TestPlatform::windowsKeepTheirSize()
+{
+    // A maximise button drawn by the platform (Qt's own title bar on Wayland) would move a fixed
+    // window into the corner of the screen; the window stays as it was.
+    QFETCH(bool, secondary);
+    QFETCH(Qt::WindowState, state);
+    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    owner.SetClientSize(300, 200);
+    TForm other(&owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true);
+    other.SetClientSize(100, 50);
+    owner.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TForm& form = secondary ? other : owner;
+    if (secondary) {
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+    }
+    const QRect before = form.geometry();
+
+    form.setWindowState(state);
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.geometry(), before);
+}
+
+void TestPlatform::waylandSessionRunsOnX_data()
+{
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("xDisplay");
+    QTest::addColumn<QByteArray>("playerPlatform");
+    QTest::addColumn<bool>("platformArgument");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("GNOME on Wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+                                      << QByteArray(":0") << QByteArray() << false
+                                      << QByteArray("xcb");
+    QTest::newRow("Wayland display alone named") << QByteArray("wayland-0") << QByteArray()
+                                                 << QByteArray(":0") << QByteArray() << false
+                                                 << QByteArray("xcb");
+    QTest::newRow("session type alone") << QByteArray() << QByteArray("wayland")
+                                        << QByteArray(":1") << QByteArray() << false
+                                        << QByteArray("xcb");
+    QTest::newRow("empty platform is none") << QByteArray("wayland-0") << QByteArray()
+                                            << QByteArray(":0") << QByteArray("") << false
+                                            << QByteArray("xcb");
+    QTest::newRow("no X display") << QByteArray("wayland-0") << QByteArray("wayland")
+                                  << QByteArray() << QByteArray() << false << QByteArray();
+    QTest::newRow("player's platform") << QByteArray("wayland-0") << QByteArray("wayland")
+                                       << QByteArray(":0") << QByteArray("wayland") << false
+                                       << QByteArray();
+    QTest::newRow("player's argument") << QByteArray("wayland-0") << QByteArray("wayland")
+                                       << QByteArray(":0") << QByteArray() << true << QByteArray();
+    QTest::newRow("X session") << QByteArray() << QByteArray("x11") << QByteArray(":0")
+                               << QByteArray() << false << QByteArray();
+}
+
+void TestPlatform::waylandSessionRunsOnX()
+{
+    // Natively on Wayland nothing can be centred or kept on top; a player's own choice still wins.
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, xDisplay);
+    QFETCH(QByteArray, playerPlatform);
+    QFETCH(bool, platformArgument);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(ChosenPlatform({ waylandDisplay, sessionType, xDisplay, playerPlatform, platformArgument }),
+        chosen);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,4 +1,5 @@
 // own
+#include "appicon.h"
 #include "iconfiles.h"
 
 // Qt
@@ -22,6 +23,8 @@ class TestAppIcons : public QObject
 
 private slots:
     void everySizeIsThePaintersPicture();
+    void windowIconIsThePaintersPicture_data();
+    void windowIconIsThePaintersPicture();
     void iconIsABlueFlowerOnTransparency();
     void svgDrawsTheSameFlower_data();
     void svgDrawsTheSameFlower();
@@ -155,6 +158,31 @@ void TestAppIcons::failureNamesTheFile()
     QString error;
     QVERIFY(!WriteIconTheme(theme.path(), QStringLiteral("game"), &error));
     QVERIFY2(error.contains(QStringLiteral("32x32/apps/game.png")), qPrintable(error));
+}
+
+void TestAppIcons::windowIconIsThePaintersPicture_data()
+{
+    // The sides whose pictures the program keeps from its build, and one it paints when asked.
+    QTest::addColumn<int>("side");
+    for (const int side : AppIconSides)
+        QTest::addRow("%d, kept", side) << side;
+    QTest::newRow("20, painted") << 20;
+}
+
+void TestAppIcons::windowIconIsThePaintersPicture()
+{
+    QFETCH(int, side);
+    QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    PaintAppIcon(painter, QRectF(0.0, 0.0, side, side));
+    painter.end();
+
+    const QImage shown = AppIcon()
+                             .pixmap(QSize(side, side))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, painted);
 }
 
 QTEST_MAIN(TestAppIcons)
