@@ -1,7 +1,6 @@
 #include "boardaccessibility.h"
 
 // own
-#include "colors.h"
 #include "unit1.h"
 
 // Qt
@@ -14,10 +13,8 @@
 
 namespace {
 
-bool IsCleared(const GameState& game, int cell)
-{
-    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
-}
+// Notifications that take turns, so that one still holds its text while the next is shown.
+constexpr int NoticeCount = 3;
 
 // A tile as screen readers see it: a button named by what it shows, without children of its
 // own (its picture is part of it), that a "press" turns as a click would.
@@ -96,6 +93,47 @@ public:
     { }
 };
 
+// The board: the panel that holds the tiles and the score. The caption "Points" is left out,
+// as the score itself reads "Points 120", and so are the notifications that do not show.
+class TBoardPanelAccessible : public QAccessibleWidget
+{
+public:
+    TBoardPanelAccessible(QWidget* panel, QWidget* caption)
+        : QAccessibleWidget(panel, QAccessible::Grouping)
+        , m_caption(caption)
+    { }
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size()
+            ? QAccessible::queryAccessibleInterface(children[index])
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && child != m_caption && !child->isWindow()
+                && (!dynamic_cast<TNotice*>(child) || child->isVisible()))
+                children << child;
+        }
+        return children;
+    }
+
+    QWidget* m_caption;
+};
+
 } // namespace
 
 QAccessibleInterface* TileAccessible(QWidget* widget)
@@ -106,10 +144,9 @@ QAccessibleInterface* TileAccessible(QWidget* widget)
         return new TTileAccessible(panel);
     if (dynamic_cast<TNotice*>(widget))
         return new TNoticeAccessible(widget);
-    // The board: the panel that holds the tiles and the score.
     auto* form = qobject_cast<TForm1*>(widget->window());
     if (form && widget == form->Panel1)
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new TBoardPanelAccessible(widget, form->Label1);
     return nullptr;
 }
 
@@ -122,21 +159,21 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     m_form.Panel1->setAccessibleDescription(
         tr("36 tiles in six rows of six. The arrow keys move between the tiles, "
            "Space or Enter turns one up; F4 shows where a partner lies."));
-    m_notice = new TNotice(m_form.Panel1);
-    m_notice->setObjectName(QStringLiteral("Notice"));
-    m_notice->setGeometry(0, 0, 0, 0);
-    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_notice->setAccessibleName(QStringLiteral("Notice"));
-    m_notice->hide();
+    for (int n = 1; n <= NoticeCount; ++n) {
+        QWidget* notice = new TNotice(m_form.Panel1);
+        notice->setObjectName(QStringLiteral("Notice%1").arg(n));
+        notice->setGeometry(0, 0, 0, 0);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->hide();
+        m_notices << notice;
+    }
 
     for (int cell = 1; cell <= CellCount; ++cell)
         connect(m_form.Image[std::size_t(cell - 1)], &TTileImage::PictureChanged, this,
             [this, cell] { RefreshTile(cell); });
-    for (TTilePanel* panel : m_form.p)
-        connect(panel, &TTilePanel::ColorChanged, this, &TBoardAccessibility::HighlightChanged);
     for (int cell = 1; cell <= CellCount; ++cell)
         m_told[std::size_t(cell - 1)] = TileName(cell);
-    ScoreChanged();
+    ScoreShown();
 }
 
 const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
@@ -151,15 +188,19 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 
 QString TBoardAccessibility::TileName(int cell) const
 {
-    const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
-    const int face = image->ShownFace();
+    const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
     if (face < 0)
         return tr("Tile %1, empty").arg(cell);
     if (face == 0)
         return tr("Tile %1, face down").arg(cell);
-    const QString name = NamesFor(image->ShownSetDir()).Name(face);
-    return IsCleared(m_game, cell) ? tr("Tile %1, %2, matched").arg(cell).arg(name)
-                                   : tr("Tile %1, %2").arg(cell).arg(name);
+    return IsCleared(m_game, cell) ? tr("Tile %1, %2, matched").arg(cell).arg(FaceName(cell))
+                                   : tr("Tile %1, %2").arg(cell).arg(FaceName(cell));
+}
+
+QString TBoardAccessibility::FaceName(int cell) const
+{
+    const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
+    return NamesFor(image->ShownSetDir()).Name(std::max(image->ShownFace(), 1));
 }
 
 QString TBoardAccessibility::TileDescription(int cell) const
@@ -184,31 +225,118 @@ void TBoardAccessibility::RefreshTile(int cell)
     told = std::move(name);
     QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-
-    const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
-    if (face > 0 && !IsCleared(m_game, cell) && m_game.OpenCell != 0 && m_game.OpenCell != cell) {
-        // The second tile of a mismatch shows only for the pause, and the program answers
-        // no one until it is over: the notice keeps its face to be read then.
-        m_mismatchShown = true;
-        const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
-        Announce(
-            tr("Tile %1, %2, no match").arg(cell).arg(NamesFor(image->ShownSetDir()).Name(face)));
-    } else if (face == 0 && m_mismatchShown) {
-        m_mismatchShown = false;
-        m_notice->hide();
-    }
 }
 
 void TBoardAccessibility::Announce(const QString& text)
 {
-    m_notice->setAccessibleName(text);
-    m_notice->show();
+    // The notification shown before keeps its text: a screen reader may not have read it yet.
+    QWidget* notice = m_notices[m_nextNotice];
+    m_nextNotice = (m_nextNotice + 1) % m_notices.size();
+    for (QWidget* other : std::as_const(m_notices)) {
+        if (other != notice)
+            other->hide();
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
 }
 
-void TBoardAccessibility::ScoreChanged()
+void TBoardAccessibility::ClearNotices()
+{
+    for (QWidget* notice : std::as_const(m_notices)) {
+        notice->hide();
+        notice->setAccessibleName(QString());
+    }
+}
+
+void TBoardAccessibility::ScoreShown()
 {
     const QString score = m_form.Label2->text();
     m_form.Label2->setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
+}
+
+void TBoardAccessibility::GameDealt()
+{
+    ClearNotices();
+    m_scoreTold = false;
+    m_hintEnded = false;
+    // The first deal comes before the window shows; the window's own name tells of it.
+    if (m_form.isVisible())
+        Announce(tr("New game, Points %1").arg(m_game.Score));
+}
+
+void TBoardAccessibility::TileTurnedUp(int cell)
+{
+    ClearNotices();
+    m_hintEnded = false;
+    // The second tile of a turn is told with the turn's result.
+    if (m_game.OpenCell == cell)
+        Announce(TileName(cell));
+}
+
+void TBoardAccessibility::PairFound(int, int second)
+{
+    m_scoreTold = true;
+    Announce(
+        tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+}
+
+void TBoardAccessibility::MismatchShown(int, int second)
+{
+    // The program answers no one during the pause, and a screen reader gives up on a program
+    // that does not answer within a moment: the mismatch is told as the pause ends, as it was
+    // when the second face showed.
+    m_scoreTold = true;
+    m_mismatch = tr("Tile %1, %2, no match. Points %3")
+                     .arg(second)
+                     .arg(FaceName(second))
+                     .arg(m_game.Score);
+}
+
+void TBoardAccessibility::MismatchTurnedBack(int, int)
+{
+    Announce(m_mismatch);
+    m_mismatch.clear();
+}
+
+void TBoardAccessibility::HintShown(const QList<int>& cells)
+{
+    ClearNotices();
+    QList<int> sorted = cells;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList numbers;
+    for (const int cell : sorted)
+        numbers << QString::number(cell);
+    m_hint = numbers.size() == 1
+        ? tr("Hint: tile %1").arg(numbers.front())
+        : tr("Hint: tiles %1 and %2")
+              .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")), numbers.back());
+}
+
+void TBoardAccessibility::HintEnded()
+{
+    // Told once the highlight is over and the program answers again, as the mismatch is.
+    Announce(m_hint);
+    m_hintEnded = true;
+}
+
+void TBoardAccessibility::ScoreChanged(std::int32_t score)
+{
+    if (m_scoreTold) {
+        m_scoreTold = false;
+        return;
+    }
+    if (m_hintEnded) {
+        m_hintEnded = false;
+        Announce(tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score));
+        return;
+    }
+    Announce(tr("Points %1").arg(score));
+}
+
+void TBoardAccessibility::GameOver(std::int32_t score)
+{
+    Announce(tr("All pairs found. Your final score: %1 points.").arg(score));
 }
 
 void TBoardAccessibility::Press(int cell)
@@ -216,33 +344,4 @@ void TBoardAccessibility::Press(int cell)
     // The press waits for the event loop, as a click does: the screen reader gets its answer at
     // once, and a press during a mismatch pause counts after the turn.
     QTimer::singleShot(0, &m_form, [this, cell] { m_form.ImageClick(cell); });
-}
-
-void TBoardAccessibility::HighlightChanged()
-{
-    QList<int> cells;
-    for (const TTilePanel* panel : m_form.p) {
-        if (panel->Color() == clBlue)
-            cells << panel->Cell;
-    }
-    if (cells.isEmpty()) {
-        m_highlighted.clear();
-        m_notice->hide();
-        return;
-    }
-    // Screen readers may ask for the text only once the highlight is over; it keeps naming
-    // every tile the highlight coloured while the tiles turn grey one by one.
-    const bool growing = std::all_of(
-        m_highlighted.begin(), m_highlighted.end(), [&](int cell) { return cells.contains(cell); });
-    if (!growing)
-        return;
-    m_highlighted = cells;
-    QStringList numbers;
-    for (const int cell : cells)
-        numbers << QString::number(cell);
-    const QString text = numbers.size() == 1
-        ? tr("Hint: tile %1").arg(numbers.front())
-        : tr("Hint: tiles %1 and %2")
-              .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")), numbers.back());
-    Announce(text);
 }

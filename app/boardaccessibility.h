@@ -19,9 +19,16 @@ class TForm1;
 // button named by its number and what it shows: "Tile 7, face down", "Tile 7, fox" once turned
 // up, "Tile 7, fox, matched" once cleared; nothing of a face-down tile tells its face. A face's
 // name comes from the set's "names.txt", else it is "picture 12". The score reads "Points 120".
-// A notification names the tiles the hint colours, and the second tile of a mismatch while it
-// shows ("Tile 9, cat, no match").
-class TBoardAccessibility : public QObject
+//
+// What happens is announced as the rules report it, each step once, through notifications that
+// screen readers speak as they appear: the face of a tile as it turns up ("Tile 8, fox"), the
+// second tile with the result and the new score ("Tile 9, cat, no match. Points 80"), the tiles
+// the hint coloured and then its cost, a new game, the end with the final score. The program
+// answers no one during the mismatch's pause and the hint's highlight, so those are told as the
+// pause ends. A screen reader reads a notification's text only some time after it appears, so
+// each announcement has a notification of its own and keeps its text until the next turn, hint
+// or deal: then every text that names a face is emptied.
+class TBoardAccessibility : public QObject, public IGameEvents
 {
     Q_OBJECT
 
@@ -30,30 +37,51 @@ public:
 
     QString TileName(int cell) const;
     QString TileDescription(int cell) const;
-    // The notification shown while the hint colours tiles or a mismatched pair shows.
-    QWidget* Notice() const { return m_notice; }
+    // The notifications, which take turns; at most one shows.
+    const QList<QWidget*>& Notices() const { return m_notices; }
 
     // Names every tile anew and tells screen readers of those whose name changed.
     void Refresh();
     // The same for one tile, whose picture changed: no other tile's name depends on it.
     void RefreshTile(int cell);
-    void ScoreChanged();
+    // The score display shows a new number.
+    void ScoreShown();
+
+    // IGameEvents
+    void GameDealt() override;
+    void TileTurnedUp(int cell) override;
+    void PairFound(int first, int second) override;
+    void MismatchShown(int first, int second) override;
+    void MismatchTurnedBack(int first, int second) override;
+    void HintShown(const QList<int>& cells) override;
+    void HintEnded() override;
+    void ScoreChanged(std::int32_t score) override;
+    void GameOver(std::int32_t score) override;
 
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
     // readers' "press" comes here.
     void Press(int cell);
 
 private:
-    void HighlightChanged();
+    // What the face of cell is called.
+    QString FaceName(int cell) const;
     void Announce(const QString& text);
+    // Empties and hides every notification.
+    void ClearNotices();
+
     const FaceNames& NamesFor(const QString& setDir) const;
 
     TForm1& m_form;
     const GameState& m_game;
     std::array<QString, CellCount> m_told;
-    QWidget* m_notice = nullptr;
-    bool m_mismatchShown = false;
-    QList<int> m_highlighted;
+    QList<QWidget*> m_notices;
+    qsizetype m_nextNotice = 0;
+    // The score change that follows is part of what was just announced.
+    bool m_scoreTold = false;
+    bool m_hintEnded = false;
+    // What the mismatch and the hint tell once their pause is over.
+    QString m_mismatch;
+    QString m_hint;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

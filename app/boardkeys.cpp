@@ -9,22 +9,6 @@
 // Std
 #include <algorithm>
 
-namespace {
-
-bool IsCleared(const GameState& game, int cell)
-{
-    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
-}
-
-// True when a click on cell would turn it now.
-bool WouldTurn(const GameState& game, int cell)
-{
-    return game.InputState == Ready && cell >= 1 && cell <= CellCount && !IsCleared(game, cell)
-        && cell != game.OpenCell;
-}
-
-} // namespace
-
 TBoardKeys::TBoardKeys(TForm1& form, const GameState& game)
     : QObject(&form)
     , m_form(form)
@@ -37,7 +21,7 @@ TBoardKeys::TBoardKeys(TForm1& form, const GameState& game)
 
 void TBoardKeys::MouseClick(int cell)
 {
-    if (!WouldTurn(m_game, cell))
+    if (!ClickWouldTurn(m_game, cell))
         return;
     m_startCell = cell;
     HideFrame();
@@ -62,7 +46,7 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
         return false;
     // While a turn, the hint or another window holds the game, the board's keys are dropped
     // as its clicks are. A held key turns one tile, as a held mouse button does.
-    if (m_game.InputState != Ready || (turn && event->isAutoRepeat()))
+    if (!InputAccepted(m_game) || (turn && event->isAutoRepeat()))
         return true;
 
     if (m_focusCell == 0) {

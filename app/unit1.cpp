@@ -69,7 +69,6 @@ TTilePanel::TTilePanel(QWidget* parent, int cell)
 void TTilePanel::SetColor(PanelColor color)
 {
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
-    emit ColorChanged();
 }
 
 TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
@@ -99,8 +98,15 @@ TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
     Label2->setAutoFillBackground(true);
     BoardKeys = new TBoardKeys(*this, m_game);
     BoardAccessibility = new TBoardAccessibility(*this, m_game);
+    m_game.Events = BoardAccessibility;
 
     Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    if (m_game.Events == BoardAccessibility)
+        m_game.Events = nullptr;
 }
 
 void TForm1::CreateMenu()
@@ -216,7 +222,7 @@ void TForm1::SetScoreCaption(const QString& caption)
 {
     Label2->setText(caption);
     Label2->adjustSize();
-    BoardAccessibility->ScoreChanged();
+    BoardAccessibility->ScoreShown();
 }
 
 void TForm1::SetHintEnabled(bool enabled) { Showmeplease1->setEnabled(enabled); }

@@ -58,9 +58,6 @@ public:
     TTilePanel(QWidget* parent, int cell);
     void SetColor(PanelColor color) override;
     const int Cell;
-
-signals:
-    void ColorChanged();
 };
 
 class TBoardAccessibility;
@@ -75,6 +72,9 @@ class TForm1 : public TForm, public IGameHost
 
 public:
     TForm1(GameState& game, TLeadersRecord& leadersRecord);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // The secondary windows, created after this one: leaders, name entry, options, About.
     TForm* Form2 = nullptr;

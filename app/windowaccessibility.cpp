@@ -16,12 +16,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+
+// Std
+#include <algorithm>
 
 namespace {
 
@@ -178,6 +184,63 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 };
 
+// The heading of the ranks, which the window does not show: screen readers name every column.
+class TRankHeaderAccessible : public QAccessibleInterface
+{
+public:
+    explicit TRankHeaderAccessible(QWidget* table)
+        : m_table(table)
+    { }
+
+    bool isValid() const override { return !m_table.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return m_table ? m_table->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_table ? QAccessible::queryAccessibleInterface(m_table) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QCoreApplication::translate("TForm3", "Rank") : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> m_table;
+};
+
+// The one rank heading of each leaders table, made when first asked for; the accessibility
+// framework owns it from then on.
+QAccessibleInterface* RankHeader(QWidget* table)
+{
+    static QHash<QWidget*, QAccessible::Id> ids;
+    const auto found = ids.constFind(table);
+    if (found != ids.constEnd()) {
+        if (QAccessibleInterface* header = QAccessible::accessibleInterface(*found);
+            header && header->isValid())
+            return header;
+    }
+    auto* header = new TRankHeaderAccessible(table);
+    ids.insert(table, QAccessible::registerAccessibleInterface(header));
+    return header;
+}
+
 // A label in another role than a label's, named by its text.
 class TLabelAccessible : public QAccessibleWidget
 {
@@ -212,13 +275,14 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        // The window's headings stand over the names and the points; the ranks have none.
-        const char* heading = columnIndex() == 1 ? "Label7"
-            : columnIndex() == 2                 ? "Label8"
-                                                 : nullptr;
+        // The window's headings stand over the names and the points; the ranks have one that
+        // only screen readers see.
         QWidget* table = widget()->parentWidget();
-        if (!heading || !table)
+        if (!table)
             return {};
+        if (columnIndex() == 0)
+            return { RankHeader(table) };
+        const char* heading = columnIndex() == 1 ? "Label7" : "Label8";
         auto* label = table->findChild<QLabel*>(QString::fromLatin1(heading));
         return label ? QList<QAccessibleInterface*> { QAccessible::queryAccessibleInterface(label) }
                      : QList<QAccessibleInterface*> {};
@@ -229,6 +293,66 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
+};
+
+// The leaders table walked from the keyboard: Tab and the arrow keys move the focus from cell
+// to cell, row by row, so a screen reader reads each with its heading. The cells draw no focus,
+// take none from the mouse, and pass every other key to the window: Enter still closes it.
+class TLeadersKeys : public QObject
+{
+public:
+    explicit TLeadersKeys(TForm3& form)
+        : QObject(&form)
+        , m_form(form)
+    {
+        QWidget* previous = nullptr;
+        for (int row = 0; row < LeaderRows; ++row) {
+            for (int column = 0; column < LeaderColumns; ++column) {
+                QLabel* cell = Cell(row, column);
+                cell->setFocusPolicy(Qt::TabFocus);
+                cell->installEventFilter(this);
+                if (previous)
+                    QWidget::setTabOrder(previous, cell);
+                previous = cell;
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const CellPlace at = LeadersCellOf(watched->objectName());
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || at.Row < 0)
+            return false;
+        int row = at.Row;
+        int column = at.Column;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            row = std::max(0, row - 1);
+            break;
+        case Qt::Key_Down:
+            row = std::min(LeaderRows - 1, row + 1);
+            break;
+        case Qt::Key_Left:
+            column = std::max(0, column - 1);
+            break;
+        case Qt::Key_Right:
+            column = std::min(LeaderColumns - 1, column + 1);
+            break;
+        default:
+            return false;
+        }
+        Cell(row, column)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QLabel* Cell(int row, int column) const { return LeadersCellLabel(m_form.Panel1, row, column); }
+
+    TForm3& m_form;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
@@ -258,11 +382,39 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Keeps a window's description for its first showing: screen readers read it whenever the
+// window becomes active, and a player who comes back to the window knows it already.
+class TDescribeOnce : public QObject
+{
+public:
+    explicit TDescribeOnce(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        m_window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WindowDeactivate
+            && m_window.isVisible()) {
+            m_window.removeEventFilter(this);
+            m_window.setAccessibleDescription(QString());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+};
+
 void NameMainWindow(TForm1& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
         "A memory game of pairs: turn up two tiles at a time; a pair stays up and "
         "earns 100 points, a mismatch costs 10 and turns back."));
+    new TDescribeOnce(form);
     form.Label2->setAccessibleDescription(
         QCoreApplication::translate("WindowAccessibility", "The points of the game in progress"));
 }
@@ -270,8 +422,8 @@ void NameMainWindow(TForm1& form)
 void NameLeadersWindow(TForm3& form)
 {
     form.setAccessibleName(QCoreApplication::translate("WindowAccessibility", "Leaders"));
-    form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
-        "The ten best results. Enter, OK or a click anywhere closes the window."));
+    form.setAccessibleDescription(
+        QCoreApplication::translate("TForm3", "Enter, OK or a click anywhere closes the window."));
     // The controls are named once the window has made them.
     form.WhenContentsBuilt([&form] {
         form.Panel1->setAccessibleName(
@@ -282,6 +434,7 @@ void NameLeadersWindow(TForm3& form)
             "WindowAccessibility", "Empties the table once you confirm"));
         form.SpeedButton2->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
+        new TLeadersKeys(form);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt
+#include <QList>
 #include <QString>
 
 // Std
@@ -72,4 +73,29 @@ public:
     // As ITile::LoadPicture.
     virtual void LoadPicture(const QString& fileName) = 0;
     virtual void SetPanelCaption(const QString& caption) = 0;
+};
+
+// What the rules tell of the game as it happens, in the order a player sees it: a screen reader
+// follows the game through these rather than guessing from the tiles and the score. Cells are 1
+// to 36; each score is the new one.
+class IGameEvents
+{
+public:
+    virtual ~IGameEvents() = default;
+    // A new game lies face down, the score at 0.
+    virtual void GameDealt() = 0;
+    // The face of cell shows: the first or the second tile of a turn.
+    virtual void TileTurnedUp(int cell) = 0;
+    // The second tile matched the waiting one: both stay up.
+    virtual void PairFound(int first, int second) = 0;
+    // The second tile did not match; both show for the pause.
+    virtual void MismatchShown(int first, int second) = 0;
+    // After the pause both show their backs again.
+    virtual void MismatchTurnedBack(int first, int second) = 0;
+    // The hint colours these cells, and then their colour is gone.
+    virtual void HintShown(const QList<int>& cells) = 0;
+    virtual void HintEnded() = 0;
+    virtual void ScoreChanged(std::int32_t score) = 0;
+    // The last pair is found, before the congratulation.
+    virtual void GameOver(std::int32_t score) = 0;
 };

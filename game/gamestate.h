@@ -57,6 +57,8 @@ struct GameState
     // Which picture the options preview shows next: 0 the back, n face n.
     std::int32_t PreviewFrame = 0;
     LcgRandom Rng;
+    // Told of what happens in the game, when set.
+    IGameEvents* Events = nullptr;
 };
 
 // The back picture as each place has always asked for it: the deal, a turn, the options preview.
@@ -69,6 +71,30 @@ inline constexpr char BackInPreview[] = "space.bmp";
 inline bool InputAccepted(const GameState& game)
 {
     return game.InputState == Ready && game.Passes == 0;
+}
+
+// Whether cell is matched.
+inline bool IsCleared(const GameState& game, int cell)
+{
+    for (const std::uint8_t cleared : game.Cleared) {
+        if (cleared != 0 && cleared == cell)
+            return true;
+    }
+    return false;
+}
+
+// Whether a click on the picture of cell would turn it now.
+inline bool ClickWouldTurn(const GameState& game, int cell)
+{
+    return InputAccepted(game) && cell >= 1 && cell <= CellCount && !IsCleared(game, cell)
+        && cell != game.OpenCell;
+}
+
+// Tells the game's listener, if there is one.
+template <class Tell> void Report(const GameState& game, Tell tell)
+{
+    if (game.Events)
+        tell(*game.Events);
 }
 
 // Runs pass (which lets the waiting window messages through) as a pass of message processing:

@@ -1,7 +1,6 @@
 #include "hint.h"
 
 // Std
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -19,7 +18,7 @@ int PartnerOf(const GameState& game, int cell)
 int LowestUnmatchedCell(const GameState& game)
 {
     for (int i = 1; i <= CellCount; ++i) {
-        if (std::find(game.Cleared.begin(), game.Cleared.end(), i) == game.Cleared.end())
+        if (!IsCleared(game, i))
             return i;
     }
     return 0;
@@ -29,10 +28,12 @@ void Flash(GameState& game, IGameHost& host, std::initializer_list<int> cells)
 {
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::Blue);
+    Report(game, [cells](IGameEvents& events) { events.HintShown(QList<int>(cells)); });
     DuringPass(game, [&host] { host.ProcessMessages(); });
     host.Sleep(HintMilliseconds);
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::MedGray);
+    Report(game, [](IGameEvents& events) { events.HintEnded(); });
     DuringPass(game, [&host] { host.ProcessMessages(); });
 }
 
@@ -41,6 +42,7 @@ void Charge(GameState& game, IGameHost& host)
     game.InputState = Ready;
     game.Score -= HintCost;
     host.SetScoreCaption(QString::number(game.Score));
+    Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
 }
 
 } // namespace

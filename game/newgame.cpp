@@ -47,4 +47,5 @@ void NewGame(GameState& game, IGameHost& host)
     }
     game.Score = 0;
     host.SetScoreCaption(QString::number(game.Score));
+    Report(game, [](IGameEvents& events) { events.GameDealt(); });
 }

@@ -4,24 +4,24 @@
 #include <QCoreApplication>
 
 // Std
-#include <algorithm>
 #include <exception>
 
 namespace {
-
-bool IsCleared(const GameState& game, int cell)
-{
-    return std::find(game.Cleared.begin(), game.Cleared.end(), cell) != game.Cleared.end();
-}
 
 void ShowScore(GameState& game, IGameHost& host)
 {
     host.SetScoreCaption(QString::number(game.Score));
 }
 
+void ReportScore(const GameState& game)
+{
+    Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
+}
+
 void EndOfGame(GameState& game, IGameHost& host)
 {
     game.InputState = Busy;
+    Report(game, [&game](IGameEvents& events) { events.GameOver(game.Score); });
     DuringPass(game, [&host] {
         host.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"), QString(),
             MessageKind::Plain);
@@ -55,6 +55,7 @@ void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uin
     }
     game.OpenCell = 0;
     ShowScore(game, host);
+    ReportScore(game);
     game.InputState = Ready;
 }
 
@@ -62,8 +63,7 @@ void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uin
 
 void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
 {
-    if (!InputAccepted(game) || cell < 1 || cell > CellCount || IsCleared(game, cell)
-        || cell == game.OpenCell)
+    if (!ClickWouldTurn(game, cell))
         return;
 
     const TurnStart start { game.Score, game.Cleared, game.ClearedCount, game.OpenCell };
@@ -72,12 +72,18 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+            Report(game, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
             ShowScore(game, host);
             game.Cleared[++game.ClearedCount] = game.OpenCell;
             game.Cleared[++game.ClearedCount] = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+            Report(game, [&game, cell](IGameEvents& events) {
+                events.TileTurnedUp(cell);
+                events.PairFound(game.OpenCell, cell);
+                events.ScoreChanged(game.Score);
+            });
             game.OpenCell = 0;
             if (game.ClearedCount == CellCount)
                 EndOfGame(game, host);
@@ -87,10 +93,18 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
             // The second face must be on screen before the pause blocks the thread.
             game.Tiles[cell]->Update();
+            Report(game, [&game, cell](IGameEvents& events) {
+                events.TileTurnedUp(cell);
+                events.MismatchShown(game.OpenCell, cell);
+                events.ScoreChanged(game.Score);
+            });
             DuringPass(game, [&host] { host.ProcessMessages(); });
             host.Sleep(game.Delay);
             game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenTurning));
             game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, BackWhenTurning));
+            Report(game, [&game, cell](IGameEvents& events) {
+                events.MismatchTurnedBack(game.OpenCell, cell);
+            });
             game.OpenCell = 0;
         }
         game.InputState = Ready;

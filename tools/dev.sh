@@ -36,11 +36,12 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt
 # that play the game there, the emoji font the picture tool draws with, and Python for the
 # end-to-end driver; GNOME's mutter with XWayland and weston with Qt's Wayland platform, for the
 # runs on Wayland; the accessibility bus with its Python bindings, through which the tests read
-# the game as a screen reader does; the validators of the desktop entry and the AppStream
-# metadata, which check the installed game; clang-tidy for tools/tidy.sh.
+# the game as a screen reader does, and Debian's screen reader itself with its speech (Orca,
+# speech-dispatcher, espeak-ng), which plays a whole game by ear; the validators of the desktop
+# entry and the AppStream metadata, which check the installed game; clang-tidy for tools/tidy.sh.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm mutter xwayland weston
-    qt6-wayland python3 fonts-noto-color-emoji dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream clang-tidy)
+    qt6-wayland python3 fonts-noto-color-emoji dbus at-spi2-core python3-pyatspi orca
+    speech-dispatcher espeak-ng desktop-file-utils appstream clang-tidy)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)

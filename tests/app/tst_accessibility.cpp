@@ -14,6 +14,7 @@
 // Qt
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 // Std
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -54,8 +56,12 @@ private slots:
     void namesAreCurrentWhileTheMismatchShows();
     void scoreReadsPoints();
     void hintsHighlightIsAnnounced();
+    void turnsAreAnnounced_data();
+    void turnsAreAnnounced();
+    void aMismatchIsForgottenAtTheNextTurn();
     void pressingATileTurnsItAsAClick();
     void leadersWindowReadsAsATable();
+    void leadersTableIsWalkedByKeys();
     void optionsListSliderAndButtonsAreNamed();
     void noControlIsLeftNameless();
 
@@ -87,6 +93,20 @@ private:
             file.remove();
         }
         return set;
+    }
+    // What the notifications hold: the one that shows, then every other that is not empty.
+    QStringList announced()
+    {
+        QStringList shown;
+        QStringList kept;
+        for (QWidget* notice : form().BoardAccessibility->Notices()) {
+            const QString name = NameOf(notice);
+            if (notice->isVisible())
+                shown << name;
+            else if (!name.isEmpty())
+                kept << name;
+        }
+        return shown + kept;
     }
     QString faceWords(int face) const { return QStringLiteral("face %1 word").arg(face); }
     QByteArray everyFaceNamed() const
@@ -265,32 +285,107 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
-    QWidget* notice = form().BoardAccessibility->Notice();
-    QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
-    QVERIFY(!notice->isVisible());
-    const auto duringHint = [&](QString* name) {
+    const QList<QWidget*> notices = form().BoardAccessibility->Notices();
+    for (QWidget* notice : notices) {
+        QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
+        QVERIFY(!notice->isVisible());
+        // The screen shows nothing of them.
+        QVERIFY(notice->geometry().isEmpty());
+    }
+    const auto shownNotices = [notices] {
+        QStringList shown;
+        for (QWidget* notice : notices) {
+            if (notice->isVisible())
+                shown << NameOf(notice);
+        }
+        return shown;
+    };
+    const auto duringHint = [&](QStringList* shown) {
         QMetaObject::invokeMethod(
-            this,
-            [name, notice] {
-                if (notice->isVisible())
-                    *name = NameOf(notice);
-            },
-            Qt::QueuedConnection);
+            this, [shown, &shownNotices] { *shown = shownNotices(); }, Qt::QueuedConnection);
         QTest::keyClick(&form(), Qt::Key_F4);
     };
 
-    QString announced;
-    duringHint(&announced);
-    QCOMPARE(announced, QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)));
-    QVERIFY(!notice->isVisible());
+    // Nothing is told while the highlight holds the program, which answers no one then; once
+    // it is over, the tiles, and then the cost, while the hint's own notice still holds what it
+    // said for a late reader.
+    QStringList during;
+    duringHint(&during);
+    QCOMPARE(during, QStringList {});
+    QCOMPARE(announced(),
+        (QStringList { QStringLiteral("The hint cost 75 points. Points -75"),
+            QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)) }));
 
     clickTile(3);
-    announced.clear();
-    duringHint(&announced);
-    QCOMPARE(announced, QStringLiteral("Hint: tile %1").arg(partnerOf(3)));
-    QVERIFY(!notice->isVisible());
-    // The screen shows nothing of it.
-    QVERIFY(notice->geometry().isEmpty());
+    duringHint(&during);
+    QCOMPARE(during, QStringList {});
+    QCOMPARE(announced(),
+        (QStringList { QStringLiteral("The hint cost 75 points. Points -150"),
+            QStringLiteral("Hint: tile %1").arg(partnerOf(3)) }));
+}
+
+void TestAccessibility::turnsAreAnnounced_data()
+{
+    QTest::addColumn<bool>("pair");
+    QTest::newRow("pair") << true;
+    QTest::newRow("mismatch") << false;
+}
+
+// Each step once, from the face of the first tile to the score after the second.
+void TestAccessibility::turnsAreAnnounced()
+{
+    QFETCH(bool, pair);
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(announced(), QStringList { QStringLiteral("New game, Points 0") });
+    game().Delay = 0;
+    const int second = pair ? partnerOf(1) : nonPartnerOf(1);
+    clickTile(1);
+    QCOMPARE(announced(),
+        QStringList { QStringLiteral("Tile 1, %1").arg(faceWords(game().Faces[1])) });
+    clickTile(second);
+    const QString face = faceWords(game().Faces[second]);
+    QCOMPARE(announced(),
+        QStringList { pair ? QStringLiteral("Tile %1, %2, pair. Points 100").arg(second).arg(face)
+                           : QStringLiteral("Tile %1, %2, no match. Points -10")
+                                 .arg(second)
+                                 .arg(face) });
+}
+
+// The mismatch stays announced for a screen reader that asks late, but no longer than until
+// the next tile turns: then nothing in the tree tells a face that lies face down.
+void TestAccessibility::aMismatchIsForgottenAtTheNextTurn()
+{
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    game().Delay = 0;
+    const int second = nonPartnerOf(1);
+    clickTile(1);
+    clickTile(second);
+    QCOMPARE(tile(second)->text(QAccessible::Name),
+        QStringLiteral("Tile %1, face down").arg(second));
+    QVERIFY(announced().join(QLatin1Char('|')).contains(faceWords(game().Faces[second])));
+
+    const int next = second == 2 ? 3 : 2;
+    clickTile(next);
+    QCOMPARE(announced(),
+        QStringList { QStringLiteral("Tile %1, %2").arg(next).arg(faceWords(game().Faces[next])) });
+    for (const int cell : { 1, second }) {
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+            const QString name = iface->text(QAccessible::Name);
+            QVERIFY2(!name.contains(faceWords(game().Faces[cell])) || game().Faces[cell]
+                         == game().Faces[next],
+                qPrintable(name));
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i));
+        };
+        walk(Accessible(&form()));
+    }
+    // A hint and a deal forget the face just turned up as well.
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(announced(), QStringList { QStringLiteral("New game, Points 0") });
 }
 
 void TestAccessibility::pressingATileTurnsItAsAClick()
@@ -345,6 +440,14 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QCOMPARE(NameOf(leaders.SpeedButton2), QStringLiteral("OK"));
     QVERIFY(!Accessible(leaders.SpeedButton1)->text(QAccessible::Description).isEmpty());
 
+    // The ranks have a heading that only screen readers see.
+    const QList<QAccessibleInterface*> rankHeading = cells->cellAt(3, 0)->tableCellInterface()
+                                                         ->columnHeaderCells();
+    QCOMPARE(rankHeading.size(), 1);
+    QCOMPARE(rankHeading.front()->text(QAccessible::Name), QStringLiteral("Rank"));
+    QCOMPARE(rankHeading.front()->role(), QAccessible::ColumnHeader);
+    QCOMPARE(rankHeading.front()->parent(), table);
+
     // The table reads what the file holds when the window opens.
     QTest::keyClick(&leaders, Qt::Key_Return);
     QTRY_VERIFY(!leaders.isVisible());
@@ -363,6 +466,45 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Ada"));
     QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("300"));
     QTest::keyClick(&leaders, Qt::Key_Return);
+}
+
+// Tab and the arrow keys move the focus over the cells; Enter still closes the window, Escape
+// still does not.
+void TestAccessibility::leadersTableIsWalkedByKeys()
+{
+    start();
+    QTest::keyClick(&form(), Qt::Key_F3);
+    TForm3& leaders = *m_fixture->Running->Form3;
+    QTRY_VERIFY(leaders.isVisible());
+    leaders.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&leaders));
+    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(press(Qt::Key_Right), leaders.NameLabels[0]);
+    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
+    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
+    QCOMPARE(press(Qt::Key_Down), leaders.PointsLabels[1]);
+    QCOMPARE(press(Qt::Key_Left), leaders.NameLabels[1]);
+    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
+    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
+    QCOMPARE(press(Qt::Key_Tab), leaders.PointsLabels[0]);
+    QCOMPARE(press(Qt::Key_Tab), leaders.RankLabels[1]);
+    for (int row = 1; row < 12; ++row)
+        press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), leaders.RankLabels[9]);
+    // Row 8's rank is the one label out of the numbering.
+    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[8]);
+    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[7]);
+    QVERIFY(Accessible(leaders.RankLabels[7])->state().focused);
+
+    press(Qt::Key_Escape);
+    QVERIFY(leaders.isVisible());
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!leaders.isVisible());
 }
 
 void TestAccessibility::optionsListSliderAndButtonsAreNamed()

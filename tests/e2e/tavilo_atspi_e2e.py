@@ -124,6 +124,8 @@ def scenario_tree(args, display):
             check(tile.childCount == 0, "tile %d has children" % cell)
         labels = [o.name for o in reader.walk() if o.getRoleName() == "label"]
         check("Points 0" in labels, "no score label reads Points 0: %r" % labels)
+        # The score's caption would read it twice ("Points Points 0").
+        check("Points" not in labels, "a label reads Points alone: %r" % labels)
         nameless = ["%s under %s" % (o.getRoleName(), o.parent.name) for o in reader.walk()
                     if o.getRoleName() == "filler" and not o.name]
         check(not nameless, "nameless fillers: %r" % nameless)
@@ -169,7 +171,7 @@ def scenario_turn(args, display):
             reader.pump()
             said = [ev[3] for ev in reader.events if ev[0] == "object:state-changed:showing"
                     and ev[1] == 1 and ev[2] == "notification"]
-            check(said and re.match(r"Tile 2, colour \d+, no match$", said[-1] or ""),
+            check(said and re.match(r"Tile 2, colour \d+, no match\. Points -10$", said[-1] or ""),
                   "the mismatch was announced as %r" % said)
         display.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")

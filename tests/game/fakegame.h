@@ -124,6 +124,47 @@ private:
     CallLog& m_log;
 };
 
+// Records what the rules report, in the same log as the calls (each line starting "> "), so a
+// test sees where each report falls among the pictures, the pauses and the message boxes.
+class FakeEvents : public IGameEvents
+{
+public:
+    explicit FakeEvents(CallLog& log)
+        : m_log(log)
+    { }
+
+    void GameDealt() override { m_log << QStringLiteral("> dealt"); }
+    void TileTurnedUp(int cell) override { m_log << QStringLiteral("> up %1").arg(cell); }
+    void PairFound(int first, int second) override
+    {
+        m_log << QStringLiteral("> pair %1 %2").arg(first).arg(second);
+    }
+    void MismatchShown(int first, int second) override
+    {
+        m_log << QStringLiteral("> no match %1 %2").arg(first).arg(second);
+    }
+    void MismatchTurnedBack(int first, int second) override
+    {
+        m_log << QStringLiteral("> back %1 %2").arg(first).arg(second);
+    }
+    void HintShown(const QList<int>& cells) override
+    {
+        QStringList numbers;
+        for (const int cell : cells)
+            numbers << QString::number(cell);
+        m_log << QStringLiteral("> hint %1").arg(numbers.join(QLatin1Char(' ')));
+    }
+    void HintEnded() override { m_log << QStringLiteral("> hint over"); }
+    void ScoreChanged(std::int32_t score) override
+    {
+        m_log << QStringLiteral("> points %1").arg(score);
+    }
+    void GameOver(std::int32_t score) override { m_log << QStringLiteral("> over %1").arg(score); }
+
+private:
+    CallLog& m_log;
+};
+
 // The options window's preview picture and the panel beneath it.
 class FakePreview : public IPreview
 {
@@ -164,6 +205,7 @@ struct FakeBoard
     std::array<FakeTile, CellCount> Tiles = MakeAll<FakeTile>(Log);
     std::array<FakePanel, CellCount> Panels = MakeAll<FakePanel>(Log);
     FakePreview Preview { Log };
+    FakeEvents Events { Log };
     GameState Game;
 
     FakeBoard()
@@ -181,6 +223,9 @@ struct FakeBoard
         Host.Watched = &Game;
     }
     FakeBoard(const FakeBoard&) = delete;
+
+    // Lets the rules' reports into the log.
+    void Listen() { Game.Events = &Events; }
 
     FakeTile& Tile(int cell) { return Tiles[std::size_t(cell - 1)]; }
     FakePanel& Panel(int cell) { return Panels[std::size_t(cell - 1)]; }
