@@ -277,8 +277,7 @@ void TBoardAccessibility::TileTurnedUp(int cell)
 void TBoardAccessibility::PairFound(int, int second)
 {
     m_scoreTold = true;
-    Announce(
-        tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+    Announce(tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
 }
 
 void TBoardAccessibility::MismatchShown(int, int second)
@@ -287,10 +286,8 @@ void TBoardAccessibility::MismatchShown(int, int second)
     // that does not answer within a moment: the mismatch is told as the pause ends, as it was
     // when the second face showed.
     m_scoreTold = true;
-    m_mismatch = tr("Tile %1, %2, no match. Points %3")
-                     .arg(second)
-                     .arg(FaceName(second))
-                     .arg(m_game.Score);
+    m_mismatch
+        = tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score);
 }
 
 void TBoardAccessibility::MismatchTurnedBack(int, int)

@@ -373,10 +373,6 @@
         <translation>Řada %1, sloupec %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Kartička %1, %2, není dvojice</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Body</translation>
     </message>
@@ -391,6 +387,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Nápověda: kartičky %1 a %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nová hra, body: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kartička %1, %2, dvojice! Body: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kartička %1, %2, není dvojice. Body: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Nápověda stála %1 bodů. Body: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Všechny dvojice nalezeny! Tvé konečné skóre: %1.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +485,10 @@
         <source>Rank</source>
         <translation>Pořadí</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK nebo klepnutí kamkoli okno zavře.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -534,10 +554,6 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>Leaders</source>
         <translation>Nejlepší</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Deset nejlepších výsledků. Enter, OK nebo klepnutí kamkoli okno zavře.</translation>
     </message>
     <message>
         <source>The ten best results</source>

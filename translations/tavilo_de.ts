@@ -370,10 +370,6 @@
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Kärtchen %1, %2, kein Paar</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Tipp: Kärtchen %1 und %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Neues Spiel, Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kärtchen %1, %2, ein Paar! Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kärtchen %1, %2, kein Paar. Punkte: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Der Tipp hat %1 Punkte gekostet. Punkte: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Alle Paare gefunden! Dein Endstand: %1 Punkte.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Platz</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Eingabetaste, OK oder ein Klick irgendwohin schließt das Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Bestenliste</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Die zehn besten Ergebnisse. Eingabetaste, OK oder ein Klick irgendwohin schließt das Fenster.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -370,10 +370,6 @@
         <translation>Σειρά %1, στήλη %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Κάρτα %1, %2, δεν ταιριάζει</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Σκορ</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Υπόδειξη: κάρτες %1 και %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Νέο παιχνίδι, πόντοι: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Κάρτα %1, %2, ζευγάρι! Πόντοι: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει. Πόντοι: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Η υπόδειξη κόστισε %1 πόντους. Πόντοι: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Τελικό σκορ: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Θέση</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Το Enter, το OK ή ένα κλικ οπουδήποτε κλείνει το παράθυρο.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Ρεκόρ</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Τα δέκα καλύτερα αποτελέσματα. Το Enter, το OK ή ένα κλικ οπουδήποτε κλείνει το παράθυρο.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -370,10 +370,6 @@
         <translation>Fila %1, columna %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Ficha %1, %2, no es pareja</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Puntos</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Pista: fichas %1 y %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nueva partida, puntos: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Ficha %1, %2, ¡pareja! Puntos: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Ficha %1, %2, no es pareja. Puntos: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>La pista ha costado %1 puntos. Puntos: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>¡Todas las parejas encontradas! Tu puntuación final: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Puesto</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Intro, Aceptar o un clic en cualquier sitio cierra la ventana.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Récords</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Los diez mejores resultados. Intro, Aceptar o un clic en cualquier sitio cierra la ventana.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -370,10 +370,6 @@
         <translation>Rangée %1, colonne %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Tuile %1, %2, pas de paire</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Points</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Indice&#xa0;: tuiles %1 et %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nouvelle partie, points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Tuile %1, %2, une paire&#xa0;! Points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Tuile %1, %2, pas de paire. Points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>L’indice a coûté %1&#xa0;points. Points&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Toutes les paires sont trouvées&#xa0;! Ton score final&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Rang</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Entrée, OK ou un clic n’importe où ferme la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Meilleurs scores</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Les dix meilleurs résultats. Entrée, OK ou un clic n’importe où ferme la fenêtre.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -370,10 +370,6 @@
         <translation>Fila %1, colonna %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Tessera %1, %2, non è una coppia</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punti</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Indizio: tessere %1 e %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nuova partita, punti: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Tessera %1, %2, coppia! Punti: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Tessera %1, %2, non è una coppia. Punti: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>L’indizio è costato %1 punti. Punti: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Tutte le coppie trovate! Il tuo punteggio finale: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Posizione</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Classifica</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>I dieci migliori risultati. Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -370,10 +370,6 @@
         <translation>Rij %1, kolom %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Kaartje %1, %2, geen paar</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punten</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Hint: kaartjes %1 en %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nieuw spel, punten: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kaartje %1, %2, een paar! Punten: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kaartje %1, %2, geen paar. Punten: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>De hint kostte %1 punten. Punten: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Alle paren gevonden! Je eindscore: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Plaats</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK of ergens klikken sluit het venster.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Topscores</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>De tien beste resultaten. Enter, OK of ergens klikken sluit het venster.</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -373,10 +373,6 @@
         <translation>Rząd %1, kolumna %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Kafelek %1, %2, to nie para</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punkty</translation>
     </message>
@@ -391,6 +387,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Podpowiedź: kafelki %1 i %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nowa gra, punkty: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kafelek %1, %2, para! Punkty: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kafelek %1, %2, to nie para. Punkty: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Podpowiedź kosztowała %1 punktów. Punkty: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Wszystkie pary znalezione! Twój wynik końcowy: %1.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +485,10 @@
         <source>Rank</source>
         <translation>Miejsce</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -534,10 +554,6 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>Leaders</source>
         <translation>Najlepsi</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Dziesięć najlepszych wyników. Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
     </message>
     <message>
         <source>The ten best results</source>

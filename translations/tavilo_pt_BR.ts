@@ -370,10 +370,6 @@
         <translation>Fileira %1, coluna %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Peça %1, %2, não é par</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Pontos</translation>
     </message>
@@ -388,6 +384,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Dica: peças %1 e %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Novo jogo, pontos: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Peça %1, %2, par! Pontos: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Peça %1, %2, não é par. Pontos: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>A dica custou %1 pontos. Pontos: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Todos os pares encontrados! Sua pontuação final: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,6 +482,10 @@
         <source>Rank</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK ou um clique em qualquer lugar fecha a janela.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -531,10 +551,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Os dez melhores resultados. Enter, OK ou um clique em qualquer lugar fecha a janela.</translation>
     </message>
     <message>
         <source>The ten best results</source>

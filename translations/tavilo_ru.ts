@@ -373,10 +373,6 @@
         <translation>Ряд %1, столбец %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Карточка %1, %2, не пара</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Очки</translation>
     </message>
@@ -391,6 +387,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Подсказка: карточки %1 и %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Новая игра, очки: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Карточка %1, %2, пара! Очки: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Карточка %1, %2, не пара. Очки: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Подсказка стоила %1 очков. Очки: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Все пары найдены! Итоговый счёт: %1.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +485,10 @@
         <source>Rank</source>
         <translation>Место</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, ОК или щелчок в любом месте закрывает окно.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -534,10 +554,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Рекорды</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Десять лучших результатов. Enter, ОК или щелчок в любом месте закрывает окно.</translation>
     </message>
     <message>
         <source>The ten best results</source>

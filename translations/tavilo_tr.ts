@@ -367,10 +367,6 @@
         <translation>Sıra %1, sütun %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Kart %1, %2, eşleşmedi</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Puan</translation>
     </message>
@@ -385,6 +381,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>İpucu: kart %1 ve %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Yeni oyun, puan: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kart %1, %2, eşleşti! Puan: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kart %1, %2, eşleşmedi. Puan: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>İpucu %1 puana mal oldu. Puan: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Tüm eşler bulundu! Son puanın: %1.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +479,10 @@
         <source>Rank</source>
         <translation>Sıra</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, Tamam ya da herhangi bir yere tıklamak pencereyi kapatır.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -528,10 +548,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Rekorlar</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>En iyi on sonuç. Enter, Tamam ya da herhangi bir yere tıklamak pencereyi kapatır.</translation>
     </message>
     <message>
         <source>The ten best results</source>

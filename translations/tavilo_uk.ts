@@ -373,10 +373,6 @@
         <translation>Ряд %1, стовпець %2</translation>
     </message>
     <message>
-        <source>Tile %1, %2, no match</source>
-        <translation>Картка %1, %2, не пара</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Бали</translation>
     </message>
@@ -391,6 +387,26 @@
     <message>
         <source>Hint: tiles %1 and %2</source>
         <translation>Підказка: картки %1 і %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Нова гра, бали: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Картка %1, %2, пара! Бали: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Картка %1, %2, не пара. Бали: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Підказка коштувала %1 балів. Бали: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Усі пари знайдено! Підсумковий рахунок: %1.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +485,10 @@
         <source>Rank</source>
         <translation>Місце</translation>
     </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, «Гаразд» або клацання будь-де закриває вікно.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -534,10 +554,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Leaders</source>
         <translation>Рекорди</translation>
-    </message>
-    <message>
-        <source>The ten best results. Enter, OK or a click anywhere closes the window.</source>
-        <translation>Десять найкращих результатів. Enter, «Гаразд» або клацання будь-де закриває вікно.</translation>
     </message>
     <message>
         <source>The ten best results</source>
