@@ -11,9 +11,7 @@ Usage: tavilo_atspi_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/ma
 
 import os
 import re
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_e2e as e2e  # noqa: E402
@@ -230,18 +228,7 @@ SCENARIOS = e2e.scenarios_of(globals())
 
 def main():
     args = e2e.driver_arguments(SCENARIOS).parse_args()
-    if os.environ.get("TAVILO_ATSPI_SESSION") != "1":
-        # A private session bus, so the test neither needs nor disturbs the desktop's.
-        env = dict(os.environ, TAVILO_ATSPI_SESSION="1")
-        return subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__)]
-                               + sys.argv[1:], env=env)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        return e2e.run_scenario(SCENARIOS, args, e2e.Display(), "atspi %s" % args.scenario)
-    finally:
-        bus.terminate()
-        bus.wait(timeout=10)
+    return e2e.run_on_accessibility_bus(__file__, SCENARIOS, args, lambda: e2e.Display(), "atspi %s" % args.scenario)
 
 
 if __name__ == "__main__":

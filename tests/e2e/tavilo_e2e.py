@@ -1058,6 +1058,23 @@ def run_scenario(scenarios, args, display, label):
     return 0
 
 
+def run_on_accessibility_bus(driver, scenarios, args, make_display, label):
+    """Runs the chosen scenario as run_scenario does, with the desktop's accessibility bus up, as
+    screen readers need it. The driver (its file) starts itself again inside a session bus of its
+    own when it is not in one yet, so a run by hand neither needs nor disturbs the desktop's."""
+    if os.environ.get("TAVILO_ATSPI_SESSION") != "1":
+        env = dict(os.environ, TAVILO_ATSPI_SESSION="1")
+        return subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(driver)]
+                               + sys.argv[1:], env=env)
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        return run_scenario(scenarios, args, make_display(), label)
+    finally:
+        bus.terminate()
+        bus.wait(timeout=10)
+
+
 SCENARIOS = scenarios_of(globals())
 
 
