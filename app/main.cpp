@@ -1,4 +1,5 @@
 // own
+#include "language.h"
 #include "program.h"
 #include "startplatform.h"
 #include "system.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     // The window system is chosen before Qt starts.
     PlatformArguments arguments(argc, argv);
     QApplication application(arguments.Count(), arguments.Values());
+    InstallPlayersLanguage();
     PrepareApplication();
 
     int exitCode = 0;

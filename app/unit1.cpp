@@ -92,7 +92,7 @@ TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
     layout->addWidget(Panel1);
 
     CreateBoard();
-    Label1 = ScoreLabel(Panel1, QStringLiteral("Points"), 248, 462);
+    Label1 = ScoreLabel(Panel1, tr("Points"), 248, 462);
     Label2 = ScoreLabel(Panel1, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     Label2->setAutoFillBackground(true);
@@ -114,12 +114,10 @@ void TForm1::CreateMenu()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
 
-    const QStringList bar = AssignAccessKeys(
-        { QStringLiteral("Game"), QStringLiteral("Options"), QStringLiteral("Help") });
-    const QStringList game
-        = AssignAccessKeys({ QStringLiteral("New"), QStringLiteral("Leads"), QStringLiteral("-"),
-            QStringLiteral("Show!"), QStringLiteral("-"), QStringLiteral("Exit") });
-    const QStringList help = AssignAccessKeys({ QStringLiteral("About Tavilo") });
+    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
+    const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
+        tr("Show!"), QStringLiteral("-"), tr("Exit") });
+    const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     Game1 = MainMenu1->addMenu(bar[0]);
     Options1 = MainMenu1->addAction(bar[1]);
@@ -177,7 +175,8 @@ void TForm1::FormCreate()
         m_game.TilePanels[n] = p[std::size_t(n - 1)];
     m_game.InputState = Busy;
     m_game.SetName = QStringLiteral("Animals") + PathDelim;
-    SetCaption(QStringLiteral("Tavilo: Animals"));
+    // The caption names the set as its folder is named, in any language.
+    SetCaption(tr("Tavilo: %1").arg(QStringLiteral("Animals")));
     m_game.Delay = DefaultDelay;
     m_game.SetDir = ExeDir() + QStringLiteral("Gfx") + PathDelim + m_game.SetName;
     LoadLeaders(m_leadersRecord);

@@ -35,7 +35,7 @@ TForm5::TForm5(QWidget* owner, GameState& game)
     : TForm(owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
 {
-    SetCaption(QStringLiteral("About"));
+    SetCaption(tr("About"));
     SetClientSize(285, 157);
 }
 
@@ -46,11 +46,11 @@ void TForm5::BuildContents()
     GroupBox1->setGeometry(3, 3, 278, 118);
 
     Label1 = new QLabel(
-        QStringLiteral("Tavilo v1.3\nCopyright \u00A9 2026 Tavilo developers"), GroupBox1);
+        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral("1.3")), GroupBox1);
     Label1->move(72, 17);
     Label1->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setGeometry(208, 128, 75, 25);
     // Not the window's default button, but Enter presses it while it has the focus, which it
     // always has: nothing else in the box takes the focus.

@@ -42,7 +42,10 @@ void SetRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(RoleProperty, int(role));
 }
 
-QString DelayText(int milliseconds) { return QStringLiteral("%1 ms").arg(milliseconds); }
+QString DelayText(int milliseconds)
+{
+    return QCoreApplication::translate("TForm4", "%1 ms").arg(milliseconds);
+}
 
 // The delay slider: its value in milliseconds, which a screen reader may also set.
 class TSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
@@ -159,9 +162,11 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        static const char* const names[] = { "Rank", "Name", "Points" };
-        return column >= 0 && column < LeaderColumns ? QString::fromLatin1(names[column])
-                                                     : QString();
+        static const char* const names[] = { QT_TRANSLATE_NOOP("TForm3", "Rank"),
+            QT_TRANSLATE_NOOP("TForm3", "Name"), QT_TRANSLATE_NOOP("TForm3", "Points") };
+        return column >= 0 && column < LeaderColumns
+            ? QCoreApplication::translate("TForm3", names[column])
+            : QString();
     }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
     int selectedColumnCount() const override { return 0; }
@@ -345,10 +350,7 @@ protected:
     }
 
 private:
-    QLabel* Cell(int row, int column) const
-    {
-        return LeadersCellLabel(m_form.Panel1, row, column);
-    }
+    QLabel* Cell(int row, int column) const { return LeadersCellLabel(m_form.Panel1, row, column); }
 
     TForm3& m_form;
 };
@@ -409,77 +411,93 @@ private:
 
 void NameMainWindow(TForm1& form)
 {
-    form.setAccessibleDescription(
-        QStringLiteral("A memory game of pairs: turn up two tiles at a time; a pair stays up and "
-                       "earns 100 points, a mismatch costs 10 and turns back."));
+    form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
+        "A memory game of pairs: turn up two tiles at a time; a pair stays up and "
+        "earns 100 points, a mismatch costs 10 and turns back."));
     new TDescribeOnce(form);
-    form.Label2->setAccessibleDescription(QStringLiteral("The points of the game in progress"));
+    form.Label2->setAccessibleDescription(
+        QCoreApplication::translate("WindowAccessibility", "The points of the game in progress"));
 }
 
 void NameLeadersWindow(TForm3& form)
 {
-    form.setAccessibleName(QStringLiteral("Leaders"));
+    form.setAccessibleName(QCoreApplication::translate("WindowAccessibility", "Leaders"));
     form.setAccessibleDescription(
         QCoreApplication::translate("TForm3", "Enter, OK or a click anywhere closes the window."));
     // The controls are named once the window has made them.
     form.WhenContentsBuilt([&form] {
-    form.Panel1->setAccessibleName(QStringLiteral("The ten best results"));
-    form.Panel1->setAccessibleDescription(QStringLiteral("Rank, name and points"));
-    form.SpeedButton1->setAccessibleDescription(
-        QStringLiteral("Empties the table once you confirm"));
-    form.SpeedButton2->setAccessibleDescription(QStringLiteral("Closes the window"));
-    new TLeadersKeys(form);
+        form.Panel1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "The ten best results"));
+        form.Panel1->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "Rank, name and points"));
+        form.SpeedButton1->setAccessibleDescription(QCoreApplication::translate(
+            "WindowAccessibility", "Empties the table once you confirm"));
+        form.SpeedButton2->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "Closes the window"));
+        new TLeadersKeys(form);
     });
 }
 
 void NameNameEntry(TForm2& form)
 {
-    form.setAccessibleDescription(
-        QStringLiteral("Your result reaches the ten best: type your name and press Enter."));
+    form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
+        "Your result reaches the ten best: type your name and press Enter."));
     form.WhenContentsBuilt([&form] {
-    form.Edit1->setAccessibleName(QStringLiteral("Your name"));
-    form.Edit1->setAccessibleDescription(
-        QStringLiteral("Up to 10 characters; Enter enters the result in the table"));
+        form.Edit1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "Your name"));
+        form.Edit1->setAccessibleDescription(QCoreApplication::translate(
+            "WindowAccessibility", "Up to 10 characters; Enter enters the result in the table"));
     });
 }
 
 void NameOptionsWindow(TForm4& form)
 {
-    form.setAccessibleDescription(
-        QStringLiteral("The picture set and how long a mismatched pair stays face up. A change "
-                       "starts a new game when the window closes."));
+    form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
+        "The picture set and how long a mismatched pair stays face up. A change "
+        "starts a new game when the window closes."));
     form.WhenContentsBuilt([&form] {
-    // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
-    // readers there expect; the description says what is chosen.
-    form.ComboBox1->setAccessibleDescription(
-        QStringLiteral("Picture set: the pictures on the tiles"));
-    form.ComboBox1->view()->setAccessibleName(QStringLiteral("Picture sets"));
-    SetRole(form.Panel1, QAccessible::Grouping);
-    form.Panel1->setAccessibleName(QStringLiteral("Preview"));
-    SetRole(form.Image1, QAccessible::Graphic);
-    form.Image1->setAccessibleName(QStringLiteral("The set's pictures, one after another"));
-    form.RxSlider1->setAccessibleName(QStringLiteral("Delay in milliseconds"));
-    form.RxSlider1->setAccessibleDescription(
-        QStringLiteral("How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50"));
-    form.Label3->setAccessibleDescription(QStringLiteral("The delay"));
-    form.Button1->setAccessibleDescription(QStringLiteral("Closes the window"));
-    TRxSlider* slider = form.RxSlider1;
-    QObject::connect(slider, &TRxSlider::Changed, slider, [slider] {
-        QAccessibleValueChangeEvent event(slider, slider->Value());
-        QAccessible::updateAccessibility(&event);
-    });
+        // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
+        // readers there expect; the description says what is chosen.
+        form.ComboBox1->setAccessibleDescription(QCoreApplication::translate(
+            "WindowAccessibility", "Picture set: the pictures on the tiles"));
+        form.ComboBox1->view()->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "Picture sets"));
+        SetRole(form.Panel1, QAccessible::Grouping);
+        form.Panel1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "Preview"));
+        SetRole(form.Image1, QAccessible::Graphic);
+        form.Image1->setAccessibleName(QCoreApplication::translate(
+            "WindowAccessibility", "The set's pictures, one after another"));
+        form.RxSlider1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "Delay in milliseconds"));
+        form.RxSlider1->setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
+            "How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50"));
+        form.Label3->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "The delay"));
+        form.Button1->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "Closes the window"));
+        TRxSlider* slider = form.RxSlider1;
+        QObject::connect(slider, &TRxSlider::Changed, slider, [slider] {
+            QAccessibleValueChangeEvent event(slider, slider->Value());
+            QAccessible::updateAccessibility(&event);
+        });
     });
 }
 
 void NameAboutBox(TForm5& form)
 {
-    form.setAccessibleDescription(QStringLiteral("The program's name, version and maker"));
+    form.setAccessibleDescription(QCoreApplication::translate(
+        "WindowAccessibility", "The program's name, version and maker"));
     form.WhenContentsBuilt([&form] {
-    form.GroupBox1->setAccessibleName(QStringLiteral("About Tavilo"));
-    SetRole(form.Image1, QAccessible::Graphic);
-    form.Image1->setAccessibleName(QStringLiteral("Tavilo's icon, a blue flower"));
-    form.Label4->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
-    form.Button1->setAccessibleDescription(QStringLiteral("Closes the window"));
+        form.GroupBox1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "About Tavilo"));
+        SetRole(form.Image1, QAccessible::Graphic);
+        form.Image1->setAccessibleName(
+            QCoreApplication::translate("WindowAccessibility", "Tavilo's icon, a blue flower"));
+        form.Label4->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "Writes a mail to the maker"));
+        form.Button1->setAccessibleDescription(
+            QCoreApplication::translate("WindowAccessibility", "Closes the window"));
     });
 }
 

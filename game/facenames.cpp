@@ -5,6 +5,7 @@
 #include "regularfile.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringConverter>
 
@@ -16,16 +17,29 @@ namespace {
 // A names file is a few hundred bytes; anything far larger is not one of ours.
 constexpr qint64 MaxNamesFileSize = 64 * 1024;
 
-// The file's name in the folder, whatever the letter case of its name there.
-QString NamesFileIn(const QString& setDir)
+// The file's path in the folder, whatever the letter case of its name there.
+QString FileIn(const QString& setDir, const QString& name)
 {
     const QDir dir(setDir);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& entry : entries) {
-        if (entry.compare(QLatin1String("names.txt"), Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     }
     return QString();
+}
+
+FaceNames NamesIn(const QString& setDir, const QString& fileName)
+{
+    const QString path = FileIn(setDir, fileName);
+    if (path.isEmpty())
+        return FaceNames();
+    // Only a regular file is read: a link to a device or a pipe names nothing.
+    QByteArray text;
+    QString error;
+    if (!ReadRegularFile(path, MaxNamesFileSize, &text, &error))
+        return FaceNames();
+    return FaceNames::Parse(text);
 }
 
 } // namespace
@@ -57,20 +71,29 @@ FaceNames FaceNames::Parse(const QByteArray& text)
     return names;
 }
 
+FaceNames FaceNames::Load(const QString& setDir, const QString& language)
+{
+    FaceNames names = NamesIn(setDir, QStringLiteral("names.txt"));
+    if (!language.isEmpty()) {
+        const FaceNames translated = NamesIn(setDir, QStringLiteral("names.%1.txt").arg(language));
+        for (auto name = translated.m_names.begin(); name != translated.m_names.end(); ++name)
+            names.m_names.insert(name.key(), name.value());
+    }
+    return names;
+}
+
 FaceNames FaceNames::Load(const QString& setDir)
 {
-    const QString path = NamesFileIn(setDir);
-    if (path.isEmpty())
-        return FaceNames();
-    QByteArray text;
-    QString error;
-    if (!ReadRegularFile(path, MaxNamesFileSize, &text, &error))
-        return FaceNames();
-    return Parse(text);
+    //: The language of this translation as the picture sets' names files name it:
+    //: "names.<language>.txt". Say "de" for German, "pt_BR" for Brazilian Portuguese.
+    const QString language = QCoreApplication::translate("FaceNames", "en");
+    return Load(setDir, language == QLatin1String("en") ? QString() : language);
 }
 
 QString FaceNames::Name(int face) const
 {
     const auto found = m_names.constFind(face);
-    return found != m_names.constEnd() ? *found : QStringLiteral("picture %1").arg(face);
+    return found != m_names.constEnd()
+        ? *found
+        : QCoreApplication::translate("FaceNames", "picture %1").arg(face);
 }

@@ -1,5 +1,8 @@
 #include "newgame.h"
 
+// Qt
+#include <QCoreApplication>
+
 // Std
 #include <exception>
 
@@ -24,8 +27,8 @@ void NewGame(GameState& game, IGameHost& host)
         try {
             game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
-            host.ShowMessage(QStringLiteral("Please reinstall Tavilo"),
-                QStringLiteral("Tavilo: Error!"), MessageKind::Stop);
+            host.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
+                QCoreApplication::translate("NewGame", "Tavilo: Error!"), MessageKind::Stop);
             host.Halt(0);
             return;
         }

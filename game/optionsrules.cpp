@@ -3,6 +3,9 @@
 // own
 #include "newgame.h"
 
+// Qt
+#include <QCoreApplication>
+
 // Std
 #include <algorithm>
 #include <exception>
@@ -35,7 +38,7 @@ void PreviewTick(GameState& game, IPreview& preview, IGameHost& host)
                 game.PreviewFrame = 0;
         }
     } catch (const std::exception&) {
-        preview.SetPanelCaption(QStringLiteral("ERROR"));
+        preview.SetPanelCaption(QCoreApplication::translate("Options", "ERROR"));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tileclick.h"
 
+// Qt
+#include <QCoreApplication>
+
 // Std
 #include <exception>
 
@@ -20,7 +23,8 @@ void EndOfGame(GameState& game, IGameHost& host)
     game.InputState = Busy;
     Report(game, [&game](IGameEvents& events) { events.GameOver(game.Score); });
     DuringPass(game, [&host] {
-        host.ShowMessage(QStringLiteral("Congratulations!!!"), QString(), MessageKind::Plain);
+        host.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"), QString(),
+            MessageKind::Plain);
     });
     if (game.Score >= host.LowestLeaderPoints())
         host.ShowNameEntry();

@@ -66,7 +66,38 @@ int AnsiCodePageFor(const QLocale& locale)
     return WesternCodePage;
 }
 
-int AnsiCodePage() { return AnsiCodePageFor(QLocale::system()); }
+QLocale CharacterLocale(const QProcessEnvironment& environment)
+{
+    QString name;
+    for (const char* variable : { "LC_ALL", "LC_CTYPE", "LANG" }) {
+        name = environment.value(QLatin1String(variable));
+        if (!name.isEmpty())
+            break;
+    }
+    // "language_territory.codeset@modifier": Qt reads the first two and passes over the rest,
+    // but for these modifiers the script matters.
+    const qsizetype at = name.indexOf(QLatin1Char('@'));
+    const QString modifier = at >= 0 ? name.mid(at + 1) : QString();
+    if (at >= 0)
+        name.truncate(at);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty())
+        return QLocale::c();
+    QLocale locale(name);
+    if (modifier == QLatin1String("latin") || modifier == QLatin1String("cyrillic")) {
+        const QLocale::Script script
+            = modifier == QLatin1String("latin") ? QLocale::LatinScript : QLocale::CyrillicScript;
+        locale = QLocale(locale.language(), script, locale.territory());
+    }
+    return locale;
+}
+
+int AnsiCodePage()
+{
+    return AnsiCodePageFor(CharacterLocale(QProcessEnvironment::systemEnvironment()));
+}
 
 QString DecodeName(QByteArrayView bytes, int codePage)
 {

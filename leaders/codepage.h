@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
 
 // Leader names are stored as raw bytes in the Windows 8-bit (ANSI) code page of the player's
@@ -16,7 +17,13 @@
 // locale without one of the supported pages.
 int AnsiCodePageFor(const QLocale& locale);
 
-// AnsiCodePageFor(QLocale::system()).
+// The character locale of a POSIX environment: the first of LC_ALL, LC_CTYPE and LANG that is
+// set, the C locale when none is. The language of the program's texts (LANGUAGE, LC_MESSAGES)
+// plays no part, so a player's names keep their code page whatever language the game speaks.
+// The modifiers "@latin" and "@cyrillic" choose the script ("sr_RS@latin" is Serbian in Latin).
+QLocale CharacterLocale(const QProcessEnvironment& environment);
+
+// AnsiCodePageFor(CharacterLocale()) of the running program's environment.
 int AnsiCodePage();
 
 // The text of a stored name. Bytes 0x00-0x7F are ASCII; a byte the code page leaves undefined

@@ -3,6 +3,7 @@
 #include "regularfile.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -40,11 +41,16 @@ std::uint8_t ClampedLength(unsigned length)
 }
 
 // The failure as the player reads it: what could not be done to the file, and the system's reason.
+// The action is "create" or "write".
 [[noreturn]] void Fail(const char* action, const QString& reason)
 {
-    throw EInOutError(QStringLiteral("Cannot %1 file \"%2\". %3")
-                          .arg(QLatin1String(action), QLatin1String(LeadsFileName), reason)
-                          .toStdString());
+    const QString file = QLatin1String(LeadsFileName);
+    const QString text = qstrcmp(action, "write") == 0
+        ? QCoreApplication::translate("LeadersFile", "Cannot write file \"%1\". %2")
+              .arg(file, reason)
+        : QCoreApplication::translate("LeadersFile", "Cannot create file \"%1\". %2")
+              .arg(file, reason);
+    throw EInOutError(text.toStdString());
 }
 
 #if defined(Q_OS_UNIX)
@@ -75,9 +81,11 @@ QString TablePath()
         Fail("create", NotARegularFile());
     struct stat target = {};
     const uid_t player = ::geteuid();
-    if (::stat(LeadsFileName, &target) != 0 || !S_ISREG(target.st_mode)
-        || link.st_uid != player || target.st_uid != player)
-        Fail("create", QStringLiteral("A link to a file that is not the player's own"));
+    if (::stat(LeadsFileName, &target) != 0 || !S_ISREG(target.st_mode) || link.st_uid != player
+        || target.st_uid != player)
+        Fail("create",
+            QCoreApplication::translate(
+                "LeadersFile", "A link to a file that is not the player's own"));
     return QFileInfo(QString::fromLatin1(LeadsFileName)).canonicalFilePath();
 #else
     if (QFileInfo(QString::fromLatin1(LeadsFileName)).isDir())
@@ -214,7 +222,8 @@ void WriteInPlace(
     std::size_t written = 0;
     int error = 0;
     while (written < image.size()) {
-        const ssize_t n = ::pwrite(fd, image.data() + written, image.size() - written, off_t(written));
+        const ssize_t n
+            = ::pwrite(fd, image.data() + written, image.size() - written, off_t(written));
         if (n <= 0) {
             error = n < 0 ? errno : ENOSPC;
             break;

@@ -1,6 +1,7 @@
 // own
-#include "setfolders.h"
+#include "language.h"
 #include "pictures.h"
+#include "setfolders.h"
 #include "setmaker.h"
 
 // Qt
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QString>
 #include <QTextStream>
 
 // Std
@@ -27,6 +29,12 @@
 
 namespace {
 
+// The context of the program's texts in its translations.
+struct MakeSet
+{
+    Q_DECLARE_TR_FUNCTIONS(MakeSet)
+};
+
 constexpr int Succeeded = 0;
 constexpr int NothingWritten = 1;
 constexpr int CommandLineWrong = 2;
@@ -42,6 +50,10 @@ volatile std::sig_atomic_t Writing = 0;
 // Whether standard error is a terminal with a line of progress to wipe.
 volatile std::sig_atomic_t ProgressShown = 0;
 
+// The line Ctrl+C leaves on standard error, in the player's language: made before the handler
+// below is installed, which may only write it out.
+const char* StoppedLine = "";
+
 extern "C" void RequestStop(int)
 {
     if (Writing) {
@@ -49,13 +61,12 @@ extern "C" void RequestStop(int)
         return;
     }
     static const char wipe[] = "\r\x1b[K";
-    static const char stopped[] = "tavilo-makeset: stopped; nothing was written\n";
 #if defined(Q_OS_WIN)
-    (void)_write(2, stopped, sizeof stopped - 1);
+    (void)_write(2, StoppedLine, unsigned(std::strlen(StoppedLine)));
 #else
     if (ProgressShown)
         (void)!::write(STDERR_FILENO, wipe, sizeof wipe - 1);
-    (void)!::write(STDERR_FILENO, stopped, sizeof stopped - 1);
+    (void)!::write(STDERR_FILENO, StoppedLine, std::strlen(StoppedLine));
 #endif
     std::_Exit(128 + SIGINT);
 }
@@ -148,39 +159,46 @@ QString Wrapped(const QString& text, int width = 79)
 
 QString Description()
 {
-    return Wrapped(QStringLiteral(
-        "Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.\n"
-        "\n"
-        "It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural "
-        "order of their file names (2 before 10), turned upright as their EXIF orientation "
-        "says. It reads these formats here: %2.\n"
-        "Each picture is cropped to its centred square and scaled smoothly to %3 x %3 "
-        "pixels. The set is written as the folder NAME holding 1.bmp to %1.bmp (24-bit "
-        "BMP), the back of the tiles as Space.bmp, and names.txt, which names each face "
-        "after its photo's file name without the extension (\"7=Grandma\"), for screen "
-        "readers.\n"
-        "\n"
-        "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
-        "readable picture is named on standard error, with the reason, and skipped: so are "
-        "FIFOs and devices, SVG drawings, and pictures larger than %4 pixels a side or %5 "
-        "million in all. With "
-        "fewer than %1 readable pictures nothing is written.\n"
-        "\n"
-        "The set is written to a hidden folder first and renamed into place once it is "
-        "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never "
-        "overwritten without --replace, and --replace replaces only a folder that holds "
-        "nothing but a set's files, never the folder of the photos.\n"
-        "\n"
-        "Tavilo lists your sets in Options, after the sets that come with the game; a set "
-        "named like one of those is not listed.\n"
-        "\n"
-        "Exit status: 0 when the set was written, 1 when nothing was written, 2 when the "
-        "command line is wrong, 130 when stopped.")
-                       .arg(SetFaceCount)
-                       .arg(ReadableFormats())
-                       .arg(SetPictureSide)
-                       .arg(MaxPictureSide)
-                       .arg(MaxPicturePixels / 1000000));
+    const QStringList paragraphs {
+        MakeSet::tr("Turns a folder of photos into a picture set for Tavilo, the memory game of "
+                    "pairs."),
+        QString(),
+        MakeSet::tr("It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the "
+                    "natural order of their file names (2 before 10), turned upright as their EXIF "
+                    "orientation says. It reads these formats here: %2.")
+            .arg(SetFaceCount)
+            .arg(ReadableFormats()),
+        MakeSet::tr(
+            "Each picture is cropped to its centred square and scaled smoothly to %1 x %1 "
+            "pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit "
+            "BMP), the back of the tiles as Space.bmp, and names.txt, which names each face "
+            "after its photo's file name without the extension (\"7=Grandma\"), for screen "
+            "readers.")
+            .arg(SetPictureSide)
+            .arg(SetFaceCount),
+        QString(),
+        MakeSet::tr(
+            "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
+            "readable picture is named on standard error, with the reason, and skipped: so "
+            "are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side "
+            "or %2 million in all. With fewer than %3 readable pictures nothing is written.")
+            .arg(MaxPictureSide)
+            .arg(MaxPicturePixels / 1000000)
+            .arg(SetFaceCount),
+        QString(),
+        MakeSet::tr(
+            "The set is written to a hidden folder first and renamed into place once it is "
+            "complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is "
+            "never overwritten without --replace, and --replace replaces only a folder that "
+            "holds nothing but a set's files, never the folder of the photos."),
+        QString(),
+        MakeSet::tr("Tavilo lists your sets in Options, after the sets that come with the game; a "
+                    "set named like one of those is not listed."),
+        QString(),
+        MakeSet::tr("Exit status: 0 when the set was written, 1 when nothing was written, 2 when "
+                    "the command line is wrong, 130 when stopped."),
+    };
+    return Wrapped(paragraphs.join(QLatin1Char('\n')));
 }
 
 // The help, its first line showing every option rather than "[options]".
@@ -188,8 +206,9 @@ QString HelpText(const QCommandLineParser& parser)
 {
     QString help = parser.helpText();
     const qsizetype firstLineEnd = help.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Usage: tavilo-makeset [--name NAME] [--back PICTURE] [--into FOLDER] "
-                          "[--replace]\n                      PICTURES_FOLDER\n\n")
+    const QString usage = MakeSet::tr("Usage:") + QStringLiteral(" tavilo-makeset ");
+    return usage + QStringLiteral("[--name NAME] [--back PICTURE] [--into FOLDER] [--replace]\n")
+        + QString(usage.size(), QLatin1Char(' ')) + QStringLiteral("PICTURES_FOLDER\n\n")
         + help.mid(firstLineEnd + 1);
 }
 
@@ -202,7 +221,7 @@ int Refuse(const QString& message)
 int UsageError(const QString& message)
 {
     Err() << "tavilo-makeset: " << message << "\n"
-          << "Try 'tavilo-makeset --help' for more information." << Qt::endl;
+          << MakeSet::tr("Try 'tavilo-makeset --help' for more information.") << Qt::endl;
     return CommandLineWrong;
 }
 
@@ -223,35 +242,35 @@ bool GameHasSet(const QString& name, const QString& into)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    InstallPlayersLanguage();
     QCoreApplication::setApplicationName(QStringLiteral("tavilo-makeset"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVILO_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(Description());
     const QCommandLineOption nameOption(QStringLiteral("name"),
-        QStringLiteral("The set's name as Options lists it; by default the name of "
-                       "PICTURES_FOLDER. It may not begin with \".\", hold \"/\", \"\\\" or "
-                       "control characters, or be longer than %1 bytes.")
+        MakeSet::tr("The set's name as Options lists it; by default the name of "
+                    "PICTURES_FOLDER. It may not begin with \".\", hold \"/\", \"\\\" or "
+                    "control characters, or be longer than %1 bytes.")
             .arg(MaxSetNameBytes),
         QStringLiteral("NAME"));
     const QCommandLineOption backOption(QStringLiteral("back"),
-        QStringLiteral("The back of the tiles, made from PICTURE as the faces are. Without it "
-                       "a back is drawn in the style of the game's own sets."),
+        MakeSet::tr("The back of the tiles, made from PICTURE as the faces are. Without it "
+                    "a back is drawn in the style of the game's own sets."),
         QStringLiteral("PICTURE"));
     const QCommandLineOption intoOption(QStringLiteral("into"),
-        QStringLiteral("Where the set goes, as FOLDER/NAME; made if missing. By default your "
-                       "own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when "
-                       "XDG_DATA_HOME is unset), here %1.")
+        MakeSet::tr("Where the set goes, as FOLDER/NAME; made if missing. By default your "
+                    "own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when "
+                    "XDG_DATA_HOME is unset), here %1.")
             .arg(Native(OwnSetsDir())),
         QStringLiteral("FOLDER"));
-    const QCommandLineOption replaceOption(
-        QStringLiteral("replace"),
-        QStringLiteral("Replace a set of the same name in FOLDER, when it holds nothing but a "
-                       "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
+    const QCommandLineOption replaceOption(QStringLiteral("replace"),
+        MakeSet::tr("Replace a set of the same name in FOLDER, when it holds nothing but a "
+                    "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
             .arg(SetFaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
-        QStringLiteral("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
+        MakeSet::tr("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
@@ -267,10 +286,10 @@ int main(int argc, char* argv[])
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return UsageError(QStringLiteral("which folder of pictures? Name it last."));
+        return UsageError(MakeSet::tr("which folder of pictures? Name it last."));
     if (positional.size() > 1)
-        return UsageError(QStringLiteral("one folder of pictures at a time, not %1: %2")
-                              .arg(positional.size())
+        return UsageError(MakeSet::tr(
+            "one folder of pictures at a time, not %n: %1", nullptr, int(positional.size()))
                               .arg(positional.join(QStringLiteral(", "))));
 
     const QString& pictures = positional.first();
@@ -280,11 +299,10 @@ int main(int argc, char* argv[])
         : QFileInfo(QDir::cleanPath(QFileInfo(pictures).absoluteFilePath())).fileName();
     const QString refusal = NameRefusal(name);
     if (!refusal.isEmpty()) {
-        return Refuse(QStringLiteral("cannot name a set \"%1\": %2%3")
-                          .arg(name, refusal,
-                              named ? QString()
-                                    : QStringLiteral(" (the name is the folder's; choose "
-                                                     "another with --name)")));
+        return Refuse(named ? MakeSet::tr("cannot name a set \"%1\": %2").arg(name, refusal)
+                            : MakeSet::tr("cannot name a set \"%1\": %2 (the name is the folder's; "
+                                          "choose another with --name)")
+                                  .arg(name, refusal));
     }
     const QString into = parser.isSet(intoOption)
         ? QDir::cleanPath(QDir::fromNativeSeparators(parser.value(intoOption)))
@@ -292,15 +310,14 @@ int main(int argc, char* argv[])
     const bool replace = parser.isSet(replaceOption);
     const QFileInfo existing(into + QLatin1Char('/') + name);
     if ((existing.exists() || existing.isSymLink()) && !replace) {
-        return Refuse(QStringLiteral("there is a set \"%1\" in %2 already; --replace "
-                                     "replaces it")
+        return Refuse(MakeSet::tr("there is a set \"%1\" in %2 already; --replace replaces it")
                           .arg(name, Native(into)));
     }
 
     if (existing.exists() || existing.isSymLink()) {
         if (const QString refusal = ReplaceRefusal(existing.filePath(), pictures);
             !refusal.isEmpty())
-            return Refuse(refusal + QStringLiteral("; nothing was written"));
+            return Refuse(MakeSet::tr("%1; nothing was written").arg(refusal));
     }
 
     QStringList files;
@@ -309,29 +326,34 @@ int main(int argc, char* argv[])
     if (!ListPictureFiles(pictures, &files, &error, &misnamed))
         return Refuse(error);
     for (const QString& file : misnamed) {
-        Err() << "tavilo-makeset: skipped " << Native(QDir(pictures).filePath(file))
-              << ": its name is not valid UTF-8, so it cannot be opened by name; rename it to "
-                 "use it"
+        Err() << "tavilo-makeset: "
+              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
+                             "name; rename it to use it")
+                     .arg(Native(QDir(pictures).filePath(file)))
               << Qt::endl;
     }
 
+    const QByteArray stoppedLine = (QStringLiteral("tavilo-makeset: ")
+        + MakeSet::tr("stopped; nothing was written") + QLatin1Char('\n'))
+                                       .toUtf8();
+    StoppedLine = stoppedLine.constData();
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     Progress progress;
     const auto stopped = [&] {
         progress.Clear();
-        Err() << "tavilo-makeset: stopped; nothing was written" << Qt::endl;
+        Err() << "tavilo-makeset: " << MakeSet::tr("stopped; nothing was written") << Qt::endl;
         return Interrupted;
     };
 
     TSetPictures set;
     if (parser.isSet(backOption)) {
         const QString back = parser.value(backOption);
-        progress.Show(QStringLiteral("Reading the back %1").arg(Native(back)));
+        progress.Show(MakeSet::tr("Reading the back %1").arg(Native(back)));
         set.Back = MakeSetPicture(back, &error);
         progress.Clear();
         if (set.Back.isNull())
-            return Refuse(QStringLiteral("cannot use %1 as the back: %2").arg(Native(back), error));
+            return Refuse(MakeSet::tr("cannot use %1 as the back: %2").arg(Native(back), error));
     } else {
         set.Back = DrawSetBack(name);
     }
@@ -342,7 +364,7 @@ int main(int argc, char* argv[])
         if (set.Faces.size() == SetFaceCount)
             break;
         ++tried;
-        progress.Show(QStringLiteral("[%1/%2] Reading %3")
+        progress.Show(MakeSet::tr("[%1/%2] Reading %3")
                           .arg(set.Faces.size() + 1, 2)
                           .arg(SetFaceCount)
                           .arg(file));
@@ -350,24 +372,27 @@ int main(int argc, char* argv[])
         const QImage face = MakeSetPicture(folder.filePath(file), &error, &size);
         progress.Clear();
         if (face.isNull()) {
-            Err() << "tavilo-makeset: skipped " << Native(folder.filePath(file)) << ": " << error
+            Err() << "tavilo-makeset: "
+                  << MakeSet::tr("skipped %1: %2").arg(Native(folder.filePath(file)), error)
                   << Qt::endl;
             continue;
         }
         // The bundled sets are drawn at half the side; anything smaller shows its pixels.
         if (std::min(size.width(), size.height()) < SetPictureSide / 2) {
-            Err() << "tavilo-makeset: " << Native(folder.filePath(file)) << " is only "
-                  << size.width() << " x " << size.height() << " pixels; it will look blurred"
+            Err() << "tavilo-makeset: "
+                  << MakeSet::tr("%1 is only %2 x %3 pixels; it will look blurred")
+                         .arg(Native(folder.filePath(file)))
+                         .arg(size.width())
+                         .arg(size.height())
                   << Qt::endl;
         }
         set.Faces.append(face);
         set.Names.append(QFileInfo(file).completeBaseName());
     }
     if (set.Faces.size() < SetFaceCount) {
-        return Refuse(QStringLiteral("found %1 readable %2 in %3, but a set needs %4; nothing "
-                                     "was written")
-                          .arg(set.Faces.size())
-                          .arg(set.Faces.size() == 1 ? "picture" : "pictures")
+        return Refuse(MakeSet::tr("found %n readable picture(s) in %1, but a set needs %2; "
+                                  "nothing was written",
+            nullptr, int(set.Faces.size()))
                           .arg(Native(pictures))
                           .arg(SetFaceCount));
     }
@@ -376,28 +401,38 @@ int main(int argc, char* argv[])
     if (StopRequested)
         return stopped();
     const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
-        progress.Show(QStringLiteral("Writing the set: %1 of %2 files").arg(done).arg(total));
+        progress.Show(MakeSet::tr("Writing the set: %1 of %2 files").arg(done).arg(total));
         return !StopRequested;
     });
     progress.Clear();
     if (StopRequested && !written)
         return stopped();
     if (!written)
-        return Refuse(error + QStringLiteral("; nothing was written"));
+        return Refuse(MakeSet::tr("%1; nothing was written").arg(error));
 
-    Out() << "Made the set \"" << name << "\" in " << Native(into + QLatin1Char('/') + name)
-          << " from " << SetFaceCount << " pictures";
+    const QString made = Native(into + QLatin1Char('/') + name);
     const qsizetype unused = files.size() - tried;
-    if (unused > 0)
-        Out() << "; " << unused << (unused == 1 ? " further file was" : " further files were")
-              << " not used";
-    Out() << ".\n";
+    if (unused > 0) {
+        Out() << MakeSet::tr("Made the set \"%1\" in %2 from %3 pictures; %n further file(s) "
+                             "were not used.",
+            nullptr, int(unused))
+                     .arg(name, made)
+                     .arg(SetFaceCount)
+              << "\n";
+    } else {
+        Out() << MakeSet::tr("Made the set \"%1\" in %2 from %3 pictures.")
+                     .arg(name, made)
+                     .arg(SetFaceCount)
+              << "\n";
+    }
     if (GameHasSet(name, into)) {
-        Err() << "tavilo-makeset: note: Tavilo comes with a set named \"" << name
-              << "\", which Options lists instead of yours; --name gives yours another name."
+        Err() << "tavilo-makeset: "
+              << MakeSet::tr("note: Tavilo comes with a set named \"%1\", which Options lists "
+                             "instead of yours; --name gives yours another name.")
+                     .arg(name)
               << Qt::endl;
     } else {
-        Out() << "Choose it in Tavilo's Options." << Qt::endl;
+        Out() << MakeSet::tr("Choose it in Tavilo's Options.") << Qt::endl;
     }
     return Succeeded;
 }

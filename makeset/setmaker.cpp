@@ -8,6 +8,7 @@
 
 // Qt
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,8 +58,7 @@ bool IsProgressiveJpeg(const QByteArray& head)
             continue;
         }
         // The frame headers: SOF2, SOF6, SOF10 and SOF14 are the progressive ones.
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-            && marker != 0xCC)
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
         if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += 2;
@@ -76,11 +76,13 @@ QString SizeRefusal(const QSize& size, const QByteArray& format, bool progressiv
     const qint64 most = progressive ? MaxProgressiveJpegPixels : MaxPicturePixels;
     if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide && pixels <= most)
         return {};
-    return QStringLiteral("the picture is %1 x %2 pixels, too large to read (a %3 picture may "
-                          "have at most %4 pixels a side and %5 million in all)")
+    return QCoreApplication::translate("SetMaker",
+        "the picture is %1 x %2 pixels, too large to read (a %3 picture may "
+        "have at most %4 pixels a side and %5 million in all)")
         .arg(size.width())
         .arg(size.height())
-        .arg(progressive ? QStringLiteral("progressive JPEG") : QString::fromLatin1(format).toUpper())
+        .arg(progressive ? QCoreApplication::translate("SetMaker", "progressive JPEG")
+                         : QString::fromLatin1(format).toUpper())
         .arg(MaxPictureSide)
         .arg(most / 1000000);
 }
@@ -165,9 +167,11 @@ QString ReadFailure(const QImageReader& reader)
 {
     switch (reader.error()) {
     case QImageReader::UnsupportedFormatError:
-        return QStringLiteral("not a picture in a format this program reads");
+        return QCoreApplication::translate(
+            "SetMaker", "not a picture in a format this program reads");
     case QImageReader::InvalidDataError:
-        return QStringLiteral("the picture is damaged or cut short (%1)").arg(reader.errorString());
+        return QCoreApplication::translate("SetMaker", "the picture is damaged or cut short (%1)")
+            .arg(reader.errorString());
     default:
         return reader.errorString();
     }
@@ -264,9 +268,10 @@ bool WriteBmp(const QImage& picture, const QString& path, QString* error)
 {
     QImageWriter writer(path, "bmp");
     if (picture.isNull() || !writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
-        *error = QStringLiteral("cannot write %1: %2")
+        *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
                      .arg(QDir::toNativeSeparators(path),
-                         picture.isNull() ? QStringLiteral("no picture") : writer.errorString());
+                         picture.isNull() ? QCoreApplication::translate("SetMaker", "no picture")
+                                          : writer.errorString());
         return false;
     }
     return true;
@@ -277,7 +282,7 @@ bool WriteFile(const QByteArray& contents, const QString& path, QString* error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()
         || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2")
+        *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
                      .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -289,22 +294,27 @@ bool WriteFile(const QByteArray& contents, const QString& path, QString* error)
 QString NameRefusal(const QString& name)
 {
     if (name.isEmpty())
-        return QStringLiteral("a set needs a name");
+        return QCoreApplication::translate("SetMaker", "a set needs a name");
     if (!IsListedSetName(name))
-        return QStringLiteral("a name beginning with \".\" is hidden from the game's list of sets");
+        return QCoreApplication::translate(
+            "SetMaker", "a name beginning with \".\" is hidden from the game's list of sets");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("a folder name cannot hold \"/\" or \"\\\"");
+        return QCoreApplication::translate("SetMaker", "a folder name cannot hold \"/\" or \"\\\"");
     if (std::any_of(name.begin(), name.end(), IsControl))
-        return QStringLiteral("a folder name cannot hold control characters");
+        return QCoreApplication::translate(
+            "SetMaker", "a folder name cannot hold control characters");
     if (std::any_of(name.begin(), name.end(), IsBidiControl))
-        return QStringLiteral("a set's name cannot hold characters that change the direction of "
-                              "writing; letters of any script are welcome");
+        return QCoreApplication::translate("SetMaker",
+            "a set's name cannot hold characters that change the direction of "
+            "writing; letters of any script are welcome");
     if (std::none_of(name.begin(), name.end(), IsVisible))
-        return QStringLiteral("a set's name needs a visible character, or Options shows an "
-                              "empty entry");
+        return QCoreApplication::translate("SetMaker",
+            "a set's name needs a visible character, or Options shows an "
+            "empty entry");
     const qsizetype bytes = QFile::encodeName(name).size();
     if (bytes > MaxSetNameBytes)
-        return QStringLiteral("the name is %1 bytes long; a folder name holds at most %2")
+        return QCoreApplication::translate(
+            "SetMaker", "the name is %1 bytes long; a folder name holds at most %2")
             .arg(bytes)
             .arg(MaxSetNameBytes);
     return {};
@@ -315,20 +325,23 @@ QString ReplaceRefusal(const QString& existing, const QString& source)
     const QString shown = QDir::toNativeSeparators(existing);
     const QFileInfo info(existing);
     if (info.isSymLink() || !info.isDir())
-        return QStringLiteral("%1 is no set folder; it is left as it is").arg(shown);
+        return QCoreApplication::translate("SetMaker", "%1 is no set folder; it is left as it is")
+            .arg(shown);
     if (!source.isEmpty()) {
         const QString folder = info.canonicalFilePath();
         const QString photos = QFileInfo(source).canonicalFilePath();
         if (!photos.isEmpty()
             && (photos == folder || photos.startsWith(folder + QLatin1Char('/'))
                 || folder == QLatin1String("/")))
-            return QStringLiteral("%1 holds the photos the set is made of; it is left as it is")
+            return QCoreApplication::translate(
+                "SetMaker", "%1 holds the photos the set is made of; it is left as it is")
                 .arg(shown);
     }
     const QFileInfoList entries = QDir(existing).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (entries.isEmpty() && !QDir(existing).isReadable())
-        return QStringLiteral("cannot read %1; it is left as it is").arg(shown);
+        return QCoreApplication::translate("SetMaker", "cannot read %1; it is left as it is")
+            .arg(shown);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName().toLower();
         bool setFile = name == BackFile.toLower()
@@ -341,8 +354,9 @@ QString ReplaceRefusal(const QString& existing, const QString& source)
                     && QString::number(face) + QLatin1String(".bmp") == name);
         }
         if (!setFile || entry.isSymLink() || !entry.isFile())
-            return QStringLiteral("%1 holds %2, which no picture set of this program holds; only "
-                                  "a set it made is replaced, and this folder is left as it is")
+            return QCoreApplication::translate("SetMaker",
+                "%1 holds %2, which no picture set of this program holds; only "
+                "a set it made is replaced, and this folder is left as it is")
                 .arg(shown, entry.fileName());
     }
     return {};
@@ -366,16 +380,19 @@ bool ListPictureFiles(
 {
     const QFileInfo info(folder);
     if (!info.exists()) {
-        *error = QStringLiteral("there is no folder %1").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("SetMaker", "there is no folder %1")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     if (!info.isDir()) {
-        *error = QStringLiteral("%1 is no folder").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("SetMaker", "%1 is no folder")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     const QDir dir(folder);
     if (!info.isReadable()) {
-        *error = QStringLiteral("cannot read the folder %1").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("SetMaker", "cannot read the folder %1")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     // Without QDir::Hidden, names beginning with "." are left out, as a file manager does.
@@ -413,7 +430,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
-        *error = QStringLiteral("cannot be opened: %1").arg(reason);
+        *error = QCoreApplication::translate("SetMaker", "cannot be opened: %1").arg(reason);
         return {};
     }
     // Where a JPEG's frame header lies, behind its EXIF data; peeked before the reader moves on.
@@ -428,7 +445,8 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     const QByteArray format = reader.format();
     // An SVG drawing may pull in any file of the system through its references: none is read.
     if (format == "svg" || format == "svgz") {
-        *error = QStringLiteral("an SVG drawing is not read, as it may bring in other files");
+        *error = QCoreApplication::translate(
+            "SetMaker", "an SVG drawing is not read, as it may bring in other files");
         return {};
     }
     const QSize stored = reader.size();
@@ -441,7 +459,8 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
             qFromLittleEndian<quint16>(head.constData() + 8)));
     if (declared.isValid()) {
         const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
-        if (const QString refusal = SizeRefusal(declared, format, progressive); !refusal.isEmpty()) {
+        if (const QString refusal = SizeRefusal(declared, format, progressive);
+            !refusal.isEmpty()) {
             *error = refusal;
             return {};
         }
@@ -464,7 +483,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         return {};
     }
     if (complaints.CutShort()) {
-        *error = QStringLiteral("the picture is cut short");
+        *error = QCoreApplication::translate("SetMaker", "the picture is cut short");
         return {};
     }
     if (original) {
@@ -515,22 +534,24 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
 {
     const QString refusal = NameRefusal(name);
     if (!refusal.isEmpty()) {
-        *error = QStringLiteral("cannot name a set \"%1\": %2").arg(name, refusal);
+        *error = QCoreApplication::translate("SetMaker", "cannot name a set \"%1\": %2")
+                     .arg(name, refusal);
         return false;
     }
     if (set.Faces.size() != SetFaceCount || set.Names.size() != SetFaceCount) {
-        *error = QStringLiteral("a set needs %1 faces").arg(SetFaceCount);
+        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(SetFaceCount);
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("SetMaker", "cannot make the folder %1")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     const QDir base(folder);
     const QFileInfo existing(base.filePath(name));
     const bool exists = existing.exists() || existing.isSymLink();
     if (exists && !replace) {
-        *error = QStringLiteral("a set named \"%1\" is already in %2")
+        *error = QCoreApplication::translate("SetMaker", "a set named \"%1\" is already in %2")
                      .arg(name, QDir::toNativeSeparators(folder));
         return false;
     }
@@ -543,7 +564,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
 
     QString hidden;
     if (!MakeHiddenFolder(base, QStringLiteral("new"), &hidden)) {
-        *error = QStringLiteral("cannot write into the folder %1")
+        *error = QCoreApplication::translate("SetMaker", "cannot write into the folder %1")
                      .arg(QDir::toNativeSeparators(folder));
         return false;
     }
@@ -565,7 +586,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     const auto wrote = [&] {
         if (!progress || progress(++done, total))
             return true;
-        *error = QStringLiteral("stopped");
+        *error = QCoreApplication::translate("SetMaker", "stopped");
         return false;
     };
     if (!WriteBmp(set.Back, building.filePath(BackFile), error) || !wrote())
@@ -583,7 +604,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     if (exists) {
         displaced = FreeHiddenName(base);
         if (!QDir(folder).rename(name, displaced)) {
-            *error = QStringLiteral("cannot replace the set %1")
+            *error = QCoreApplication::translate("SetMaker", "cannot replace the set %1")
                          .arg(QDir::toNativeSeparators(existing.filePath()));
             return giveUp();
         }
@@ -591,7 +612,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     if (!QDir(folder).rename(hidden, name)) {
         if (!displaced.isEmpty())
             QDir(folder).rename(displaced, name);
-        *error = QStringLiteral("cannot put the set in place as %1")
+        *error = QCoreApplication::translate("SetMaker", "cannot put the set in place as %1")
                      .arg(QDir::toNativeSeparators(base.filePath(name)));
         return giveUp();
     }

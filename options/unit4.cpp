@@ -7,6 +7,7 @@
 
 // Qt
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,10 @@ public:
     }
 };
 
-QString DelayText(int delay) { return QString::number(delay) + QStringLiteral(" ms"); }
+QString DelayText(int delay)
+{
+    return QCoreApplication::translate("TForm4", "%1 ms").arg(QString::number(delay));
+}
 
 QStringList Entries(const QComboBox& list)
 {
@@ -52,7 +56,7 @@ TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gf
     , m_gfxDir(gfxDir)
     , m_ownSetsDir(ownSetsDir)
 {
-    SetCaption(QStringLiteral("Options"));
+    SetCaption(tr("Options"));
     SetClientSize(314, 172);
     // OK is the one way out: it decides whether the game goes on or a new one is dealt.
     CloseRequestsIgnored = true;
@@ -62,7 +66,7 @@ TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gf
 // starts.
 void TForm4::BuildContents()
 {
-    GroupBox1 = new TGroupBox(QStringLiteral("Stones"), this);
+    GroupBox1 = new TGroupBox(tr("Stones"), this);
     GroupBox1->setGeometry(8, 8, 297, 73);
 
     ComboBox1 = new QComboBox(GroupBox1);
@@ -86,7 +90,7 @@ void TForm4::BuildContents()
     Label1->move(192, 104);
     Label1->setVisible(false);
 
-    Label2 = new QLabel(QStringLiteral("Delay"), this);
+    Label2 = new QLabel(tr("Delay"), this);
     Label2->move(16, 88);
     Label2->adjustSize();
 
@@ -100,7 +104,7 @@ void TForm4::BuildContents()
     RxSlider1->SetValue(100);
     connect(RxSlider1, &TRxSlider::Changed, this, &TForm4::RxSlider1Change);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setGeometry(224, 144, 81, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
@@ -195,7 +199,7 @@ void TForm4::ComboBox1Change()
 {
     m_game.PreviewFrame = 0;
     SetPictureSet(ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString());
-    m_mainWindow.SetCaption(QStringLiteral("Tavilo: ") + Label1->text());
+    m_mainWindow.SetCaption(tr("Tavilo: %1").arg(Label1->text()));
     SetTimer1Enabled(true);
     SettingsChanged = true;
 }

@@ -15,9 +15,9 @@ QStringList AssignAccessKeys(const QStringList& captions)
             continue;
         }
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t key = text.at(i).toUpper().unicode();
-            const bool eligible = (key >= u'A' && key <= u'Z') || (key >= u'0' && key <= u'9');
-            if (eligible && taken.insert(key).second) {
+            const QChar c = text.at(i);
+            const bool eligible = c.isLetter() || c.isDigit();
+            if (eligible && taken.insert(c.toUpper().unicode()).second) {
                 text.insert(i, QLatin1Char('&'));
                 break;
             }

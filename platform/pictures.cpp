@@ -7,6 +7,7 @@
 
 // Qt
 #include <QCache>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -327,15 +328,16 @@ QImage DecodeBitmapFile(const QString& path, const QString& resolved,
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, resolved, QIODevice::ReadOnly, &reason))
-        throw EPictureError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString());
+        throw EPictureError(QCoreApplication::translate("Pictures", "Cannot open file \"%1\". %2")
+                                .arg(path, reason)
+                                .toStdString());
     const std::optional<FileStamp> before = opened ? StampOfOpenFile(file.handle()) : std::nullopt;
 
     // Qt reads the pixels from the file itself, row by row: no copy of the whole file is held.
     constexpr int HeadersSize = 64;
     const QByteArray head = file.peek(HeadersSize);
     if (file.error() != QFileDevice::NoError)
-        throw EPictureError(QStringLiteral("Cannot read file \"%1\". %2")
+        throw EPictureError(QCoreApplication::translate("Pictures", "Cannot read file \"%1\". %2")
                                 .arg(path, file.errorString())
                                 .toStdString());
     // A picture too large to show is refused from its headers, with its size.

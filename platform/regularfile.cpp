@@ -1,6 +1,7 @@
 #include "regularfile.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QFileInfo>
 
 // Std
@@ -13,7 +14,10 @@
 #include <unistd.h>
 #endif
 
-QString NotARegularFile() { return QStringLiteral("Not a regular file"); }
+QString NotARegularFile()
+{
+    return QCoreApplication::translate("RegularFile", "Not a regular file");
+}
 
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* error)
 {
@@ -72,7 +76,8 @@ bool ReadRegularFile(const QString& path, qint64 limit, QByteArray* contents, QS
         return false;
     }
     if (bytes.size() > limit) {
-        *error = QStringLiteral("The file is larger than %1 bytes").arg(limit);
+        *error = QCoreApplication::translate("RegularFile", "The file is larger than %1 bytes")
+                     .arg(limit);
         return false;
     }
     *contents = std::move(bytes);

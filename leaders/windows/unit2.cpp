@@ -119,7 +119,7 @@ TForm2::TForm2(
     , m_leadersRecord(leadersRecord)
     , m_leadersWindow(leadersWindow)
 {
-    SetCaption(QStringLiteral("Input your name"));
+    SetCaption(tr("Input your name"));
     SetClientSize(185, 33);
     // Only Enter closes it: every way out stores the name, and the name must be finished first.
     CloseRequestsIgnored = true;

@@ -94,11 +94,11 @@ void TForm3::BuildContents()
 
     CreateLabels();
 
-    SpeedButton1 = FlatButton(Panel1, QStringLiteral("Clear"), QRect(8, 200, 73, 25));
+    SpeedButton1 = FlatButton(Panel1, tr("Clear"), QRect(8, 200, 73, 25));
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     connect(SpeedButton1, &QToolButton::clicked, this,
         [this] { Guarded([this] { SpeedButton1Click(); }); });
-    SpeedButton2 = FlatButton(Panel1, QStringLiteral("OK"), QRect(128, 200, 65, 25));
+    SpeedButton2 = FlatButton(Panel1, tr("OK"), QRect(128, 200, 65, 25));
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     connect(SpeedButton2, &QToolButton::clicked, this,
         [this] { Guarded([this] { SpeedButton2Click(); }); });
@@ -114,8 +114,8 @@ void TForm3::CreateLabels()
         return made;
     };
 
-    Label7 = label(7, QStringLiteral("Name"), NameLeft, 8);
-    Label8 = label(8, QStringLiteral("Points"), PointsLeft, 8);
+    Label7 = label(7, tr("Name"), NameLeft, 8);
+    Label8 = label(8, tr("Points"), PointsLeft, 8);
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         const int top = FirstRowTop + RowPitch * (row - 1);
@@ -171,8 +171,8 @@ void TForm3::LabelClick() { hide(); }
 
 void TForm3::SpeedButton1Click()
 {
-    if (ShowMessageBox(QStringLiteral("Are you shure?"), QStringLiteral("Tavilo"),
-            MsgIcon::Question, MsgButtons::YesNo)
+    if (ShowMessageBox(
+            tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question, MsgButtons::YesNo)
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
         // the load that follows shows what the table now is.

@@ -430,8 +430,15 @@ class Tavilo:
     def gfx(self, *parts):
         return os.path.join(self.bin, "Gfx", *parts)
 
-    def start(self):
+    def start(self, locale=None):
+        """Starts the program; locale, a dict such as {"LANG": "de_DE.UTF-8"}, chooses its
+        language and code page, which are otherwise English and the C locale's, whatever the
+        tester's own."""
         env = self.display.program_env()
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"):
+            env.pop(variable, None)
+        env["LANG"] = "C.UTF-8"
+        env.update(locale or {})
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime

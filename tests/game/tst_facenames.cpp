@@ -18,6 +18,8 @@ private slots:
     void faceWithoutNameIsAPictureNumber();
     void fileIsFoundWhateverItsLetterCase();
     void missingOrOversizedFileNamesNothing();
+    void translatedNamesComeFirst_data();
+    void translatedNamesComeFirst();
 };
 
 void TestFaceNames::linesNameFaces_data()
@@ -86,6 +88,50 @@ void TestFaceNames::missingOrOversizedFileNamesNothing()
     file.write("5=fox\n" + QByteArray(128 * 1024, '#'));
     file.close();
     QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/')).Name(5), QStringLiteral("picture 5"));
+}
+
+void TestFaceNames::translatedNamesComeFirst_data()
+{
+    QTest::addColumn<bool>("withNamesTxt");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QString>("name");
+
+    // Beside names.txt ("5=fox", "6=panda") lies one more file, "5=Fuchs".
+    QTest::newRow("translated") << true << "names.de.txt"
+                                << "de" << 5 << "Fuchs";
+    QTest::newRow("English") << true << "names.de.txt"
+                             << "" << 5 << "fox";
+    QTest::newRow("face the translation lacks") << true << "names.de.txt"
+                                                << "de" << 6 << "panda";
+    QTest::newRow("another language's file") << true << "names.fr.txt"
+                                             << "de" << 5 << "fox";
+    QTest::newRow("letter case") << true << "NAMES.DE.TXT"
+                                 << "de" << 5 << "Fuchs";
+    QTest::newRow("language with a territory") << true << "names.pt_BR.txt"
+                                               << "pt_BR" << 5 << "Fuchs";
+    QTest::newRow("no names.txt") << false << "names.de.txt"
+                                  << "de" << 6 << "picture 6";
+}
+
+void TestFaceNames::translatedNamesComeFirst()
+{
+    QFETCH(bool, withNamesTxt);
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(int, face);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const auto write = [&](const QString& fileName, const QByteArray& text) {
+        QFile names(dir.filePath(fileName));
+        QVERIFY(names.open(QIODevice::WriteOnly));
+        names.write(text);
+    };
+    if (withNamesTxt)
+        write(QStringLiteral("names.txt"), "5=fox\n6=panda\n");
+    write(file, "5=Fuchs\n");
+    QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/'), language).Name(face), name);
 }
 
 QTEST_GUILESS_MAIN(TestFaceNames)

@@ -26,6 +26,8 @@ from tavilo_e2e import Failure, check  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
+# The languages of the game's translations: each set names its faces in each of them.
+LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr")
 # The first tile's centre, from the client area's bottom-left corner as the board is laid out.
 TILE1_FROM_LEFT, TILE1_FROM_BOTTOM = 67, 505 - 59
 DEFAULT_LEADS = (b"\x04none" + b"\0" * 6) * 10 + b"\0\0" + b"\0" * 40
@@ -46,6 +48,19 @@ def desktop_entry(prefix, app_id):
             if sep:
                 entry[key] = value
     return entry
+
+
+def check_translated_texts(entry, metainfo):
+    """A menu and a software centre in each of the game's languages name and describe it in it."""
+    summaries = {}
+    for summary in ElementTree.parse(metainfo).getroot().findall("./summary"):
+        summaries[summary.get("{http://www.w3.org/XML/1998/namespace}lang")] = summary.text
+    for language in LANGUAGES:
+        for key in ("GenericName", "Comment", "Keywords"):
+            value = entry.get("%s[%s]" % (key, language), "")
+            check(value and value != entry[key], "the desktop entry has no %s[%s]" % (key, language))
+        check(summaries.get(language, summaries[None]) != summaries[None],
+              "the metainfo has no summary in %s" % language)
 
 
 def png_size(path):
@@ -143,7 +158,8 @@ def scenario_install(args):
           "bin/tavilo-makeset does not lead to the set maker")
     for name in SETS:
         pictures = sorted(os.listdir(p("lib", "tavilo", "Gfx", name)))
-        check(pictures == sorted(["Space.bmp", "names.txt"] + ["%d.bmp" % n for n in range(1, 19)]),
+        names = ["names.txt"] + ["names.%s.txt" % language for language in LANGUAGES]
+        check(pictures == sorted(["Space.bmp"] + names + ["%d.bmp" % n for n in range(1, 19)]),
               "the set %s is incomplete: %s" % (name, pictures))
     check(sorted(os.listdir(p("lib", "tavilo", "Gfx"))) == sorted(SETS), "Gfx holds more than the sets")
 
@@ -153,6 +169,7 @@ def scenario_install(args):
     exec_line = shlex.split(entry.get("Exec", ""))
     check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
     check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
+    check_translated_texts(entry, p("share", "metainfo", args.app_id + ".metainfo.xml"))
     check_screenshots(args, p("share", "metainfo", args.app_id + ".metainfo.xml"))
 
     for size in SIZES:

@@ -12,6 +12,8 @@ class TestCodePage : public QObject
 private slots:
     void codePageOfLocale_data();
     void codePageOfLocale();
+    void codePageOfEnvironment_data();
+    void codePageOfEnvironment();
     void singleBytes_data();
     void singleBytes();
     void everyCharacterRoundTrips_data();
@@ -49,6 +51,42 @@ void TestCodePage::codePageOfLocale()
     QFETCH(QString, locale);
     QFETCH(int, codePage);
     QCOMPARE(AnsiCodePageFor(QLocale(locale)), codePage);
+}
+
+void TestCodePage::codePageOfEnvironment_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<int>("codePage");
+
+    // The language of the texts may differ from the locale; names stay in the locale's page.
+    QTest::newRow("LANGUAGE is not the locale") << "LANGUAGE=ru LANG=en_US.UTF-8" << 1252;
+    QTest::newRow("LC_MESSAGES is not the locale")
+        << "LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8" << 1252;
+    QTest::newRow("LANG") << "LANG=ru_RU.UTF-8" << 1251;
+    QTest::newRow("LANG under LANGUAGE") << "LANGUAGE=de LANG=ru_RU.UTF-8" << 1251;
+    QTest::newRow("LC_CTYPE beats LANG") << "LC_CTYPE=el_GR.UTF-8 LANG=en_US.UTF-8" << 1253;
+    QTest::newRow("LC_ALL beats LC_CTYPE")
+        << "LC_ALL=pl_PL.UTF-8 LC_CTYPE=ru_RU.UTF-8 LANG=tr_TR.UTF-8" << 1250;
+    QTest::newRow("empty LC_ALL is unset") << "LC_ALL= LC_CTYPE=tr_TR.UTF-8" << 1254;
+    QTest::newRow("nothing set") << "" << 1252;
+    QTest::newRow("C") << "LANG=C LANGUAGE=ru" << 1252;
+    QTest::newRow("C.UTF-8") << "LC_ALL=C.UTF-8 LANG=ru_RU.UTF-8" << 1252;
+    QTest::newRow("codeset and modifier") << "LANG=cs_CZ.ISO-8859-2@euro" << 1250;
+    QTest::newRow("Serbian") << "LANG=sr_RS.UTF-8" << 1251;
+    QTest::newRow("Serbian in Latin") << "LANG=sr_RS.UTF-8@latin" << 1250;
+    QTest::newRow("Uzbek in Cyrillic") << "LANG=uz_UZ.UTF-8@cyrillic" << 1251;
+}
+
+void TestCodePage::codePageOfEnvironment()
+{
+    QFETCH(QString, variables);
+    QFETCH(int, codePage);
+    QProcessEnvironment environment;
+    for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    QCOMPARE(AnsiCodePageFor(CharacterLocale(environment)), codePage);
 }
 
 void TestCodePage::singleBytes_data()

@@ -13,8 +13,8 @@
 #include <QTest>
 
 // Std
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,7 +71,8 @@ QStringList Tree(const QString& folder)
         } else if (info.isFile()) {
             QFile file(info.filePath());
             if (file.open(QIODevice::ReadOnly))
-                line += " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+                line += " "
+                    + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
         }
         tree << line;
     }
@@ -105,6 +106,8 @@ private slots:
     void interruptEndsAtOnceAndLeavesNothing();
     void photoNamedInAnotherEncodingIsNamed();
     void helpExplainsEveryOption();
+    void speaksThePlayersLanguage_data();
+    void speaksThePlayersLanguage();
     void progressOnlyOnATerminal();
 
 private:
@@ -158,6 +161,10 @@ Run TestMakeSetTool::Make(const QStringList& arguments, const QProcessEnvironmen
     // Wherever a test leaves the folder to the default, it lies in the test's own folder.
     environment.insert("XDG_DATA_HOME", m_dir->filePath("share"));
     environment.insert("HOME", m_dir->filePath("home"));
+    // English, whatever the tester's own language, unless the test asks for another.
+    for (const char* variable : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        environment.remove(QLatin1String(variable));
+    environment.insert("LANG", "C.UTF-8");
     environment.insert(extra);
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -347,15 +354,35 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QString>("said");
-    QTest::newRow("the photos' own folder") << "P/Garden" << "P" << "Garden" << "" << "holds the photos";
-    QTest::newRow("the photos' folder, named as a set's files")
-        << "P/Garden" << "P" << "Garden" << "bmp" << "holds the photos";
-    QTest::newRow("a folder holding the photos")
-        << "P/Outer/Garden" << "P" << "Outer" << "" << "holds the photos";
-    QTest::newRow("a folder of the player's") << "P/Garden" << "home" << "Documents" << "other"
+    QTest::newRow("the photos' own folder") << "P/Garden"
+                                            << "P"
+                                            << "Garden"
+                                            << ""
+                                            << "holds the photos";
+    QTest::newRow("the photos' folder, named as a set's files") << "P/Garden"
+                                                                << "P"
+                                                                << "Garden"
+                                                                << "bmp"
+                                                                << "holds the photos";
+    QTest::newRow("a folder holding the photos") << "P/Outer/Garden"
+                                                 << "P"
+                                                 << "Outer"
+                                                 << ""
+                                                 << "holds the photos";
+    QTest::newRow("a folder of the player's") << "P/Garden"
+                                              << "home"
+                                              << "Documents"
+                                              << "other"
                                               << "letter.odt";
-    QTest::newRow("a link to a set") << "P/Garden" << "home" << "Linked" << "link" << "no set folder";
-    QTest::newRow("a set with a file added") << "P/Garden" << "home" << "Made" << "added"
+    QTest::newRow("a link to a set") << "P/Garden"
+                                     << "home"
+                                     << "Linked"
+                                     << "link"
+                                     << "no set folder";
+    QTest::newRow("a set with a file added") << "P/Garden"
+                                             << "home"
+                                             << "Made"
+                                             << "added"
                                              << "notes.txt";
 }
 
@@ -384,7 +411,7 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade()
     } else if (extra == "link" || extra == "added") {
         const QString made = extra == "link" ? root + "/home/Real" : set;
         QVERIFY2(Make({ "--name", QFileInfo(made).fileName(), "--into", root + "/home", source })
-                         .ExitCode
+                     .ExitCode
                 == 0,
             "the set to replace is made");
         if (extra == "link")
@@ -396,7 +423,8 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade()
 
     const Run run = Make({ "--replace", "--into", root + "/" + into, "--name", name, source });
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.Err.contains(said) && run.Err.contains("nothing was written"), qPrintable(run.Err));
+    QVERIFY2(
+        run.Err.contains(said) && run.Err.contains("nothing was written"), qPrintable(run.Err));
     QCOMPARE(Tree(root), before);
 }
 
@@ -497,7 +525,9 @@ void TestMakeSetTool::photoNamedInAnotherEncodingIsNamed()
     // which files they are instead of a bare count.
     WritePhotos(m_photos, 1, 17);
     const QByteArray photo = Encoded(Banded(320, 240, PhotoColour(18)), "PNG");
-    const QByteArray name = QFile::encodeName(m_photos) + "/Gr\xfc\xdf" "e.png";
+    const QByteArray name = QFile::encodeName(m_photos)
+        + "/Gr\xfc\xdf"
+          "e.png";
     QFile file;
     const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
     QVERIFY(fd >= 0);
@@ -509,7 +539,8 @@ void TestMakeSetTool::photoNamedInAnotherEncodingIsNamed()
 
     const Run run = Make({ "--into", m_into, m_photos });
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.Err.contains("Gr\\xfc\\xdfe.png: its name is not valid UTF-8"), qPrintable(run.Err));
+    QVERIFY2(
+        run.Err.contains("Gr\\xfc\\xdfe.png: its name is not valid UTF-8"), qPrintable(run.Err));
     QVERIFY2(run.Err.contains("found 17 readable pictures"), qPrintable(run.Err));
 }
 
@@ -616,6 +647,48 @@ void TestMakeSetTool::helpExplainsEveryOption()
              "Space.bmp", "XDG_DATA_HOME", "~/.local/share/tavilo/Gfx", "nothing is written",
              "renamed into place", "JPEG", "PNG", "Exit status" })
         QVERIFY2(help.contains(text), text);
+}
+
+void TestMakeSetTool::speaksThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<int>("photos");
+    QTest::addColumn<QString>("said");
+
+    // With no photos the command line lacks its folder; with a few, too few are found.
+    QTest::newRow("German help") << "LANG=de_DE.UTF-8" << -1 << "Aufruf: tavilo-makeset [--name";
+    QTest::newRow("Russian usage")
+        << "LANG=ru_RU.UTF-8" << 0 << u"какая папка с картинками? Укажи её последней."_qs;
+    QTest::newRow("LANGUAGE first")
+        << "LANGUAGE=fr LANG=en_US.UTF-8" << 0 << u"quel dossier d’images\u00a0?"_qs;
+    // Plurals take the form the number asks for, in English too.
+    QTest::newRow("English, one") << "LANG=C" << 1 << "found 1 readable picture in";
+    QTest::newRow("English, two") << "LANG=en_GB.UTF-8" << 2 << "found 2 readable pictures in";
+    QTest::newRow("Polish, two") << "LANG=pl_PL.UTF-8" << 2 << u"są 2 czytelne obrazy"_qs;
+    QTest::newRow("Polish, five") << "LANG=pl_PL.UTF-8" << 5 << u"jest 5 czytelnych obrazów"_qs;
+}
+
+// The messages and the help follow the player's language.
+void TestMakeSetTool::speaksThePlayersLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(int, photos);
+    QFETCH(QString, said);
+    QProcessEnvironment environment;
+    for (const QString& variable : variables.split(' ')) {
+        const qsizetype equals = variable.indexOf('=');
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    QStringList arguments { "--into", m_into };
+    if (photos < 0)
+        arguments = QStringList { "--help" };
+    if (photos > 0) {
+        WritePhotos(m_photos, 1, photos);
+        arguments << m_photos;
+    }
+    const Run run = Make(arguments, environment);
+    QVERIFY2((run.Out + run.Err).simplified().contains(said.simplified()),
+        qPrintable(run.Out + run.Err));
 }
 
 // Progress is a line rewritten in place on a terminal; `script` gives the program one.

@@ -159,6 +159,17 @@ void TestPlatform::accessKeys_data()
     QTest::newRow("no free character")
         << QStringList { "Ab", "Ba", "ab", "!?" } << QStringList { "&Ab", "&Ba", "ab", "!?" };
     QTest::newRow("ampersand is text") << QStringList { "R&D" } << QStringList { "&R&&D" };
+    // Translated menus: the letters of their own alphabet count, in either case.
+    QTest::newRow("Cyrillic") << QStringList { u"Игра"_qs, u"Настройки"_qs, u"Справка"_qs }
+                              << QStringList { u"&Игра"_qs, u"&Настройки"_qs, u"&Справка"_qs };
+    QTest::newRow("Cyrillic taken in another case") << QStringList { u"Новая"_qs, u"нет"_qs,
+        u"-"_qs, u"ВЫХОД"_qs } << QStringList { u"&Новая"_qs, u"н&ет"_qs, u"-"_qs, u"&ВЫХОД"_qs };
+    QTest::newRow("Greek final sigma is sigma")
+        << QStringList { u"ςα"_qs, u"Σβ"_qs } << QStringList { u"&ςα"_qs, u"Σ&β"_qs };
+    QTest::newRow("accented letters") << QStringList { u"Éteindre"_qs, u"Ende"_qs,
+        u"éclair"_qs } << QStringList { u"&Éteindre"_qs, u"&Ende"_qs, u"é&clair"_qs };
+    QTest::newRow("punctuation of any script")
+        << QStringList { u"«—»"_qs, u"¿¡"_qs } << QStringList { u"«—»"_qs, u"¿¡"_qs };
 }
 
 void TestPlatform::accessKeys()

@@ -42,14 +42,29 @@ QString BmpPath(const QDir& folder, int face)
 
 QString BackPath(const QDir& folder) { return folder.filePath(QStringLiteral("Space.bmp")); }
 
-// The faces' names for screen readers, one line "7=koala" per face, UTF-8.
-bool WriteNames(const PictureSet& set, const QDir& folder, QString* error)
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QFile file(folder.filePath(QStringLiteral("names.txt")));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(NamesFile(set)) != NamesFile(set).size()) {
+        || file.write(bytes) != bytes.size()) {
         *error = QStringLiteral("cannot write %1").arg(file.fileName());
         return false;
+    }
+    return true;
+}
+
+// The faces' names for screen readers, one line "7=koala" per face, UTF-8: "names.txt" and one
+// "names.<language>.txt" for each language of the game.
+bool WriteNames(const PictureSet& set, const QDir& folder, QString* error)
+{
+    if (!WriteFile(folder.filePath(QStringLiteral("names.txt")), NamesFile(set), error))
+        return false;
+    for (const TranslatedFaceNames& names : TranslatedNames()) {
+        if (set.Name != QLatin1String(names.Set))
+            continue;
+        const QString file = QStringLiteral("names.%1.txt").arg(QLatin1String(names.Language));
+        if (!WriteFile(folder.filePath(file), NamesFile(names), error))
+            return false;
     }
     return true;
 }

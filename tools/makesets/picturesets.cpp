@@ -116,10 +116,24 @@ const std::vector<PictureSet>& PictureSets()
     return sets;
 }
 
-QByteArray NamesFile(const PictureSet& set)
+namespace {
+
+template <typename NameOf> QByteArray NamesFileOf(NameOf nameOf)
 {
     QByteArray text;
     for (int face = 1; face <= FaceCount; ++face)
-        text += QByteArray::number(face) + '=' + set.Faces[std::size_t(face - 1)].Name + '\n';
+        text += QByteArray::number(face) + '=' + nameOf(std::size_t(face - 1)) + '\n';
     return text;
+}
+
+} // namespace
+
+QByteArray NamesFile(const PictureSet& set)
+{
+    return NamesFileOf([&](std::size_t i) { return set.Faces[i].Name; });
+}
+
+QByteArray NamesFile(const TranslatedFaceNames& names)
+{
+    return NamesFileOf([&](std::size_t i) { return names.Names[i]; });
 }

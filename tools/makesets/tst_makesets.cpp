@@ -1,5 +1,6 @@
 // own
 #include "appicon.h"
+#include "language.h"
 #include "picturesets.h"
 #include "testcolours.h"
 
@@ -47,6 +48,8 @@ private:
     static Run RunMakeSets(const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     static QStringList PictureNames();
+    // "names.txt", then "names.<language>.txt" for every language of the game.
+    static QStringList NamesFiles();
 
     QTemporaryDir m_work;
     QString m_sets;
@@ -69,6 +72,14 @@ QStringList TestMakeSets::PictureNames()
     for (int face = 1; face <= FaceCount; ++face)
         names << QStringLiteral("%1.bmp").arg(face);
     return names;
+}
+
+QStringList TestMakeSets::NamesFiles()
+{
+    QStringList files { QStringLiteral("names.txt") };
+    for (const QString& language : TranslatedLanguages())
+        files << QStringLiteral("names.%1.txt").arg(language);
+    return files;
 }
 
 void TestMakeSets::initTestCase()
@@ -95,7 +106,8 @@ void TestMakeSets::everySetHoldsEveryPictureAsA24BitBmp()
         const QDir folder(QDir(m_sets).filePath(set));
         // The game loads the pictures by these exact names, so nothing else may sit beside them.
         QStringList files = folder.entryList(QDir::Files, QDir::Name);
-        QVERIFY(files.removeOne(QStringLiteral("names.txt")));
+        for (const QString& names : NamesFiles())
+            QVERIFY2(files.removeOne(names), qPrintable(set + QLatin1Char('/') + names));
         QCOMPARE(files, expectedNames);
         for (const QString& name : expectedNames) {
             QFile file(folder.filePath(name));
@@ -159,35 +171,53 @@ void TestMakeSets::writesTheSameBytesEveryRun()
     }
 }
 
-// A screen reader names a turned-up tile by its face: every face of every set needs a line.
+// A screen reader names a turned-up tile by its face: every face of every set needs a line, in
+// every language the game speaks, and no two faces of a set may sound alike.
 void TestMakeSets::namesEveryFaceForScreenReaders()
 {
     for (const PictureSet& set : PictureSets()) {
-        QFile file(QDir(m_sets).filePath(set.Name + QStringLiteral("/names.txt")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), FaceCount + 1);
-        QVERIFY(lines.last().isEmpty());
-        QSet<QByteArray> names;
-        for (int face = 1; face <= FaceCount; ++face) {
-            const QByteArray prefix = QByteArray::number(face) + '=';
-            const QByteArray& line = lines[face - 1];
-            QVERIFY2(line.startsWith(prefix) && line.size() > prefix.size(), line.constData());
-            names.insert(line.mid(prefix.size()));
+        for (const QString& namesFile : NamesFiles()) {
+            const QString path = set.Name + QLatin1Char('/') + namesFile;
+            QFile file(QDir(m_sets).filePath(path));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            QCOMPARE(lines.size(), FaceCount + 1);
+            QVERIFY(lines.last().isEmpty());
+            QSet<QString> names;
+            for (int face = 1; face <= FaceCount; ++face) {
+                const QByteArray prefix = QByteArray::number(face) + '=';
+                const QByteArray& line = lines[face - 1];
+                QVERIFY2(line.startsWith(prefix) && line.size() > prefix.size()
+                        && line.indexOf('=', prefix.size()) < 0,
+                    qPrintable(path + QLatin1Char(' ') + QString::fromUtf8(line)));
+                names.insert(QString::fromUtf8(line.mid(prefix.size())).toCaseFolded());
+            }
+            QVERIFY2(names.size() == FaceCount, qPrintable(path));
         }
-        QCOMPARE(names.size(), FaceCount);
     }
 }
 
 // The bundled sets are the tool's output; their names files must not drift from it.
 void TestMakeSets::committedSetsCarryTheToolsNames()
 {
+    QStringList written;
     for (const PictureSet& set : PictureSets()) {
         QFile committed(
             QStringLiteral(GFX_SOURCE_DIR "/") + set.Name + QStringLiteral("/names.txt"));
         QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.fileName()));
         QCOMPARE(committed.readAll(), NamesFile(set));
     }
+    for (const TranslatedFaceNames& names : TranslatedNames()) {
+        const QString path = QStringLiteral("%1/names.%2.txt")
+                                 .arg(QLatin1String(names.Set), QLatin1String(names.Language));
+        QFile committed(QStringLiteral(GFX_SOURCE_DIR "/") + path);
+        QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.fileName()));
+        QVERIFY2(committed.readAll() == NamesFile(names), qPrintable(path));
+        written << path;
+    }
+    // Names for a set or a language the game does not have would be written nowhere useful.
+    QCOMPARE(written.size(), QSet<QString>(written.begin(), written.end()).size());
+    QCOMPARE(written.size(), qsizetype(PictureSets().size()) * TranslatedLanguages().size());
 }
 
 void TestMakeSets::testSetMatchesTheColourTable()

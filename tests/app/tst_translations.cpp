@@ -1,0 +1,359 @@
+// own
+#include "facenames.h"
+#include "language.h"
+#include "system.h"
+#include "programfixture.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+
+// Qt
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+// Std
+#include <memory>
+
+// The windows in each language the program speaks: they show its texts, English and the C
+// locale exactly the texts as they always were, and every text fits the room the fixed layout
+// gives it, since a window never grows and a text is never cut.
+
+namespace {
+
+// Points, Options' caption, its group box, "Delay", About's caption, "Clear", the name entry's
+// caption and the question before the table is cleared.
+using Texts = QStringList;
+
+QProcessEnvironment Environment(const QString& variables)
+{
+    QProcessEnvironment environment;
+    for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    return environment;
+}
+
+void RemoveTranslations()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+QString Plain(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+int TextWidth(const QWidget* widget, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : Plain(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// A button's text within its own rectangle, with a few pixels for its frame.
+void CheckButton(const QAbstractButton* button)
+{
+    constexpr int frame = 3;
+    QVERIFY2(TextWidth(button, button->text()) <= button->width() - 2 * frame,
+        qPrintable(button->text()));
+    QVERIFY2(
+        button->fontMetrics().height() <= button->height() - 2 * frame, qPrintable(button->text()));
+}
+
+// A label that sizes itself, within the room up to right and bottom in its parent.
+void CheckLabel(QLabel* label, int right, int bottom)
+{
+    label->adjustSize();
+    QVERIFY2(label->geometry().right() < right,
+        qPrintable(QStringLiteral("%1: %2 > %3")
+                       .arg(label->text())
+                       .arg(label->geometry().right())
+                       .arg(right - 1)));
+    QVERIFY2(label->geometry().bottom() < bottom, qPrintable(label->text()));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowsShowTheLanguage_data();
+    void windowsShowTheLanguage();
+    void everyTextFitsItsRoom_data();
+    void everyTextFitsItsRoom();
+    void facesAreNamedInTheLanguage_data();
+    void facesAreNamedInTheLanguage();
+
+private:
+    void StartIn(const QString& variables);
+
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+void TestTranslations::init() { m_program = std::make_unique<ProgramFixture>(); }
+
+void TestTranslations::cleanup()
+{
+    const QStringList unexpected = m_program->Finish();
+    m_program.reset();
+    RemoveTranslations();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::StartIn(const QString& variables)
+{
+    RemoveTranslations();
+    QVERIFY(InstallTranslations(ChooseLanguage(Environment(variables))));
+    m_program->Start();
+}
+
+void TestTranslations::windowsShowTheLanguage_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QStringList>("menuBar");
+    QTest::addColumn<QStringList>("gameMenu");
+    QTest::addColumn<Texts>("texts");
+
+    QTest::newRow("English") << "LANG=en_US.UTF-8"
+                             << QStringList { u"&Game"_qs, u"&Options"_qs, u"&Help"_qs }
+                             << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
+                             << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
+                                    u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
+                                    u"Are you shure?"_qs };
+    QTest::newRow("C") << "LANG=C" << QStringList { u"&Game"_qs, u"&Options"_qs, u"&Help"_qs }
+                       << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
+                       << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
+                              u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
+                              u"Are you shure?"_qs };
+    QTest::newRow("de") << "LANG=de_DE.UTF-8"
+                        << QStringList { u"&Spiel"_qs, u"&Optionen"_qs, u"&Hilfe"_qs }
+                        << QStringList { u"&Neu"_qs, u"&Bestenliste"_qs, u"&Tipp!"_qs,
+                               u"B&eenden"_qs }
+                        << Texts { u"Punkte"_qs, u"Optionen"_qs, u"Bilder"_qs, u"Pause"_qs,
+                               u"Über"_qs, u"Löschen"_qs, u"Gib deinen Namen ein"_qs,
+                               u"Bestenliste wirklich löschen?"_qs };
+    QTest::newRow("fr") << "LANG=fr_FR.UTF-8"
+                        << QStringList { u"&Partie"_qs, u"&Options"_qs, u"&Aide"_qs }
+                        << QStringList { u"&Nouvelle"_qs, u"&Meilleurs scores"_qs, u"&Indice !"_qs,
+                               u"&Quitter"_qs }
+                        << Texts { u"Points"_qs, u"Options"_qs, u"Images"_qs, u"Délai"_qs,
+                               u"À propos"_qs, u"Effacer"_qs, u"Entre ton nom"_qs,
+                               u"Effacer vraiment les meilleurs scores ?"_qs };
+    QTest::newRow("es") << "LANG=es_ES.UTF-8"
+                        << QStringList { u"&Juego"_qs, u"&Opciones"_qs, u"&Ayuda"_qs }
+                        << QStringList { u"&Nueva"_qs, u"&Récords"_qs, u"¡&Pista!"_qs,
+                               u"&Salir"_qs }
+                        << Texts { u"Puntos"_qs, u"Opciones"_qs, u"Imágenes"_qs, u"Pausa"_qs,
+                               u"Acerca de"_qs, u"Borrar"_qs, u"Escribe tu nombre"_qs,
+                               u"¿Seguro que quieres borrar los récords?"_qs };
+    QTest::newRow("it") << "LANG=it_IT.UTF-8"
+                        << QStringList { u"&Partita"_qs, u"&Opzioni"_qs, u"&Aiuto"_qs }
+                        << QStringList { u"&Nuova"_qs, u"&Classifica"_qs, u"&Indizio!"_qs,
+                               u"&Esci"_qs }
+                        << Texts { u"Punti"_qs, u"Opzioni"_qs, u"Immagini"_qs, u"Pausa"_qs,
+                               u"Informazioni"_qs, u"Azzera"_qs, u"Scrivi il tuo nome"_qs,
+                               u"Vuoi davvero azzerare la classifica?"_qs };
+    QTest::newRow("pt_BR") << "LANG=pt_BR.UTF-8"
+                           << QStringList { u"&Jogo"_qs, u"&Opções"_qs, u"&Ajuda"_qs }
+                           << QStringList { u"&Novo"_qs, u"&Recordes"_qs, u"&Dica!"_qs,
+                                  u"&Sair"_qs }
+                           << Texts { u"Pontos"_qs, u"Opções"_qs, u"Figuras"_qs, u"Pausa"_qs,
+                                  u"Sobre"_qs, u"Apagar"_qs, u"Digite seu nome"_qs,
+                                  u"Tem certeza de que quer apagar os recordes?"_qs };
+    QTest::newRow("nl") << "LANG=nl_NL.UTF-8"
+                        << QStringList { u"&Spel"_qs, u"&Opties"_qs, u"&Help"_qs }
+                        << QStringList { u"&Nieuw"_qs, u"&Topscores"_qs, u"&Hint!"_qs,
+                               u"&Afsluiten"_qs }
+                        << Texts { u"Punten"_qs, u"Opties"_qs, u"Plaatjes"_qs, u"Pauze"_qs,
+                               u"Over"_qs, u"Wissen"_qs, u"Typ je naam"_qs,
+                               u"Weet je zeker dat je de topscores wilt wissen?"_qs };
+    QTest::newRow("pl") << "LANG=pl_PL.UTF-8"
+                        << QStringList { u"&Gra"_qs, u"&Opcje"_qs, u"&Pomoc"_qs }
+                        << QStringList { u"&Nowa"_qs, u"N&ajlepsi"_qs, u"&Podpowiedź!"_qs,
+                               u"&Zakończ"_qs }
+                        << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
+                               u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
+                               u"Na pewno wyczyścić listę najlepszych?"_qs };
+    QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
+                        << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
+                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"N&apověz!"_qs,
+                               u"&Konec"_qs }
+                        << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
+                               u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
+                               u"Opravdu vymazat tabulku nejlepších?"_qs };
+    QTest::newRow("ru") << "LANG=ru_RU.UTF-8"
+                        << QStringList { u"&Игра"_qs, u"&Настройки"_qs, u"&Справка"_qs }
+                        << QStringList { u"&Новая"_qs, u"&Рекорды"_qs, u"&Подсказка!"_qs,
+                               u"&Выход"_qs }
+                        << Texts { u"Очки"_qs, u"Настройки"_qs, u"Картинки"_qs, u"Пауза"_qs,
+                               u"О программе"_qs, u"Очистить"_qs, u"Введи своё имя"_qs,
+                               u"Точно очистить таблицу рекордов?"_qs };
+    QTest::newRow("uk") << "LANG=uk_UA.UTF-8"
+                        << QStringList { u"&Гра"_qs, u"&Налаштування"_qs, u"&Довідка"_qs }
+                        << QStringList { u"&Нова"_qs, u"&Рекорди"_qs, u"&Підказка!"_qs,
+                               u"&Вихід"_qs }
+                        << Texts { u"Бали"_qs, u"Налаштування"_qs, u"Малюнки"_qs, u"Пауза"_qs,
+                               u"Про програму"_qs, u"Очистити"_qs, u"Введи своє ім’я"_qs,
+                               u"Точно очистити таблицю рекордів?"_qs };
+    QTest::newRow("el") << "LANG=el_GR.UTF-8"
+                        << QStringList { u"&Παιχνίδι"_qs, u"&Επιλογές"_qs, u"&Βοήθεια"_qs }
+                        << QStringList { u"&Νέο"_qs, u"&Ρεκόρ"_qs, u"&Υπόδειξη!"_qs, u"&Έξοδος"_qs }
+                        << Texts { u"Σκορ"_qs, u"Επιλογές"_qs, u"Εικόνες"_qs, u"Παύση"_qs,
+                               u"Σχετικά"_qs, u"Σβήσιμο"_qs, u"Γράψε το όνομά σου"_qs,
+                               u"Σίγουρα να σβηστούν τα ρεκόρ;"_qs };
+    QTest::newRow("tr") << "LANG=tr_TR.UTF-8"
+                        << QStringList { u"&Oyun"_qs, u"&Seçenekler"_qs, u"&Yardım"_qs }
+                        << QStringList { u"&Yeni"_qs, u"&Rekorlar"_qs, u"&İpucu!"_qs, u"&Çıkış"_qs }
+                        << Texts { u"Puan"_qs, u"Seçenekler"_qs, u"Resimler"_qs, u"Süre"_qs,
+                               u"Hakkında"_qs, u"Temizle"_qs, u"Adını yaz"_qs,
+                               u"Rekorlar gerçekten silinsin mi?"_qs };
+}
+
+void TestTranslations::windowsShowTheLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(QStringList, menuBar);
+    QFETCH(QStringList, gameMenu);
+    QFETCH(Texts, texts);
+    StartIn(variables);
+    Program& program = *m_program->Running;
+    TForm1& main = *program.Form1;
+
+    QStringList bar;
+    for (const QAction* action : main.MainMenu1->actions())
+        bar << action->text();
+    QCOMPARE(bar, menuBar);
+    QStringList game;
+    for (const QAction* action : main.Game1->actions()) {
+        if (!action->isSeparator())
+            game << action->text();
+    }
+    QCOMPARE(game, gameMenu);
+    // The function keys stay whatever the language.
+    QCOMPARE(main.new1->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(main.ExitF101->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(main.Label1->text(), texts[0]);
+    // Set names are folder names, the same in every language.
+    QCOMPARE(main.Caption(), QStringLiteral("Tavilo: Animals"));
+
+    QCOMPARE(program.Form4->Caption(), texts[1]);
+    QCOMPARE(program.Form4->GroupBox1->title(), texts[2]);
+    QCOMPARE(program.Form4->Label2->text(), texts[3]);
+    QCOMPARE(program.Form5->Caption(), texts[4]);
+    QCOMPARE(program.Form3->SpeedButton1->text(), texts[5]);
+    QCOMPARE(program.Form2->Caption(), texts[6]);
+
+    m_program->Boxes->Answers << MsgResult::No;
+    program.Form3->Show();
+    program.Form3->SpeedButton1->click();
+    QCOMPARE(m_program->Boxes->Shown.size(), 1);
+    QCOMPARE(m_program->Boxes->Shown[0].Text, texts[7]);
+    QCOMPARE(m_program->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+}
+
+void TestTranslations::everyTextFitsItsRoom_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::newRow("English") << "LANG=en_US.UTF-8";
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language))
+            << QStringLiteral("LANGUAGE=%1 LANG=en_US.UTF-8").arg(language);
+}
+
+void TestTranslations::everyTextFitsItsRoom()
+{
+    QFETCH(QString, variables);
+    StartIn(variables);
+    Program& program = *m_program->Running;
+
+    // The main window: the menu bar keeps one row, and "Points" ends before the score begins.
+    TForm1& main = *program.Form1;
+    const QList<QAction*> bar = main.MainMenu1->actions();
+    for (QAction* action : bar) {
+        const QRect place = main.MainMenu1->actionGeometry(action);
+        QVERIFY2(place.top() == main.MainMenu1->actionGeometry(bar.first()).top()
+                && place.right() < main.MainMenu1->width(),
+            qPrintable(action->text()));
+    }
+    CheckLabel(main.Label1, main.Label2->x(), main.Panel1->height() - 2);
+
+    // The leaders window: the headings up to the next column and the window's edge.
+    TForm3& leaders = *program.Form3;
+    leaders.Show();
+    CheckLabel(leaders.Label7, leaders.Label8->x(), leaders.NameLabels[0]->y());
+    CheckLabel(leaders.Label8, leaders.Panel1->width(), leaders.PointsLabels[0]->y());
+    CheckButton(leaders.SpeedButton1);
+    CheckButton(leaders.SpeedButton2);
+    leaders.hide();
+
+    // The name entry's caption across its title bar.
+    TForm2& entry = *program.Form2;
+    QVERIFY2(TextWidth(&entry, entry.Caption()) < entry.width(), qPrintable(entry.Caption()));
+
+    // Options: "Delay" up to the delay itself, the group's title along its frame, the preview's
+    // "ERROR" inside its bevels.
+    TForm4& options = *program.Form4;
+    QVERIFY2(
+        TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
+    CheckLabel(options.Label2, options.Label3->x(), options.RxSlider1->y());
+    QVERIFY2(TextWidth(options.GroupBox1, options.GroupBox1->title()) < options.Panel1->x() - 8,
+        qPrintable(options.GroupBox1->title()));
+    const QString error = QCoreApplication::translate("Options", "ERROR");
+    const int bevels = 2 * options.Panel1->BorderWidth();
+    QVERIFY2(
+        TextWidth(options.Panel1, error) <= options.Panel1->width() - bevels, qPrintable(error));
+    options.Label3->setText(QCoreApplication::translate("TForm4", "%1 ms").arg(2000));
+    CheckLabel(options.Label3, options.width(), options.RxSlider1->y());
+    CheckButton(options.Button1);
+
+    // About: the two lines within the group box, above the mail address.
+    TForm5& about = *program.Form5;
+    QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
+    CheckLabel(about.Label1, about.GroupBox1->width() - 2, about.Label4->y());
+    CheckButton(about.Button1);
+}
+
+void TestTranslations::facesAreNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("cat");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << "cat";
+    QTest::newRow("German") << "LANG=de_AT.UTF-8" << "Katze";
+    QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
+    QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8" << "gato";
+}
+
+// A screen reader names the faces of the bundled sets in the language of the other texts.
+void TestTranslations::facesAreNamedInTheLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(QString, cat);
+    RemoveTranslations();
+    QVERIFY(InstallTranslations(ChooseLanguage(Environment(variables))));
+    QCOMPARE(FaceNames::Load(ExeDir() + QStringLiteral("Gfx/Animals/")).Name(1), cat);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,635 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>FaceNames</name>
+    <message>
+        <source>picture %1</source>
+        <translation>obrázek %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>cs</translation>
+    </message>
+</context>
+<context>
+    <name>LeadersFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Do souboru „%1“ nelze zapisovat. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze vytvořit. %2</translation>
+    </message>
+    <message>
+        <source>A link to a file that is not the player&apos;s own</source>
+        <translation>Odkaz na soubor, který nepatří hráči</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSet</name>
+    <message>
+        <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
+        <translation>Udělá ze složky fotografií sadu obrázků pro Tavilo, pexeso.</translation>
+    </message>
+    <message>
+        <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
+        <translation>Vezme prvních %1 čitelných obrázků z PICTURES_FOLDER v přirozeném pořadí jejich názvů (2 před 10), narovnaných podle jejich orientace EXIF. Zde čte tyto formáty: %2.</translation>
+    </message>
+    <message>
+        <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
+        <translation>Každý obrázek se ořízne na svůj prostřední čtverec a plynule zmenší na %1 x %1 pixelů. Sada se zapíše jako složka NAME s 1.bmp až %2.bmp (24bitový BMP), rubem kartiček jako Space.bmp a souborem names.txt, který pro čtečky obrazovky pojmenuje každý obrázek podle názvu souboru jeho fotky bez přípony („7=Babička“).</translation>
+    </message>
+    <message>
+        <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
+        <translation>Složky a skryté soubory v PICTURES_FOLDER se přeskakují. Soubor, který není čitelný obrázek, se s důvodem vypíše na standardní chybový výstup a přeskočí; stejně tak roury FIFO a zařízení, kresby SVG a obrázky větší než %1 pixelů na stranu nebo %2 milionů celkem. Při méně než %3 čitelných obrázcích se nezapíše nic.</translation>
+    </message>
+    <message>
+        <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
+        <translation>Sada se nejdřív zapíše do skryté složky a přejmenuje se až kompletní, takže chyba nebo Ctrl+C nic nezanechá. Existující sada se bez --replace nikdy nepřepíše a --replace nahradí jen složku, která obsahuje pouze soubory sady, nikdy složku s fotkami.</translation>
+    </message>
+    <message>
+        <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
+        <translation>Tavilo ukazuje tvé sady v Možnostech za sadami, které patří ke hře; sada pojmenovaná jako některá z nich se neukáže.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
+        <translation>Návratový kód: 0, když se sada zapsala, 1, když se nezapsalo nic, 2, když je příkazový řádek chybný, 130 po přerušení.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavilo-makeset --help&apos; for more information.</source>
+        <translation>Víc se dozvíš z „tavilo-makeset --help“.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
+        <translation>Název sady, jak ho ukazují Možnosti; jinak název PICTURES_FOLDER. Nesmí začínat „.“, obsahovat „/“, „\“ ani řídicí znaky a nesmí mít víc než %1 bajtů.</translation>
+    </message>
+    <message>
+        <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
+        <translation>Rub kartiček, udělaný z PICTURE stejně jako obrázky. Bez něj se nakreslí rub ve stylu sad, které má hra.</translation>
+    </message>
+    <message>
+        <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
+        <translation>Kam sada přijde, jako FOLDER/NAME; chybí-li, vytvoří se. Jinak tvé vlastní sady, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx bez XDG_DATA_HOME), zde %1.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
+        <translation>Nahradit sadu stejného názvu ve FOLDER, obsahuje-li jen soubory sady (Space.bmp, 1.bmp až %1.bmp, names.txt).</translation>
+    </message>
+    <message>
+        <source>The folder of photos.</source>
+        <translation>Složka s fotkami.</translation>
+    </message>
+    <message>
+        <source>which folder of pictures? Name it last.</source>
+        <translation>která složka s obrázky? Uveď ji na konci.</translation>
+    </message>
+    <message numerus="yes">
+        <source>one folder of pictures at a time, not %n: %1</source>
+        <translation>
+            <numerusform>jen jedna složka s obrázky najednou, ne %n: %1</numerusform>
+            <numerusform>jen jedna složka s obrázky najednou, ne %n: %1</numerusform>
+            <numerusform>jen jedna složka s obrázky najednou, ne %n: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>sada se nemůže jmenovat „%1“: %2</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
+        <translation>sada se nemůže jmenovat „%1“: %2 (je to název složky; jiný zvol přes --name)</translation>
+    </message>
+    <message>
+        <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
+        <translation>v %2 už je sada „%1“; --replace ji nahradí</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>přeskočeno %1: název není platné UTF-8, takže ho nelze otevřít podle názvu; přejmenuj ho, chceš-li ho použít</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written</source>
+        <translation>přerušeno; nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>Reading the back %1</source>
+        <translation>Čtu rub %1</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 nelze použít jako rub: %2</translation>
+    </message>
+    <message>
+        <source>[%1/%2] Reading %3</source>
+        <translation>[%1/%2] Čtu %3</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>přeskočeno %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels; it will look blurred</source>
+        <translation>%1 má jen %2 x %3 pixelů; bude vypadat rozmazaně</translation>
+    </message>
+    <message numerus="yes">
+        <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
+        <translation>
+            <numerusform>v %1 je %n čitelný obrázek, ale sada jich potřebuje %2; nic se nezapsalo</numerusform>
+            <numerusform>v %1 jsou %n čitelné obrázky, ale sada jich potřebuje %2; nic se nezapsalo</numerusform>
+            <numerusform>v %1 je %n čitelných obrázků, ale sada jich potřebuje %2; nic se nezapsalo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisuji sadu: %1 z %2 souborů</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
+        <translation>
+            <numerusform>Sada „%1“ je hotová v %2 z %3 obrázků; %n další soubor se nepoužil.</numerusform>
+            <numerusform>Sada „%1“ je hotová v %2 z %3 obrázků; %n další soubory se nepoužily.</numerusform>
+            <numerusform>Sada „%1“ je hotová v %2 z %3 obrázků; %n dalších souborů se nepoužilo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
+        <translation>Sada „%1“ je hotová v %2 z %3 obrázků.</translation>
+    </message>
+    <message>
+        <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
+        <translation>pozor: Tavilo má vlastní sadu „%1“, kterou Možnosti ukážou místo tvé; --name dá tvé jiný název.</translation>
+    </message>
+    <message>
+        <source>Choose it in Tavilo&apos;s Options.</source>
+        <translation>Vyber ji v Možnostech Tavila.</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>Please reinstall Tavilo</source>
+        <translation>Nainstaluj Tavilo znovu</translation>
+    </message>
+    <message>
+        <source>Tavilo: Error!</source>
+        <translation>Tavilo: chyba!</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>ERROR</source>
+        <translation>CHYBA</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze otevřít. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze přečíst. %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Není to obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Soubor má víc než %1 bajtů</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
+        <translation>obrázek má %1 x %2 pixelů, je moc velký na čtení (obrázek %3 smí mít nejvýš %4 pixelů na stranu a %5 milionů celkem)</translation>
+    </message>
+    <message>
+        <source>progressive JPEG</source>
+        <translation>progresivní JPEG</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this program reads</source>
+        <translation>není to obrázek ve formátu, který tento program čte</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or cut short (%1)</source>
+        <translation>obrázek je poškozený nebo useknutý (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>žádný obrázek</translation>
+    </message>
+    <message>
+        <source>a set needs a name</source>
+        <translation>sada potřebuje název</translation>
+    </message>
+    <message>
+        <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
+        <translation>název začínající „.“ je v seznamu sad hry skrytý</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation>název složky nesmí obsahovat „/“ ani „\“</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold control characters</source>
+        <translation>název složky nesmí obsahovat řídicí znaky</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
+        <translation>název sady nesmí obsahovat znaky, které mění směr písma; písmena jakéhokoli písma jsou vítána</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
+        <translation>název sady potřebuje viditelný znak, jinak Možnosti ukážou prázdnou položku</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long; a folder name holds at most %2</source>
+        <translation>název má %1 bajtů; název složky pojme nejvýš %2</translation>
+    </message>
+    <message>
+        <source>%1 is no set folder; it is left as it is</source>
+        <translation>%1 není složka sady; zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>%1 holds the photos the set is made of; it is left as it is</source>
+        <translation>%1 obsahuje fotky, ze kterých je sada; zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is</source>
+        <translation>%1 nelze přečíst; zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
+        <translation>%1 obsahuje %2, což žádná sada obrázků tohoto programu nemá; nahrazuje se jen sada, kterou udělal, a tato složka zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>složka %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 není složka</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>složku %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>an SVG drawing is not read, as it may bring in other files</source>
+        <translation>kresba SVG se nečte, protože může načítat jiné soubory</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>obrázek je useknutý</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>sada se nemůže jmenovat „%1“: %2</translation>
+    </message>
+    <message>
+        <source>a set needs %1 faces</source>
+        <translation>sada potřebuje %1 obrázků</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>složku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>a set named &quot;%1&quot; is already in %2</source>
+        <translation>v %2 už je sada „%1“</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1</source>
+        <translation>do složky %1 nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>přerušeno</translation>
+    </message>
+    <message>
+        <source>cannot replace the set %1</source>
+        <translation>sadu %1 nelze nahradit</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1</source>
+        <translation>sadu nelze umístit jako %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Hrací plocha</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 kartiček v šesti řadách po šesti. Šipky přecházejí mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží dvojče.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kartička %1, prázdná</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kartička %1, otočená</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kartička %1, %2, nalezená</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kartička %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Řada %1, sloupec %2</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Body: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Nápověda: kartička %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Nápověda: kartičky %1 a %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nová hra, body: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kartička %1, %2, dvojice! Body: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kartička %1, %2, není dvojice. Body: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Nápověda stála %1 bodů. Body: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Všechny dvojice nalezeny! Tvé konečné skóre: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nová</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>Show!</source>
+        <translation>Napověz!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilu</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Input your name</source>
+        <translation>Napiš své jméno</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Opravdu vymazat tabulku nejlepších?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK nebo klepnutí kamkoli okno zavře.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+Copyright © 2026 vývojáři Tavila</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileClick</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <translation>Gratulujeme!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Pexeso: otáčej vždy dvě kartičky; dvojice zůstane otočená a přinese 100 bodů, dvě různé stojí 10 a otočí se zpět.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Body rozehrané hry</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Deset nejlepších výsledků</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Pořadí, jméno a body</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Po potvrzení vyprázdní tabulku</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Zavře okno</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Tvůj výsledek patří mezi deset nejlepších: napiš své jméno a stiskni Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tvé jméno</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Nejvýš 10 znaků; Enter zapíše výsledek do tabulky</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Obrázky a jak dlouho zůstanou dvě různé kartičky otočené. Změna po zavření okna spustí novou hru.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Sada obrázků: obrázky na kartičkách</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Sady obrázků</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Obrázky sady, jeden po druhém</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pauza v milisekundách</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Jak dlouho zůstanou dvě různé kartičky otočené, 0 až 2000 ms po 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Název, verze a autor programu</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilu</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Ikona Tavila, modrá květina</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Napíše e-mail autorovi</translation>
+    </message>
+</context>
+</TS>

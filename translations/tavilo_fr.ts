@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>FaceNames</name>
+    <message>
+        <source>picture %1</source>
+        <translation>image %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>LeadersFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>A link to a file that is not the player&apos;s own</source>
+        <translation>Un lien vers un fichier qui n’appartient pas au joueur</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSet</name>
+    <message>
+        <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
+        <translation>Transforme un dossier de photos en jeu d’images pour Tavilo, le jeu de mémoire.</translation>
+    </message>
+    <message>
+        <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
+        <translation>Il prend les %1 premières images lisibles de PICTURES_FOLDER, dans l’ordre naturel de leurs noms de fichier (2 avant 10), redressées selon leur orientation EXIF. Il lit ici ces formats&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
+        <translation>Chaque image est recadrée sur son carré central et mise à l’échelle en douceur à %1 x %1&#xa0;pixels. Le jeu est écrit dans le dossier NAME, avec 1.bmp à %2.bmp (BMP 24&#xa0;bits), le dos des tuiles en Space.bmp et names.txt, qui nomme chaque image d’après le nom du fichier de sa photo sans l’extension («&#xa0;7=Mamie&#xa0;»), pour les lecteurs d’écran.</translation>
+    </message>
+    <message>
+        <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
+        <translation>Les dossiers et les fichiers cachés de PICTURES_FOLDER sont ignorés. Un fichier qui n’est pas une image lisible est signalé sur la sortie d’erreur, avec la raison, et sauté&#xa0;; de même pour les FIFO et les périphériques, les dessins SVG et les images de plus de %1&#xa0;pixels de côté ou de %2&#xa0;millions en tout. Avec moins de %3&#xa0;images lisibles, rien n’est écrit.</translation>
+    </message>
+    <message>
+        <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
+        <translation>Le jeu est d’abord écrit dans un dossier caché, puis renommé une fois complet&#xa0;: un échec ou Ctrl+C ne laisse donc rien derrière lui. Un jeu existant n’est jamais écrasé sans --replace, et --replace ne remplace qu’un dossier qui ne contient que les fichiers d’un jeu, jamais le dossier des photos.</translation>
+    </message>
+    <message>
+        <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
+        <translation>Tavilo liste tes jeux dans Options, après ceux fournis avec le jeu&#xa0;; un jeu qui porte le nom de l’un d’eux n’est pas listé.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
+        <translation>Code de retour&#xa0;: 0 si le jeu a été écrit, 1 si rien n’a été écrit, 2 si la ligne de commande est fausse, 130 en cas d’arrêt.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavilo-makeset --help&apos; for more information.</source>
+        <translation>Essaie «&#xa0;tavilo-makeset --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
+        <translation>Le nom du jeu tel qu’Options l’affiche&#xa0;; par défaut le nom de PICTURES_FOLDER. Il ne peut pas commencer par «&#xa0;.&#xa0;», contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou des caractères de contrôle, ni dépasser %1&#xa0;octets.</translation>
+    </message>
+    <message>
+        <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
+        <translation>Le dos des tuiles, fait à partir de PICTURE comme les images. Sans lui, un dos est dessiné dans le style des jeux fournis avec le jeu.</translation>
+    </message>
+    <message>
+        <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
+        <translation>Où va le jeu, sous la forme FOLDER/NAME&#xa0;; créé s’il manque. Par défaut tes propres jeux, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sans XDG_DATA_HOME), ici %1.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
+        <translation>Remplacer un jeu du même nom dans FOLDER, s’il ne contient que les fichiers d’un jeu (Space.bmp, 1.bmp à %1.bmp, names.txt).</translation>
+    </message>
+    <message>
+        <source>The folder of photos.</source>
+        <translation>Le dossier des photos.</translation>
+    </message>
+    <message>
+        <source>which folder of pictures? Name it last.</source>
+        <translation>quel dossier d’images&#xa0;? Indique-le en dernier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>one folder of pictures at a time, not %n: %1</source>
+        <translation>
+            <numerusform>un seul dossier d’images à la fois, pas %n&#xa0;: %1</numerusform>
+            <numerusform>un seul dossier d’images à la fois, pas %n&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
+        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2 (c’est le nom du dossier&#xa0;; choisis-en un autre avec --name)</translation>
+    </message>
+    <message>
+        <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
+        <translation>il y a déjà un jeu «&#xa0;%1&#xa0;» dans %2&#xa0;; --replace le remplace</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>%1 ignoré&#xa0;: son nom n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert par son nom&#xa0;; renomme-le pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written</source>
+        <translation>arrêté&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>Reading the back %1</source>
+        <translation>Lecture du dos %1</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>[%1/%2] Reading %3</source>
+        <translation>[%1/%2] Lecture de %3</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>%1 ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels; it will look blurred</source>
+        <translation>%1 ne fait que %2 x %3&#xa0;pixels&#xa0;; il paraîtra flou</translation>
+    </message>
+    <message numerus="yes">
+        <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
+        <translation>
+            <numerusform>%n image lisible trouvée dans %1, mais un jeu en demande %2&#xa0;; rien n’a été écrit</numerusform>
+            <numerusform>%n images lisibles trouvées dans %1, mais un jeu en demande %2&#xa0;; rien n’a été écrit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Écriture du jeu&#xa0;: %1 fichiers sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
+        <translation>
+            <numerusform>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images&#xa0;; %n autre fichier n’a pas servi.</numerusform>
+            <numerusform>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images&#xa0;; %n autres fichiers n’ont pas servi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
+        <translation>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images.</translation>
+    </message>
+    <message>
+        <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
+        <translation>remarque&#xa0;: Tavilo est fourni avec un jeu nommé «&#xa0;%1&#xa0;», qu’Options affiche à la place du tien&#xa0;; --name donne un autre nom au tien.</translation>
+    </message>
+    <message>
+        <source>Choose it in Tavilo&apos;s Options.</source>
+        <translation>Choisis-le dans les Options de Tavilo.</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>Please reinstall Tavilo</source>
+        <translation>Réinstalle Tavilo, s’il te plaît</translation>
+    </message>
+    <message>
+        <source>Tavilo: Error!</source>
+        <translation>Tavilo&#xa0;: erreur&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Le fichier dépasse %1&#xa0;octets</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
+        <translation>l’image fait %1 x %2&#xa0;pixels, trop grande pour être lue (une image %3 peut avoir au plus %4&#xa0;pixels de côté et %5&#xa0;millions en tout)</translation>
+    </message>
+    <message>
+        <source>progressive JPEG</source>
+        <translation>JPEG progressive</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this program reads</source>
+        <translation>ce n’est pas une image dans un format que ce programme lit</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or cut short (%1)</source>
+        <translation>l’image est abîmée ou tronquée (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>pas d’image</translation>
+    </message>
+    <message>
+        <source>a set needs a name</source>
+        <translation>un jeu a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
+        <translation>un nom qui commence par «&#xa0;.&#xa0;» est caché dans la liste des jeux</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation>un nom de dossier ne peut pas contenir «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold control characters</source>
+        <translation>un nom de dossier ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
+        <translation>le nom d’un jeu ne peut pas contenir de caractères qui changent le sens de l’écriture&#xa0;; les lettres de toute écriture sont les bienvenues</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
+        <translation>le nom d’un jeu doit avoir un caractère visible, sinon Options affiche une entrée vide</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long; a folder name holds at most %2</source>
+        <translation>le nom fait %1&#xa0;octets&#xa0;; un nom de dossier en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>%1 is no set folder; it is left as it is</source>
+        <translation>%1 n’est pas un dossier de jeu&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 holds the photos the set is made of; it is left as it is</source>
+        <translation>%1 contient les photos dont le jeu est fait&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is</source>
+        <translation>impossible de lire %1&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
+        <translation>%1 contient %2, qu’aucun jeu d’images de ce programme ne contient&#xa0;; seul un jeu qu’il a créé est remplacé, et ce dossier est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>il n’y a pas de dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>impossible de lire le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossible à ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>an SVG drawing is not read, as it may bring in other files</source>
+        <translation>un dessin SVG n’est pas lu, car il peut inclure d’autres fichiers</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>l’image est tronquée</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a set needs %1 faces</source>
+        <translation>un jeu a besoin de %1&#xa0;images</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>a set named &quot;%1&quot; is already in %2</source>
+        <translation>un jeu nommé «&#xa0;%1&#xa0;» existe déjà dans %2</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1</source>
+        <translation>impossible d’écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>cannot replace the set %1</source>
+        <translation>impossible de remplacer le jeu %1</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1</source>
+        <translation>impossible de mettre le jeu en place sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 tuiles sur six rangées de six. Les flèches passent d’une tuile à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve une paire.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Tuile %1, vide</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Tuile %1, face cachée</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Tuile %1, %2, trouvée</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Tuile %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Indice&#xa0;: tuile %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Indice&#xa0;: tuiles %1 et %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nouvelle partie, points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Tuile %1, %2, une paire&#xa0;! Points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Tuile %1, %2, pas de paire. Points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>L’indice a coûté %1&#xa0;points. Points&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Toutes les paires sont trouvées&#xa0;! Ton score final&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Show!</source>
+        <translation>Indice&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>À propos de Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Input your name</source>
+        <translation>Entre ton nom</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Effacer vraiment les meilleurs scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Entrée, OK ou un clic n’importe où ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 l’équipe de Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileClick</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <translation>Félicitations&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Un jeu de mémoire&#xa0;: retourne deux tuiles à la fois&#xa0;; une paire reste visible et rapporte 100&#xa0;points, deux tuiles différentes coûtent 10 et se retournent.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Les points de la partie en cours</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Les dix meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Rang, nom et points</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Vide le tableau après confirmation</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Ton résultat fait partie des dix meilleurs&#xa0;: tape ton nom et appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Jusqu’à 10&#xa0;caractères&#xa0;; Entrée inscrit le résultat dans le tableau</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Les images et la durée pendant laquelle deux tuiles différentes restent visibles. Un changement lance une nouvelle partie à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Jeu d’images&#xa0;: les images des tuiles</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Jeux d’images</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Les images du jeu, l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Délai en millisecondes</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Durée pendant laquelle deux tuiles différentes restent visibles, de 0 à 2000&#xa0;ms par pas de 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Le délai</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Le nom, la version et l’auteur du programme</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>À propos de Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>L’icône de Tavilo, une fleur bleue</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Écrit un courriel à l’auteur</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>FaceNames</name>
+    <message>
+        <source>picture %1</source>
+        <translation>immagine %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>it</translation>
+    </message>
+</context>
+<context>
+    <name>LeadersFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossibile scrivere il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>A link to a file that is not the player&apos;s own</source>
+        <translation>Un collegamento a un file che non è del giocatore</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSet</name>
+    <message>
+        <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
+        <translation>Trasforma una cartella di foto in una serie di immagini per Tavilo, il gioco di memoria.</translation>
+    </message>
+    <message>
+        <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
+        <translation>Prende le prime %1 immagini leggibili in PICTURES_FOLDER, nell’ordine naturale dei nomi dei file (2 prima di 10), raddrizzate secondo il loro orientamento EXIF. Qui legge questi formati: %2.</translation>
+    </message>
+    <message>
+        <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
+        <translation>Ogni immagine viene ritagliata al suo quadrato centrale e ridimensionata con morbidezza a %1 x %1 pixel. La serie viene scritta come cartella NAME con 1.bmp fino a %2.bmp (BMP a 24 bit), il dorso delle tessere come Space.bmp e names.txt, che dà a ogni immagine il nome del file della sua foto senza estensione («7=Nonna»), per i lettori di schermo.</translation>
+    </message>
+    <message>
+        <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
+        <translation>Le cartelle e i file nascosti in PICTURES_FOLDER vengono ignorati. Un file che non è un’immagine leggibile viene indicato sullo standard error, con il motivo, e saltato; così anche FIFO e dispositivi, disegni SVG e immagini più grandi di %1 pixel per lato o di %2 milioni in tutto. Con meno di %3 immagini leggibili non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
+        <translation>La serie viene scritta prima in una cartella nascosta e rinominata solo quando è completa, così un errore, o Ctrl+C, non lascia nulla. Una serie esistente non viene mai sovrascritta senza --replace, e --replace sostituisce solo una cartella che contiene soltanto i file di una serie, mai la cartella delle foto.</translation>
+    </message>
+    <message>
+        <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
+        <translation>Tavilo elenca le tue serie in Opzioni, dopo quelle che accompagnano il gioco; una serie con il nome di una di queste non viene elencata.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
+        <translation>Stato di uscita: 0 se la serie è stata scritta, 1 se non è stato scritto nulla, 2 se la riga di comando è sbagliata, 130 se interrotto.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavilo-makeset --help&apos; for more information.</source>
+        <translation>Prova «tavilo-makeset --help» per saperne di più.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
+        <translation>Il nome della serie come lo mostra Opzioni; di norma il nome di PICTURES_FOLDER. Non può iniziare con «.», contenere «/», «\» o caratteri di controllo, né superare %1 byte.</translation>
+    </message>
+    <message>
+        <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
+        <translation>Il dorso delle tessere, ricavato da PICTURE come le immagini. Senza, viene disegnato un dorso nello stile delle serie del gioco.</translation>
+    </message>
+    <message>
+        <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
+        <translation>Dove va la serie, come FOLDER/NAME; creata se manca. Di norma le tue serie, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx senza XDG_DATA_HOME), qui %1.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
+        <translation>Sostituire una serie con lo stesso nome in FOLDER, se contiene solo i file di una serie (Space.bmp, da 1.bmp a %1.bmp, names.txt).</translation>
+    </message>
+    <message>
+        <source>The folder of photos.</source>
+        <translation>La cartella delle foto.</translation>
+    </message>
+    <message>
+        <source>which folder of pictures? Name it last.</source>
+        <translation>quale cartella di immagini? Indicala per ultima.</translation>
+    </message>
+    <message numerus="yes">
+        <source>one folder of pictures at a time, not %n: %1</source>
+        <translation>
+            <numerusform>una cartella di immagini alla volta, non %n: %1</numerusform>
+            <numerusform>una cartella di immagini alla volta, non %n: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>una serie non può chiamarsi «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
+        <translation>una serie non può chiamarsi «%1»: %2 (il nome è quello della cartella; scegline un altro con --name)</translation>
+    </message>
+    <message>
+        <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
+        <translation>c’è già una serie «%1» in %2; --replace la sostituisce</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>%1 saltato: il suo nome non è UTF-8 valido, quindi non si può aprire per nome; rinominalo per usarlo</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written</source>
+        <translation>interrotto; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>Reading the back %1</source>
+        <translation>Lettura del dorso %1</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossibile usare %1 come dorso: %2</translation>
+    </message>
+    <message>
+        <source>[%1/%2] Reading %3</source>
+        <translation>[%1/%2] Lettura di %3</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>%1 saltato: %2</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels; it will look blurred</source>
+        <translation>%1 è solo %2 x %3 pixel; apparirà sfocata</translation>
+    </message>
+    <message numerus="yes">
+        <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
+        <translation>
+            <numerusform>trovata %n immagine leggibile in %1, ma una serie ne richiede %2; non è stato scritto nulla</numerusform>
+            <numerusform>trovate %n immagini leggibili in %1, ma una serie ne richiede %2; non è stato scritto nulla</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Scrittura della serie: %1 di %2 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
+        <translation>
+            <numerusform>Creata la serie «%1» in %2 da %3 immagini; %n altro file non è stato usato.</numerusform>
+            <numerusform>Creata la serie «%1» in %2 da %3 immagini; altri %n file non sono stati usati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
+        <translation>Creata la serie «%1» in %2 da %3 immagini.</translation>
+    </message>
+    <message>
+        <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
+        <translation>nota: Tavilo ha già una serie chiamata «%1», che Opzioni mostra al posto della tua; --name dà un altro nome alla tua.</translation>
+    </message>
+    <message>
+        <source>Choose it in Tavilo&apos;s Options.</source>
+        <translation>Sceglila nelle Opzioni di Tavilo.</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>Please reinstall Tavilo</source>
+        <translation>Reinstalla Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: Error!</source>
+        <translation>Tavilo: errore!</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere il file «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Il file supera i %1 byte</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
+        <translation>l’immagine è %1 x %2 pixel, troppo grande da leggere (un’immagine %3 può avere al massimo %4 pixel per lato e %5 milioni in tutto)</translation>
+    </message>
+    <message>
+        <source>progressive JPEG</source>
+        <translation>JPEG progressivo</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this program reads</source>
+        <translation>non è un’immagine in un formato che questo programma legge</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or cut short (%1)</source>
+        <translation>l’immagine è danneggiata o troncata (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>nessuna immagine</translation>
+    </message>
+    <message>
+        <source>a set needs a name</source>
+        <translation>una serie ha bisogno di un nome</translation>
+    </message>
+    <message>
+        <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
+        <translation>un nome che inizia con «.» è nascosto nell’elenco delle serie</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation>un nome di cartella non può contenere «/» o «\»</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold control characters</source>
+        <translation>un nome di cartella non può contenere caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
+        <translation>il nome di una serie non può contenere caratteri che cambiano la direzione della scrittura; le lettere di qualsiasi alfabeto sono benvenute</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
+        <translation>il nome di una serie ha bisogno di un carattere visibile, altrimenti Opzioni mostra una voce vuota</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long; a folder name holds at most %2</source>
+        <translation>il nome è lungo %1 byte; un nome di cartella ne contiene al massimo %2</translation>
+    </message>
+    <message>
+        <source>%1 is no set folder; it is left as it is</source>
+        <translation>%1 non è una cartella di serie; viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>%1 holds the photos the set is made of; it is left as it is</source>
+        <translation>%1 contiene le foto di cui è fatta la serie; viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is</source>
+        <translation>impossibile leggere %1; viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
+        <translation>%1 contiene %2, che nessuna serie di immagini di questo programma contiene; si sostituisce solo una serie creata da esso, e questa cartella viene lasciata com’è</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>non esiste la cartella %1</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>impossibile leggere la cartella %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossibile aprirlo: %1</translation>
+    </message>
+    <message>
+        <source>an SVG drawing is not read, as it may bring in other files</source>
+        <translation>un disegno SVG non viene letto, perché può includere altri file</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>l’immagine è troncata</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>una serie non può chiamarsi «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a set needs %1 faces</source>
+        <translation>una serie ha bisogno di %1 immagini</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>a set named &quot;%1&quot; is already in %2</source>
+        <translation>c’è già una serie chiamata «%1» in %2</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1</source>
+        <translation>impossibile scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>cannot replace the set %1</source>
+        <translation>impossibile sostituire la serie %1</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1</source>
+        <translation>impossibile mettere la serie al suo posto come %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 tessere in sei file da sei. Le frecce passano da una tessera all’altra, Spazio o Invio ne scopre una; F4 mostra dove si trova la compagna.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Tessera %1, vuota</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Tessera %1, coperta</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Tessera %1, %2, trovata</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Tessera %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Indizio: tessera %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Indizio: tessere %1 e %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nuova partita, punti: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Tessera %1, %2, coppia! Punti: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Tessera %1, %2, non è una coppia. Punti: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>L’indizio è costato %1 punti. Punti: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Tutte le coppie trovate! Il tuo punteggio finale: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Show!</source>
+        <translation>Indizio!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Informazioni su Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Input your name</source>
+        <translation>Scrivi il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Vuoi davvero azzerare la classifica?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 il team di Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileClick</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <translation>Complimenti!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Un gioco di memoria: scopri due tessere alla volta; una coppia resta scoperta e vale 100 punti, due diverse costano 10 e si ricoprono.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>I punti della partita in corso</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>I dieci migliori risultati</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Posizione, nome e punti</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Svuota la classifica dopo la conferma</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Chiude la finestra</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Il tuo risultato è tra i dieci migliori: scrivi il tuo nome e premi Invio.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Fino a 10 caratteri; Invio inserisce il risultato nella classifica</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Le immagini e quanto restano scoperte due tessere diverse. Una modifica avvia una nuova partita quando si chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Serie di immagini: le immagini sulle tessere</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Serie di immagini</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Le immagini della serie, una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Pausa in millisecondi</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Quanto restano scoperte due tessere diverse, da 0 a 2000 ms a passi di 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>La pausa</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Nome, versione e autore del programma</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>Informazioni su Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>L’icona di Tavilo, un fiore blu</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Scrive una mail all’autore</translation>
+    </message>
+</context>
+</TS>

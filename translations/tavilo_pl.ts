@@ -1,0 +1,635 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>FaceNames</name>
+    <message>
+        <source>picture %1</source>
+        <translation>obrazek %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>pl</translation>
+    </message>
+</context>
+<context>
+    <name>LeadersFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>A link to a file that is not the player&apos;s own</source>
+        <translation>Dowiązanie do pliku, który nie należy do gracza</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSet</name>
+    <message>
+        <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
+        <translation>Zamienia folder ze zdjęciami w zestaw obrazków do Tavilo, gry pamięciowej.</translation>
+    </message>
+    <message>
+        <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
+        <translation>Bierze pierwsze %1 czytelnych obrazów z PICTURES_FOLDER, w naturalnej kolejności nazw plików (2 przed 10), obróconych zgodnie z ich orientacją EXIF. Tutaj czyta te formaty: %2.</translation>
+    </message>
+    <message>
+        <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
+        <translation>Każdy obraz jest przycinany do środkowego kwadratu i płynnie skalowany do %1 x %1 pikseli. Zestaw jest zapisywany jako folder NAME z plikami od 1.bmp do %2.bmp (24-bitowy BMP), rewersem kafelków jako Space.bmp oraz names.txt, który dla czytników ekranu nazywa każdy obrazek nazwą pliku jego zdjęcia bez rozszerzenia („7=Babcia”).</translation>
+    </message>
+    <message>
+        <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
+        <translation>Foldery i ukryte pliki w PICTURES_FOLDER są pomijane. Plik, który nie jest czytelnym obrazem, jest wymieniany na standardowym wyjściu błędów wraz z powodem i pomijany; podobnie kolejki FIFO i urządzenia, rysunki SVG oraz obrazy większe niż %1 pikseli na bok lub %2 mln w sumie. Przy mniej niż %3 czytelnych obrazach nic nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
+        <translation>Zestaw jest najpierw zapisywany w ukrytym folderze i przemianowywany dopiero, gdy jest kompletny, więc błąd lub Ctrl+C niczego nie zostawia. Istniejący zestaw nigdy nie jest nadpisywany bez --replace, a --replace zastępuje tylko folder zawierający wyłącznie pliki zestawu, nigdy folder ze zdjęciami.</translation>
+    </message>
+    <message>
+        <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
+        <translation>Tavilo pokazuje twoje zestawy w Opcjach, po zestawach dołączonych do gry; zestaw nazwany tak jak któryś z nich nie jest pokazywany.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
+        <translation>Kod wyjścia: 0, gdy zestaw został zapisany, 1, gdy nic nie zapisano, 2, gdy wiersz poleceń jest błędny, 130 po przerwaniu.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavilo-makeset --help&apos; for more information.</source>
+        <translation>Więcej informacji: „tavilo-makeset --help”.</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
+        <translation>Nazwa zestawu wyświetlana w Opcjach; domyślnie nazwa PICTURES_FOLDER. Nie może zaczynać się od „.”, zawierać „/”, „\” ani znaków sterujących, ani mieć więcej niż %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
+        <translation>Rewers kafelków, zrobiony z PICTURE tak jak obrazki. Bez niego rysowany jest rewers w stylu zestawów z gry.</translation>
+    </message>
+    <message>
+        <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
+        <translation>Gdzie trafia zestaw, jako FOLDER/NAME; tworzony, jeśli go brak. Domyślnie twoje zestawy, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx bez XDG_DATA_HOME), tutaj %1.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
+        <translation>Zastąp zestaw o tej samej nazwie w FOLDER, jeśli zawiera wyłącznie pliki zestawu (Space.bmp, od 1.bmp do %1.bmp, names.txt).</translation>
+    </message>
+    <message>
+        <source>The folder of photos.</source>
+        <translation>Folder ze zdjęciami.</translation>
+    </message>
+    <message>
+        <source>which folder of pictures? Name it last.</source>
+        <translation>który folder z obrazami? Podaj go na końcu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>one folder of pictures at a time, not %n: %1</source>
+        <translation>
+            <numerusform>tylko jeden folder z obrazami naraz, nie %n: %1</numerusform>
+            <numerusform>tylko jeden folder z obrazami naraz, nie %n: %1</numerusform>
+            <numerusform>tylko jeden folder z obrazami naraz, nie %n: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>zestaw nie może się nazywać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
+        <translation>zestaw nie może się nazywać „%1”: %2 (to nazwa folderu; wybierz inną przez --name)</translation>
+    </message>
+    <message>
+        <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
+        <translation>w %2 jest już zestaw „%1”; --replace go zastąpi</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>pominięto %1: nazwa nie jest poprawnym UTF-8, więc nie da się go otworzyć po nazwie; zmień nazwę, aby go użyć</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written</source>
+        <translation>przerwano; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Reading the back %1</source>
+        <translation>Czytanie rewersu %1</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>nie można użyć %1 jako rewersu: %2</translation>
+    </message>
+    <message>
+        <source>[%1/%2] Reading %3</source>
+        <translation>[%1/%2] Czytanie %3</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels; it will look blurred</source>
+        <translation>%1 ma tylko %2 x %3 pikseli; będzie wyglądać na rozmyty</translation>
+    </message>
+    <message numerus="yes">
+        <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
+        <translation>
+            <numerusform>w %1 jest %n czytelny obraz, a zestaw potrzebuje %2; nic nie zapisano</numerusform>
+            <numerusform>w %1 są %n czytelne obrazy, a zestaw potrzebuje %2; nic nie zapisano</numerusform>
+            <numerusform>w %1 jest %n czytelnych obrazów, a zestaw potrzebuje %2; nic nie zapisano</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisywanie zestawu: %1 z %2 plików</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
+        <translation>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejny plik nie został użyty.</numerusform>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejne pliki nie zostały użyte.</numerusform>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejnych plików nie użyto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
+        <translation>Utworzono zestaw „%1” w %2 z %3 obrazów.</translation>
+    </message>
+    <message>
+        <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
+        <translation>uwaga: Tavilo ma własny zestaw o nazwie „%1”, który Opcje pokazują zamiast twojego; --name nada twojemu inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Choose it in Tavilo&apos;s Options.</source>
+        <translation>Wybierz go w Opcjach Tavilo.</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>Please reinstall Tavilo</source>
+        <translation>Zainstaluj Tavilo ponownie</translation>
+    </message>
+    <message>
+        <source>Tavilo: Error!</source>
+        <translation>Tavilo: błąd!</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Plik ma więcej niż %1 bajtów</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
+        <translation>obraz ma %1 x %2 pikseli, jest za duży do odczytu (obraz %3 może mieć najwyżej %4 pikseli na bok i %5 mln w sumie)</translation>
+    </message>
+    <message>
+        <source>progressive JPEG</source>
+        <translation>progresywny JPEG</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this program reads</source>
+        <translation>to nie jest obraz w formacie, który ten program czyta</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or cut short (%1)</source>
+        <translation>obraz jest uszkodzony lub ucięty (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>brak obrazu</translation>
+    </message>
+    <message>
+        <source>a set needs a name</source>
+        <translation>zestaw potrzebuje nazwy</translation>
+    </message>
+    <message>
+        <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
+        <translation>nazwa zaczynająca się od „.” jest ukryta na liście zestawów gry</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation>nazwa folderu nie może zawierać „/” ani „\”</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold control characters</source>
+        <translation>nazwa folderu nie może zawierać znaków sterujących</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
+        <translation>nazwa zestawu nie może zawierać znaków zmieniających kierunek pisma; litery dowolnego pisma są mile widziane</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
+        <translation>nazwa zestawu potrzebuje widocznego znaku, inaczej Opcje pokażą pustą pozycję</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long; a folder name holds at most %2</source>
+        <translation>nazwa ma %1 bajtów; nazwa folderu mieści najwyżej %2</translation>
+    </message>
+    <message>
+        <source>%1 is no set folder; it is left as it is</source>
+        <translation>%1 nie jest folderem zestawu; zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 holds the photos the set is made of; it is left as it is</source>
+        <translation>%1 zawiera zdjęcia, z których powstaje zestaw; zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is</source>
+        <translation>nie można odczytać %1; zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
+        <translation>%1 zawiera %2, czego nie ma żaden zestaw obrazków tego programu; zastępowany jest tylko zestaw przez niego utworzony, a ten folder zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>nie ma folderu %1</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>nie można odczytać folderu %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>an SVG drawing is not read, as it may bring in other files</source>
+        <translation>rysunek SVG nie jest czytany, bo może wciągać inne pliki</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>obraz jest ucięty</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>zestaw nie może się nazywać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>a set needs %1 faces</source>
+        <translation>zestaw potrzebuje %1 obrazków</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>a set named &quot;%1&quot; is already in %2</source>
+        <translation>w %2 jest już zestaw o nazwie „%1”</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1</source>
+        <translation>nie można zapisywać w folderze %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>cannot replace the set %1</source>
+        <translation>nie można zastąpić zestawu %1</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1</source>
+        <translation>nie można umieścić zestawu jako %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 kafelków w sześciu rzędach po sześć. Strzałki przechodzą między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży para.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Kafelek %1, pusty</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Kafelek %1, zakryty</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Kafelek %1, %2, znaleziony</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Kafelek %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rząd %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Punkty: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Podpowiedź: kafelek %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Podpowiedź: kafelki %1 i %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Nowa gra, punkty: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Kafelek %1, %2, para! Punkty: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Kafelek %1, %2, to nie para. Punkty: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Podpowiedź kosztowała %1 punktów. Punkty: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Wszystkie pary znalezione! Twój wynik końcowy: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowa</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Najlepsi</translation>
+    </message>
+    <message>
+        <source>Show!</source>
+        <translation>Podpowiedź!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Input your name</source>
+        <translation>Wpisz swoje imię</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Na pewno wyczyścić listę najlepszych?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Obrazki</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+Copyright © 2026 twórcy Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TileClick</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <translation>Gratulacje!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Gra pamięciowa: odkrywaj po dwa kafelki; para zostaje odkryta i daje 100 punktów, dwa różne kosztują 10 i znów się zakrywają.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Punkty bieżącej gry</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Najlepsi</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Dziesięć najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Miejsce, imię i punkty</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Czyści tabelę po potwierdzeniu</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Zamyka okno</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Twój wynik jest w pierwszej dziesiątce: wpisz swoje imię i naciśnij Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>Do 10 znaków; Enter wpisuje wynik do tabeli</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Obrazki i jak długo dwa różne kafelki zostają odkryte. Zmiana rozpoczyna nową grę po zamknięciu okna.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Zestaw obrazków: obrazki na kafelkach</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Obrazki zestawu, jeden po drugim</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Czas w milisekundach</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Jak długo dwa różne kafelki zostają odkryte, od 0 do 2000 ms co 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Nazwa, wersja i twórca programu</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>O Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Ikona Tavilo, niebieski kwiat</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Pisze e-mail do twórcy</translation>
+    </message>
+</context>
+</TS>

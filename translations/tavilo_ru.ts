@@ -1,0 +1,635 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>FaceNames</name>
+    <message>
+        <source>picture %1</source>
+        <translation>картинка %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
+        <translation>ru</translation>
+    </message>
+</context>
+<context>
+    <name>LeadersFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся записать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>A link to a file that is not the player&apos;s own</source>
+        <translation>Ссылка на файл, который не принадлежит игроку</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSet</name>
+    <message>
+        <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
+        <translation>Превращает папку с фотографиями в набор картинок для Tavilo, игры на память.</translation>
+    </message>
+    <message>
+        <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
+        <translation>Берёт первые %1 читаемых изображений из PICTURES_FOLDER в естественном порядке имён файлов (2 раньше 10), повёрнутых так, как велит их ориентация EXIF. Здесь читаются форматы: %2.</translation>
+    </message>
+    <message>
+        <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
+        <translation>Каждое изображение обрезается до центрального квадрата и плавно масштабируется до %1 x %1 пикселей. Набор записывается в папку NAME: файлы с 1.bmp по %2.bmp (24-битный BMP), рубашка карточек Space.bmp и names.txt, где для экранных дикторов каждая картинка названа по имени файла своей фотографии без расширения («7=Бабушка»).</translation>
+    </message>
+    <message>
+        <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
+        <translation>Папки и скрытые файлы в PICTURES_FOLDER пропускаются. Файл, который не является читаемым изображением, называется в стандартном потоке ошибок вместе с причиной и пропускается; так же и каналы FIFO и устройства, рисунки SVG и изображения больше %1 пикселей по стороне или %2 млн в сумме. Если читаемых изображений меньше %3, ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
+        <translation>Набор сначала записывается в скрытую папку и переименовывается, только когда готов, так что сбой или Ctrl+C ничего не оставляют. Существующий набор никогда не перезаписывается без --replace, а --replace заменяет только папку, в которой нет ничего, кроме файлов набора, и никогда не трогает папку с фотографиями.</translation>
+    </message>
+    <message>
+        <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
+        <translation>Tavilo показывает твои наборы в настройках после наборов, которые идут с игрой; набор с таким же именем, как у одного из них, не показывается.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
+        <translation>Код выхода: 0 — набор записан, 1 — ничего не записано, 2 — ошибка в командной строке, 130 — прервано.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavilo-makeset --help&apos; for more information.</source>
+        <translation>Подробнее: «tavilo-makeset --help».</translation>
+    </message>
+    <message>
+        <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
+        <translation>Имя набора, как его показывают настройки; по умолчанию имя PICTURES_FOLDER. Оно не может начинаться с «.», содержать «/», «\» или управляющие символы и быть длиннее %1 байт.</translation>
+    </message>
+    <message>
+        <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
+        <translation>Рубашка карточек, сделанная из PICTURE так же, как картинки. Без неё рисуется рубашка в стиле наборов самой игры.</translation>
+    </message>
+    <message>
+        <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
+        <translation>Куда записать набор, как FOLDER/NAME; создаётся, если её нет. По умолчанию твои наборы, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx без XDG_DATA_HOME), здесь %1.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
+        <translation>Заменить набор с тем же именем в FOLDER, если в нём нет ничего, кроме файлов набора (Space.bmp, с 1.bmp по %1.bmp, names.txt).</translation>
+    </message>
+    <message>
+        <source>The folder of photos.</source>
+        <translation>Папка с фотографиями.</translation>
+    </message>
+    <message>
+        <source>which folder of pictures? Name it last.</source>
+        <translation>какая папка с картинками? Укажи её последней.</translation>
+    </message>
+    <message numerus="yes">
+        <source>one folder of pictures at a time, not %n: %1</source>
+        <translation>
+            <numerusform>только одна папка с картинками за раз, а не %n: %1</numerusform>
+            <numerusform>только одна папка с картинками за раз, а не %n: %1</numerusform>
+            <numerusform>только одна папка с картинками за раз, а не %n: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>набор нельзя назвать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
+        <translation>набор нельзя назвать «%1»: %2 (это имя папки; выбери другое через --name)</translation>
+    </message>
+    <message>
+        <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
+        <translation>в %2 уже есть набор «%1»; --replace заменит его</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; ничего не записано</translation>
+    </message>
+    <message>
+        <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>пропущен %1: имя не является корректным UTF-8, поэтому файл нельзя открыть по имени; переименуй его, чтобы использовать</translation>
+    </message>
+    <message>
+        <source>stopped; nothing was written</source>
+        <translation>прервано; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Reading the back %1</source>
+        <translation>Чтение рубашки %1</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>нельзя использовать %1 как рубашку: %2</translation>
+    </message>
+    <message>
+        <source>[%1/%2] Reading %3</source>
+        <translation>[%1/%2] Чтение %3</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>пропущен %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 x %3 pixels; it will look blurred</source>
+        <translation>%1 всего %2 x %3 пикселей; картинка будет размытой</translation>
+    </message>
+    <message numerus="yes">
+        <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
+        <translation>
+            <numerusform>в %1 найдено %n читаемое изображение, а для набора нужно %2; ничего не записано</numerusform>
+            <numerusform>в %1 найдено %n читаемых изображения, а для набора нужно %2; ничего не записано</numerusform>
+            <numerusform>в %1 найдено %n читаемых изображений, а для набора нужно %2; ничего не записано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Запись набора: файл %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
+        <translation>
+            <numerusform>Набор «%1» создан в %2 из %3 изображений; ещё %n файл не использован.</numerusform>
+            <numerusform>Набор «%1» создан в %2 из %3 изображений; ещё %n файла не использованы.</numerusform>
+            <numerusform>Набор «%1» создан в %2 из %3 изображений; ещё %n файлов не использованы.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
+        <translation>Набор «%1» создан в %2 из %3 изображений.</translation>
+    </message>
+    <message>
+        <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
+        <translation>внимание: в Tavilo уже есть набор «%1», и настройки покажут его вместо твоего; --name даст твоему другое имя.</translation>
+    </message>
+    <message>
+        <source>Choose it in Tavilo&apos;s Options.</source>
+        <translation>Выбери его в настройках Tavilo.</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>Please reinstall Tavilo</source>
+        <translation>Переустанови Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: Error!</source>
+        <translation>Tavilo: ошибка!</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>ERROR</source>
+        <translation>СБОЙ</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Файл больше %1 байт</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
+        <translation>изображение размером %1 x %2 пикселей слишком велико для чтения (у изображения %3 может быть не больше %4 пикселей по стороне и %5 млн в сумме)</translation>
+    </message>
+    <message>
+        <source>progressive JPEG</source>
+        <translation>прогрессивное JPEG</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this program reads</source>
+        <translation>это не изображение в формате, который читает эта программа</translation>
+    </message>
+    <message>
+        <source>the picture is damaged or cut short (%1)</source>
+        <translation>изображение повреждено или обрезано (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>нет изображения</translation>
+    </message>
+    <message>
+        <source>a set needs a name</source>
+        <translation>у набора должно быть имя</translation>
+    </message>
+    <message>
+        <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
+        <translation>имя, начинающееся с «.», скрыто в списке наборов игры</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation>имя папки не может содержать «/» или «\»</translation>
+    </message>
+    <message>
+        <source>a folder name cannot hold control characters</source>
+        <translation>имя папки не может содержать управляющие символы</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
+        <translation>имя набора не может содержать символы, меняющие направление письма; буквы любого алфавита можно</translation>
+    </message>
+    <message>
+        <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
+        <translation>имени набора нужен видимый символ, иначе в настройках будет пустая строка</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long; a folder name holds at most %2</source>
+        <translation>имя занимает %1 байт; в имени папки не больше %2</translation>
+    </message>
+    <message>
+        <source>%1 is no set folder; it is left as it is</source>
+        <translation>%1 — не папка набора; она остаётся как есть</translation>
+    </message>
+    <message>
+        <source>%1 holds the photos the set is made of; it is left as it is</source>
+        <translation>в %1 лежат фотографии, из которых делается набор; она остаётся как есть</translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is</source>
+        <translation>не удаётся прочитать %1; она остаётся как есть</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
+        <translation>в %1 есть %2, чего нет ни в одном наборе картинок этой программы; заменяется только сделанный ею набор, а эта папка остаётся как есть</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>папки %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>не удаётся прочитать папку %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не открывается: %1</translation>
+    </message>
+    <message>
+        <source>an SVG drawing is not read, as it may bring in other files</source>
+        <translation>рисунок SVG не читается: он может подтягивать другие файлы</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>изображение обрезано</translation>
+    </message>
+    <message>
+        <source>cannot name a set &quot;%1&quot;: %2</source>
+        <translation>набор нельзя назвать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a set needs %1 faces</source>
+        <translation>для набора нужно %1 картинок</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>a set named &quot;%1&quot; is already in %2</source>
+        <translation>в %2 уже есть набор «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1</source>
+        <translation>не удаётся писать в папку %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>cannot replace the set %1</source>
+        <translation>не удаётся заменить набор %1</translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1</source>
+        <translation>не удаётся поставить набор на место как %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
+        <translation>36 карточек, шесть рядов по шесть. Стрелки переходят между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит пара.</translation>
+    </message>
+    <message>
+        <source>Tile %1, empty</source>
+        <translation>Карточка %1, пусто</translation>
+    </message>
+    <message>
+        <source>Tile %1, face down</source>
+        <translation>Карточка %1, закрыта</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, matched</source>
+        <translation>Карточка %1, %2, найдена</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2</source>
+        <translation>Карточка %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Points %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Hint: tile %1</source>
+        <translation>Подсказка: карточка %1</translation>
+    </message>
+    <message>
+        <source>Hint: tiles %1 and %2</source>
+        <translation>Подсказка: карточки %1 и %2</translation>
+    </message>
+    <message>
+        <source>New game, Points %1</source>
+        <translation>Новая игра, очки: %1</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, pair. Points %3</source>
+        <translation>Карточка %1, %2, пара! Очки: %3</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. Points %3</source>
+        <translation>Карточка %1, %2, не пара. Очки: %3</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. Points %2</source>
+        <translation>Подсказка стоила %1 очков. Очки: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. Your final score: %1 points.</source>
+        <translation>Все пары найдены! Итоговый счёт: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>Leads</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Show!</source>
+        <translation>Подсказка!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>О Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Input your name</source>
+        <translation>Введи своё имя</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Точно очистить таблицу рекордов?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, ОК или щелчок в любом месте закрывает окно.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Tavilo: %1</source>
+        <translation>Tavilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 разработчики Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TileClick</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <translation>Поздравляем!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
+        <translation>Игра на память: открывай по две карточки; пара остаётся открытой и приносит 100 очков, две разные стоят 10 и снова закрываются.</translation>
+    </message>
+    <message>
+        <source>The points of the game in progress</source>
+        <translation>Очки текущей игры</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>The ten best results</source>
+        <translation>Десять лучших результатов</translation>
+    </message>
+    <message>
+        <source>Rank, name and points</source>
+        <translation>Место, имя и очки</translation>
+    </message>
+    <message>
+        <source>Empties the table once you confirm</source>
+        <translation>Очищает таблицу после подтверждения</translation>
+    </message>
+    <message>
+        <source>Closes the window</source>
+        <translation>Закрывает окно</translation>
+    </message>
+    <message>
+        <source>Your result reaches the ten best: type your name and press Enter.</source>
+        <translation>Твой результат вошёл в десятку лучших: введи своё имя и нажми Enter.</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Твоё имя</translation>
+    </message>
+    <message>
+        <source>Up to 10 characters; Enter enters the result in the table</source>
+        <translation>До 10 символов; Enter заносит результат в таблицу</translation>
+    </message>
+    <message>
+        <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
+        <translation>Картинки и сколько остаются открытыми две разные карточки. После изменения при закрытии окна начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>Picture set: the pictures on the tiles</source>
+        <translation>Набор картинок: картинки на карточках</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Наборы картинок</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>The set&apos;s pictures, one after another</source>
+        <translation>Картинки набора, одна за другой</translation>
+    </message>
+    <message>
+        <source>Delay in milliseconds</source>
+        <translation>Пауза в миллисекундах</translation>
+    </message>
+    <message>
+        <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
+        <translation>Сколько остаются открытыми две разные карточки, от 0 до 2000 мс с шагом 50</translation>
+    </message>
+    <message>
+        <source>The delay</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name, version and maker</source>
+        <translation>Название, версия и автор программы</translation>
+    </message>
+    <message>
+        <source>About Tavilo</source>
+        <translation>О Tavilo</translation>
+    </message>
+    <message>
+        <source>Tavilo&apos;s icon, a blue flower</source>
+        <translation>Значок Tavilo, синий цветок</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Пишет письмо автору</translation>
+    </message>
+</context>
+</TS>
