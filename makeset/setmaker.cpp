@@ -9,6 +9,7 @@
 // Qt
 #include <QCollator>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QtEndian>
 
 // Std
 #include <algorithm>
@@ -454,9 +454,15 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
     // shows: a few kilobytes may declare gigabytes.
     QSize declared = stored;
     // A GIF's frames are drawn on its screen, which its decoder allocates whole.
-    if (format == "gif" && head.size() >= 10)
-        declared = declared.expandedTo(QSize(qFromLittleEndian<quint16>(head.constData() + 6),
-            qFromLittleEndian<quint16>(head.constData() + 8)));
+    if (format == "gif" && head.size() >= 10) {
+        QDataStream screen(head);
+        screen.setByteOrder(QDataStream::LittleEndian);
+        screen.skipRawData(6);
+        quint16 width = 0;
+        quint16 height = 0;
+        screen >> width >> height;
+        declared = declared.expandedTo(QSize(width, height));
+    }
     if (declared.isValid()) {
         const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
         if (const QString refusal = SizeRefusal(declared, format, progressive);
