@@ -13,10 +13,11 @@ cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithD
     -DBUILD_TESTING=ON -DTAVILO_SANITIZE=ON "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
-# A finding ends the process with a report; leaks are checked at every exit. Debian 12's Qt,
-# X and font libraries report no leak in these runs, so nothing is suppressed: should one ever
-# need to be, add LSAN_OPTIONS=suppressions=FILE with a reason for each entry.
+# A finding ends the process with a report; leaks are checked at every exit. The one leak a
+# system library leaves (libdbus, when a screen reader does not answer in time) is suppressed by
+# tools/lsan.supp, which gives the reason; nothing of ours is.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build_dir"
 exec ctest --output-on-failure -j 2
