@@ -11,7 +11,6 @@ Usage: tavilo_locale_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/m
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -137,18 +136,7 @@ SCENARIOS = e2e.scenarios_of(globals())
 
 def main():
     args = e2e.driver_arguments(SCENARIOS).parse_args()
-    if os.environ.get("TAVILO_LOCALE_SESSION") != "1":
-        # A private session bus, so the test neither needs nor disturbs the desktop's.
-        env = dict(os.environ, TAVILO_LOCALE_SESSION="1")
-        return subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__)]
-                               + sys.argv[1:], env=env)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        return e2e.run_scenario(SCENARIOS, args, e2e.Display(), "locale %s" % args.scenario)
-    finally:
-        bus.terminate()
-        bus.wait(timeout=10)
+    return e2e.run_on_accessibility_bus(__file__, SCENARIOS, args, e2e.Display, "locale %s" % args.scenario)
 
 
 if __name__ == "__main__":
