@@ -1,5 +1,6 @@
 // own
 #include "codepage.h"
+#include "environment.h"
 
 // Qt
 #include <QTest>
@@ -81,12 +82,7 @@ void TestCodePage::codePageOfEnvironment()
 {
     QFETCH(QString, variables);
     QFETCH(int, codePage);
-    QProcessEnvironment environment;
-    for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype equals = variable.indexOf(QLatin1Char('='));
-        environment.insert(variable.left(equals), variable.mid(equals + 1));
-    }
-    QCOMPARE(AnsiCodePageFor(CharacterLocale(environment)), codePage);
+    QCOMPARE(AnsiCodePageFor(CharacterLocale(EnvironmentOf(variables))), codePage);
 }
 
 void TestCodePage::singleBytes_data()

@@ -1,5 +1,6 @@
 // own
 #include "language.h"
+#include "environment.h"
 
 // Qt
 #include <QCoreApplication>
@@ -85,12 +86,7 @@ void TestLanguage::chosenByEnvironment()
 {
     QFETCH(QString, variables);
     QFETCH(QString, language);
-    QProcessEnvironment environment;
-    for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype equals = variable.indexOf(QLatin1Char('='));
-        environment.insert(variable.left(equals), variable.mid(equals + 1));
-    }
-    QCOMPARE(ChooseLanguage(environment), language);
+    QCOMPARE(ChooseLanguage(EnvironmentOf(variables)), language);
 }
 
 void TestLanguage::everyTranslationIsBuiltIn()
