@@ -55,7 +55,7 @@ def scenario_ownset(args):
 
         # The list is Animals (the game's), then Family (the player's): one step down.
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Down")
         wait_for("the caption to name the player's set",
                  lambda: game.window_name(window) == "Tavilo: Family")
@@ -74,7 +74,7 @@ def scenario_ownset(args):
 
         # Back to Animals: one step up is the game's own set, not the player's namesake.
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         # The list kept the focus from the last opening.
         game.key(options, "Up")
         wait_for("the caption to name Animals", lambda: game.window_name(window) == "Tavilo: Animals")
@@ -95,7 +95,7 @@ def scenario_noownfolder(args):
         window = game.wait_main_window()
         check(game.board() == [0] * 36, "start-up did not deal Animals")
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Down")
         wait_for("the caption to name Bravo", lambda: game.window_name(window) == "Tavilo: Bravo")
         game.key(options, "Down")

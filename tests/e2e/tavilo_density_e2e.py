@@ -71,7 +71,7 @@ def layout(game, scale, screenshots):
     game.key(leaders, "Return")
     wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
     game.key(window, "alt+o")
-    options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+    options = game.wait_window("the options window", r"^Options$")
     sizes["options"] = game.geometry(options)[2:]
     game.key(options, "Return")
     wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))

@@ -124,12 +124,6 @@ class ErrorLogs:
         self.logs.clear()
 
 
-def error_output(process):
-    """What a program the run started has written to its error output so far."""
-    with open(process.error_log, encoding="utf-8", errors="replace") as f:
-        return f.read()
-
-
 def start_xvfb(width, height):
     """A private Xvfb server with one screen of that size: its process and its display name."""
     # Xvfb picks a free display number itself and writes it to the pipe once it is ready, so
@@ -750,7 +744,8 @@ class Tavilo:
 
     def error_output(self):
         """What the program has written to its error output so far."""
-        return error_output(self.process)
+        with open(self.process.error_log, encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def windows_of_process(self, name_regex):
         """The program's visible windows whose names match name_regex; fails once it has ended."""
@@ -780,9 +775,9 @@ class Tavilo:
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
 
-    def leads(self, folder=None):
-        """The bytes of "Leads.dat" in folder (by default the working folder)."""
-        with open(os.path.join(folder or self.work, "Leads.dat"), "rb") as f:
+    def leads(self):
+        """The bytes of "Leads.dat" in the working folder."""
+        with open(os.path.join(self.work, "Leads.dat"), "rb") as f:
             return f.read()
 
     # The player's hands.

@@ -130,7 +130,7 @@ def scenario_fatal(args):
     with desktop_game(args) as game:
         os.remove(game.gfx("Animals", "Space.bmp"))
         game.start()
-        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo: Error!$"))[0]
+        box = game.wait_window("the error box", r"^Tavilo: Error!$")
         check(not game.windows_of_process(r"^Tavilo: Animals$"), "the main window showed")
         game.key(box, "Return")
         check(game.wait_exit() == 0, "exit code is not 0")
@@ -141,7 +141,7 @@ def scenario_errorbox(args):
     with desktop_game(args) as game:
         os.mkdir(os.path.join(game.work, "Leads.dat"))
         game.start()
-        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo$"))[0]
+        box = game.wait_window("the error box", r"^Tavilo$")
         game.key(box, "Return")
         window = game.wait_main_window()
         check(all(s is None for s in game.board()), "tiles show pictures after a failed start")
@@ -162,7 +162,7 @@ def scenario_fullgame(args):
         mismatches = game.learn_and_play()
         box = game.wait_other_window("the congratulation")
         game.key(box, "Return")
-        entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+        entry = game.wait_window("the name entry", r"^Input your name$")
         check_window(game, "name entry", entry, window)
         # Enter with Ctrl or Alt types no Enter character: the name is still being typed after it.
         game.type(entry, "Ada")
@@ -215,7 +215,7 @@ def scenario_options(args):
         game.start()
         window = game.wait_main_window()
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Down")
         wait_for("the caption to name the chosen set",
                  lambda: game.window_name(window) == "Tavilo: Bravo")
@@ -236,11 +236,11 @@ def scenario_nobackset(args):
         game.start()
         window = game.wait_main_window()
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Down")
         wait_for("the caption to name the chosen set", lambda: game.window_name(window) == "Tavilo: Bravo")
         game.key(options, "Return")
-        box = wait_for("the error box", lambda: game.windows_of_process(r"^Tavilo: Error!$"))[0]
+        box = game.wait_window("the error box", r"^Tavilo: Error!$")
         # The window's hide handler deals the new game before the window goes.
         check(options in game.windows_of_process(r"^Options$"), "Options went before its hide handler ran")
         game.key(box, "Return")
@@ -259,11 +259,11 @@ def scenario_windows(args):
 
         def show_about():
             game.key(window, "alt+h", "a")
-            return wait_for("the About box", lambda: game.windows_of_process(r"^About$"))[0]
+            return game.wait_window("the About box", r"^About$")
 
         def show_options():
             game.key(window, "alt+o")
-            return wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+            return game.wait_window("the options window", r"^Options$")
 
         def show_leaders():
             game.key(window, "F3")
@@ -285,7 +285,7 @@ def scenario_windows(args):
         wait_for("the About box to close", lambda: not game.windows_of_process(r"^About$"))
 
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         check_window(game, "Options", options, window)
         if game.desktop.wm == "openbox":
             # openbox draws close and minimise on Options, which has neither. Close does nothing;

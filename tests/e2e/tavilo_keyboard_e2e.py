@@ -60,7 +60,7 @@ def finish_by_keyboard(game, window, name, score):
     """The congratulation, the name entry and the leaders window, all by keys."""
     box = game.wait_other_window("the congratulation")
     game.key(box, "Return")
-    entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+    entry = game.wait_window("the name entry", r"^Input your name$")
     game.type(entry, name)
     game.key(entry, "Return")
     expected = leads_bytes([(name.encode(), score)] + [(b"none", 0)] * 9)
@@ -111,7 +111,7 @@ def scenario_pausekeys(args):
         window = game.wait_main_window()
         # The longest delay, 2 s, set from the keyboard: Options, Tab to the slider, End, Enter.
         game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Tab", "End", "Return")
         wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
         hands = Keyboard(game, window)

@@ -48,7 +48,7 @@ def scenario_german(args):
         mismatches = game.learn_and_play()
         box = game.wait_other_window("a window of the game")
         game.key(box, "Return")
-        entry = wait_for("the German name entry", lambda: game.windows_of_process(r"^Gib deinen Namen ein$"))[0]
+        entry = game.wait_window("the German name entry", r"^Gib deinen Namen ein$")
         game.type(entry, "Jörg")
         game.key(entry, "Return")
         score = 1800 - 10 * mismatches - HINT_COST
@@ -78,7 +78,7 @@ def scenario_russian(args):
         mismatches = game.learn_and_play()
         box = game.wait_other_window("a window of the game")
         game.key(box, "Return")
-        entry = wait_for("the Russian name entry", lambda: game.windows_of_process(r"^Введи своё имя$"))[0]
+        entry = game.wait_window("the Russian name entry", r"^Введи своё имя$")
         game.type(entry, name)
         game.key(entry, "Return")
         expected = leads_bytes([(name.encode("cp1251"), 1800 - 10 * mismatches)] + [(b"none", 0)] * 9)

@@ -170,12 +170,11 @@ def scenario_wholegame(args):
         orca.hear(r"^notification All pairs found\. Your final score: %d points\.$" % final,
                   "the final score")
         orca.hear(r"Congratulations!!!", "the congratulation")
-        box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$")
-                                                      if w != window])[0]
+        box = game.wait_other_window("the congratulation")
         press_until(game, box, "Return", "the congratulation to close",
                     lambda: box not in game.windows_of_process(r"^$"))
         orca.hear(r"^Input your name", "the name entry")
-        entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
+        entry = game.wait_window("the name entry", r"^Input your name$")
         game.type(entry, "Ear")
         game.key(entry, "Return")
         expected = leads_bytes([(b"Ear", final)] + [(b"none", 0)] * 9)
@@ -190,8 +189,7 @@ def scenario_wholegame(args):
         orca.hear(r"^table with 10 rows 3 columns", "the table's size")
         for pattern in (r"^1\.$", r"^Ear\.$", r"^%d\.$" % final):
             orca.hear(pattern, "the first row's %s" % pattern)
-        leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$")
-                                                          if w != window])[0]
+        leaders = game.wait_other_window("the leaders window")
         for key, pattern in (("Right", r"^Name column header Ear\.$"),
                              ("Right", r"^Points column header %d\.$" % final),
                              ("Down", r"^2\.$"), ("Left", r"^Name column header none\.$"),
@@ -219,7 +217,7 @@ def scenario_slowmismatch(args):
         window = start(game)
         orca.hear(r"^A memory game of pairs", "the main window's description")
         chord(game, window, "alt", "o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
+        options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Tab", "End")
         orca.hear(r"^2000$", "the delay at 2000 ms")
         game.key(options, "Return")
