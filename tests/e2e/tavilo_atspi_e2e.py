@@ -14,97 +14,20 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import check, wait_for  # noqa: E402
-
-# What the test set's faces are called: its names file is written by the test.
-FACE_NAMES = {face: "colour %d" % face for face in range(1, 19)}
+import tavilo_driver  # noqa: E402
+from tavilo_driver import AccessibleTree, Tavilo, check, wait_for  # noqa: E402
 
 
-class Reader:
-    """The game's accessible tree, read through AT-SPI as a screen reader reads it."""
-
-    def __init__(self):
-        import pyatspi
-        from gi.repository import GLib
-        self.pyatspi = pyatspi
-        self.context = GLib.MainContext.default()
-        self.events = []
-        self.app = None
-
-    def listen(self, *kinds):
-        for kind in kinds:
-            self.pyatspi.Registry.registerEventListener(self._record, kind)
-
-    def _record(self, event):
-        try:
-            name = event.source.name
-            role = event.source.getRoleName()
-        except Exception:  # the object may be gone already
-            name, role = None, None
-        self.events.append((event.type, event.detail1, role, name))
-
-    def pump(self):
-        while self.context.iteration(False):
-            pass
-
-    def find_app(self):
-        def probe():
-            desktop = self.pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == "Tavilo":
-                    return app
-            return None
-        self.app = wait_for("the game on the accessibility bus", probe, timeout=20)
-        return self.app
-
-    def walk(self, root=None):
-        """Every object under root, depth first."""
-        root = root or self.app
-        found = []
-
-        def visit(obj):
-            found.append(obj)
-            for i in range(obj.childCount):
-                child = obj.getChildAtIndex(i)
-                if child is not None:
-                    visit(child)
-        visit(root)
-        return found
-
-    def window(self, name):
-        for i in range(self.app.childCount):
-            window = self.app.getChildAtIndex(i)
-            if window.name == name:
-                return window
-        return None
-
-    def tiles(self):
-        """The board's tiles by cell, from their names."""
-        tiles = {}
-        for obj in self.walk(self.window("Tavilo: Animals")):
-            match = re.match(r"Tile (\d+), ", obj.name or "")
-            if match and obj.getRoleName() == "push button":
-                tiles[int(match.group(1))] = obj
-        return tiles
-
-    def focused(self, obj):
-        return obj.getState().contains(self.pyatspi.STATE_FOCUSED)
-
-
-def start(args, display, reader_kinds=()):
-    game = e2e.Tavilo(args, display)
-    with open(game.gfx("Animals", "names.txt"), "w", encoding="utf-8") as f:
-        for face, name in FACE_NAMES.items():
-            f.write("%d=%s\n" % (face, name))
-    display.env = dict(display.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    reader = Reader()
-    reader.listen(*reader_kinds)
+def start(game, events=()):
+    """Starts the game with its faces named and a reader of its tree listening to those events
+    from before the game starts; returns the main window and the reader."""
+    game.write_face_names()
+    reader = AccessibleTree()
+    reader.listen(*events)
     game.start()
     window = game.wait_main_window()
     reader.find_app()
-    return game, window, reader
+    return window, reader
 
 
 def face_of(name):
@@ -112,10 +35,10 @@ def face_of(name):
     return match.group(1) if match else None
 
 
-def scenario_tree(args, display):
+def scenario_tree(args):
     """Every tile named by number and state, the score, and no nameless filler anywhere."""
-    game, window, reader = start(args, display)
-    try:
+    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+        window, reader = start(game)
         tiles = wait_for("36 named tiles", lambda: (lambda t: t if len(t) == 36 else None)(reader.tiles()))
         for cell, tile in tiles.items():
             check(tile.name == "Tile %d, face down" % cell, "tile %d reads %r" % (cell, tile.name))
@@ -127,26 +50,24 @@ def scenario_tree(args, display):
         nameless = ["%s under %s" % (o.getRoleName(), o.parent.name) for o in reader.walk()
                     if o.getRoleName() == "filler" and not o.name]
         check(not nameless, "nameless fillers: %r" % nameless)
-        display.key(window, "F10")
+        game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
-    finally:
-        game.close()
 
 
-def scenario_turn(args, display):
+def scenario_turn(args):
     """A turn followed through the tree: names change with the faces, and the reader is told."""
-    game, window, reader = start(args, display, ("object:property-change:accessible-name",
-                                                 "object:state-changed:focused",
-                                                 "object:state-changed:showing"))
-    try:
+    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+        window, reader = start(game, ("object:property-change:accessible-name",
+                                      "object:state-changed:focused",
+                                      "object:state-changed:showing"))
         tiles = wait_for("36 named tiles", lambda: (lambda t: t if len(t) == 36 else None)(reader.tiles()))
         # The keyboard's frame is the screen reader's focus.
-        display.key(window, "Right")
+        game.key(window, "Right")
         wait_for("tile 1 to take the focus", lambda: reader.focused(tiles[1]))
-        display.key(window, "space")
+        game.key(window, "space")
         first = wait_for("tile 1 to name its face", lambda: face_of(tiles[1].name))
         # The reader hears the face as the screen shows it.
-        wait_for("tile 1 to show its face", lambda: game.shown(display.screenshot(), 1) not in (0, None))
+        wait_for("tile 1 to show its face", lambda: game.shown(game.screenshot(), 1) not in (0, None))
         reader.pump()
         told = [ev for ev in reader.events if ev[0] == "object:property-change:accessible-name"
                 and ev[3] and ev[3].startswith("Tile 1, ")]
@@ -171,17 +92,15 @@ def scenario_turn(args, display):
                     and ev[1] == 1 and ev[2] == "notification"]
             check(said and re.match(r"Tile 2, colour \d+, no match\. Points -10$", said[-1] or ""),
                   "the mismatch was announced as %r" % said)
-        display.key(window, "F10")
+        game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
-    finally:
-        game.close()
 
 
-def scenario_windows(args, display):
+def scenario_windows(args):
     """The hint announced; the leaders window as a table; the options slider in milliseconds."""
-    game, window, reader = start(args, display, ("object:state-changed:showing",))
-    try:
-        display.key(window, "F4")
+    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+        window, reader = start(game, ("object:state-changed:showing",))
+        game.key(window, "F4")
         def announced():
             reader.pump()
             return [ev for ev in reader.events if ev[0] == "object:state-changed:showing"
@@ -189,7 +108,7 @@ def scenario_windows(args, display):
         shown = wait_for("the hint's announcement", announced)
         check(re.match(r"Hint: tiles 1 and \d+$", shown[0][3] or ""), "the hint said %r" % shown[0][3])
 
-        display.key(window, "F3")
+        game.key(window, "F3")
         leaders = wait_for("the leaders window", lambda: reader.window("Leaders"))
         table = wait_for("the table", lambda: next((o for o in reader.walk(leaders)
                                                     if o.getRoleName() == "table"), None))
@@ -201,13 +120,12 @@ def scenario_windows(args, display):
         check(rows == [[str(r + 1), "none", "0"] for r in range(10)], "the rows read %r" % rows)
         buttons = sorted(o.name for o in reader.walk(leaders) if o.getRoleName() == "push button")
         check(buttons == ["Clear", "OK"], "the leaders window's buttons are %r" % buttons)
-        leaders_window = wait_for("the leaders window on screen",
-                                  lambda: [w for w in game.windows_of_process(r"^$") if w != window])[0]
-        display.key(leaders_window, "Return")
+        leaders_window = game.wait_other_window("the leaders window on screen")
+        game.key(leaders_window, "Return")
         wait_for("the leaders window to close", lambda: reader.window("Leaders") is None or
                  not reader.window("Leaders").getState().contains(reader.pyatspi.STATE_SHOWING))
 
-        display.key(window, "alt+o")
+        game.key(window, "alt+o")
         options = wait_for("the options window", lambda: reader.window("Options"))
         slider = wait_for("the slider", lambda: next((o for o in reader.walk(options)
                                                       if o.getRoleName() == "slider"), None))
@@ -217,19 +135,13 @@ def scenario_windows(args, display):
         check(combo.name == "Animals", "the list reads %r" % combo.name)
         ok = [o.name for o in reader.walk(options) if o.getRoleName() == "push button"]
         check(ok == ["OK"], "the options window's buttons are %r" % ok)
-        display.key(window, "F10")
+        game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
-    finally:
-        game.close()
 
 
-SCENARIOS = e2e.scenarios_of(globals())
-
-
-def main():
-    args = e2e.driver_arguments(SCENARIOS).parse_args()
-    return e2e.run_on_accessibility_bus(__file__, SCENARIOS, args, lambda: e2e.Display(), "atspi %s" % args.scenario)
+SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "atspi %s" % args.scenario,
+                                own_session_bus=__file__))

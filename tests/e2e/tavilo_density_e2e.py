@@ -10,18 +10,13 @@ Usage: tavilo_density_e2e.py --exe build/tavilo --gfx build/Gfx [--screenshots d
 
 import argparse
 import os
-import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import Failure, check, wait_for  # noqa: E402
+from tavilo_driver import Failure, Tavilo, check, report, run, wait_for  # noqa: E402
 
 WIDTH, HEIGHT = 2560, 2048
-BOARD_LEFT, BOARD_TOP, PITCH, INSET, PANEL_HEIGHT = 32, 24, 72, 5, 505
 
 
 def read_bmp(path):
@@ -40,138 +35,68 @@ def read_bmp(path):
     return rows
 
 
-class Screen:
-    def __init__(self):
-        self.process, self.name = e2e.start_xvfb(WIDTH, HEIGHT)
-        self.env = dict(os.environ, DISPLAY=self.name)
-        wait_for("Xvfb to start", lambda: subprocess.run(
-            ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0)
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-
-    def run(self, *command):
-        return e2e.run(*command, env=self.env)
-
-    def geometry(self, window):
-        return e2e.client_geometry(self.env, window)
-
-    def shot(self):
-        return e2e.screenshot(self.env, WIDTH, HEIGHT)
-
-    @staticmethod
-    def pixel(shot, x, y):
-        return e2e.pixel_at(shot, WIDTH, x, y)
-
-
-class Game:
-    def __init__(self, args, screen, scale):
-        self.screen = screen
-        self.root = tempfile.mkdtemp(prefix="tavilo-density-")
-        bin_dir = os.path.join(self.root, "bin")
-        self.work = os.path.join(self.root, "work")
-        os.makedirs(self.work)
-        shutil.copytree(args.gfx, os.path.join(bin_dir, "Gfx"))
-        shutil.copy2(args.exe, bin_dir)
-        runtime = os.path.join(self.root, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        env = dict(screen.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale), XDG_RUNTIME_DIR=runtime)
-        self.scale = scale
-        self.process = e2e.start_program("tavilo at %d %%" % (scale * 100), [os.path.join(bin_dir, "tavilo")],
-                                         cwd=self.work, env=env)
-
-    def windows(self, name_regex):
-        return e2e.windows_of_process(self.screen.env, self.process, name_regex)
-
-    def key(self, window, *keys):
-        e2e.send_keys(self.screen.env, window, *keys)
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
-
-
-def layout(args, screen, scale, screenshots):
+def layout(game, scale, screenshots):
     """Starts the game at scale; returns the sizes of its windows in screen pixels."""
-    game = Game(args, screen, scale)
-    try:
-        window = wait_for("the main window", lambda: game.windows(r"^Tavilo: Animals$"))[0]
-        x, y, w, h = screen.geometry(window)
-        origin = (x, y + h - PANEL_HEIGHT * scale)
-
-        def picture_at(cell):
-            row, column = divmod(cell - 1, 6)
-            return (origin[0] + (BOARD_LEFT + PITCH * column + INSET) * scale,
-                    origin[1] + (BOARD_TOP + PITCH * row + INSET) * scale)
-        back = read_bmp(os.path.join(args.gfx, "Animals", "Space.bmp"))
-        side = 60 * scale
-        if scale == 2:
-            check(len(back) == 120, "the bundled back is not 120 pixels high")
-            # Every screen pixel of the tile is the picture's own pixel, nothing smoothed.
-            shot = wait_for("the board", lambda: (lambda s: s if Screen.pixel(s, *picture_at(1)) == back[0][0] else None)(screen.shot()))
-            for cell in (1, 36):
-                px, py = picture_at(cell)
-                for yy in range(side):
-                    for xx in range(side):
-                        got = Screen.pixel(shot, px + xx, py + yy)
-                        if got != back[yy][xx]:
-                            raise Failure("tile %d differs at %d,%d: %r, not %r" % (cell, xx, yy, got, back[yy][xx]))
-        sizes = {"main": (w, h)}
-        if screenshots:
-            # A game in progress: one tile waits face up, the keyboard's frame beside it.
-            px, py = picture_at(8)
-            e2e.run("xdotool", "mousemove", str(px + side // 2), str(py + side // 2), "click", "1",
-                    "mousemove", "0", "0", env=screen.env)
-            wait_for("tile 8 to turn up", lambda: Screen.pixel(screen.shot(), px + side // 2, py + 4 * scale) != back[4 * scale][side // 2])
-            game.key(window, "Right", "Right")
-            fx, fy = picture_at(9)
-            wait_for("the frame on tile 9", lambda: Screen.pixel(screen.shot(), fx, fy + side // 2) == (0, 0, 0))
-            screen.run("import", "-window", str(window), os.path.join(screenshots, "screenshot-%d.png" % (scale * 100)))
-        game.key(window, "F3")
-        leaders = wait_for("the leaders window", lambda: [v for v in game.windows(r"^$") if v != window])[0]
-        sizes["leaders"] = screen.geometry(leaders)[2:]
-        game.key(leaders, "Return")
-        wait_for("the leaders window to close", lambda: leaders not in game.windows(r"^$"))
-        game.key(window, "alt+o")
-        options = wait_for("the options window", lambda: game.windows(r"^Options$"))[0]
-        sizes["options"] = screen.geometry(options)[2:]
-        game.key(options, "Return")
-        wait_for("the options window to close", lambda: not game.windows(r"^Options$"))
-        game.key(window, "F10")
-        game.process.wait(timeout=10)
-        return sizes
-    finally:
-        game.close()
+    game.start(scale=scale)
+    window = game.wait_main_window()
+    _, _, w, h = game.geometry(window)
+    back = read_bmp(game.gfx("Animals", "Space.bmp"))
+    side = 60 * scale
+    if scale == 2:
+        check(len(back) == 120, "the bundled back is not 120 pixels high")
+        # Every screen pixel of the tile is the picture's own pixel, nothing smoothed.
+        shot = wait_for("the board", lambda: (lambda s: s if game.pixel(s, *game.picture_corner(1)) == back[0][0] else None)(game.screenshot()))
+        for cell in (1, 36):
+            px, py = game.picture_corner(cell)
+            for yy in range(side):
+                for xx in range(side):
+                    got = game.pixel(shot, px + xx, py + yy)
+                    if got != back[yy][xx]:
+                        raise Failure("tile %d differs at %d,%d: %r, not %r" % (cell, xx, yy, got, back[yy][xx]))
+    sizes = {"main": (w, h)}
+    if screenshots:
+        # A game in progress: one tile waits face up, the keyboard's frame beside it.
+        px, py = game.picture_corner(8)
+        game.xdotool("mousemove", str(px + side // 2), str(py + side // 2), "click", "1",
+                     "mousemove", "0", "0")
+        wait_for("tile 8 to turn up", lambda: game.pixel(game.screenshot(), px + side // 2, py + 4 * scale) != back[4 * scale][side // 2])
+        game.key(window, "Right", "Right")
+        fx, fy = game.picture_corner(9)
+        wait_for("the frame on tile 9", lambda: game.pixel(game.screenshot(), fx, fy + side // 2) == (0, 0, 0))
+        run("import", "-window", str(window), os.path.join(screenshots, "screenshot-%d.png" % (scale * 100)),
+            env=game.desktop.env)
+    game.key(window, "F3")
+    leaders = game.wait_other_window("the leaders window")
+    sizes["leaders"] = game.geometry(leaders)[2:]
+    game.key(leaders, "Return")
+    wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+    game.key(window, "alt+o")
+    options = game.wait_window("the options window", r"^Options$")
+    sizes["options"] = game.geometry(options)[2:]
+    game.key(options, "Return")
+    wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+    game.key(window, "F10")
+    game.process.wait(timeout=10)
+    return sizes
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--exe", required=True)
-    parser.add_argument("--gfx", required=True)
-    parser.add_argument("--screenshots")
-    args = parser.parse_args()
-    screen = Screen()
-    try:
-        normal = layout(args, screen, 1, args.screenshots)
-        dense = layout(args, screen, 2, args.screenshots)
+def density(args):
+    """The windows at 100 % and at 200 % on one screen: twice the size, the pictures pixel for
+    pixel."""
+    with Tavilo(args.exe, gfx=args.gfx, size=(WIDTH, HEIGHT)) as game:
+        normal = layout(game, 1, args.screenshots)
+        dense = layout(game, 2, args.screenshots)
         check(normal["leaders"] == (204, 235) and normal["options"] == (314, 172),
               "the windows at 100 %% are %r" % normal)
         for window in normal:
             check(tuple(2 * v for v in normal[window]) == tuple(dense[window]),
                   "the %s window is %r at 100 %% but %r at 200 %%" % (window, normal[window], dense[window]))
-    except Failure as failure:
-        print("FAIL: density: %s" % failure)
-        e2e.print_error_logs()
-        return 1
-    finally:
-        screen.close()
-        e2e.remove_error_logs()
-    print("PASS: density")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--gfx", required=True)
+    parser.add_argument("--screenshots")
+    args = parser.parse_args()
+    sys.exit(report("density", lambda: density(args)))

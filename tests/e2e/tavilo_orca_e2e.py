@@ -12,137 +12,30 @@ Usage: tavilo_orca_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/mak
 
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import Failure, check, wait_for  # noqa: E402
-from tavilo_atspi_e2e import FACE_NAMES  # noqa: E402
+import tavilo_driver  # noqa: E402
+from tavilo_driver import Failure, Tavilo, check, leads_bytes, wait_for  # noqa: E402
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$", re.M)
 TILE_SAID = re.compile(r"Tile (\d+), (colour \d+)")
 
 
-class Orca:
-    """Orca 43 run headless in a home of its own; what it says is read from its debug log."""
-
-    def __init__(self, display):
-        self.root = tempfile.mkdtemp(prefix="tavilo-orca-")
-        home = os.path.join(self.root, "home")
-        runtime = os.path.join(self.root, "runtime")
-        speechd = os.path.join(home, ".config", "speech-dispatcher")
-        prefs = os.path.join(home, "orca")
-        for folder in (speechd, prefs):
-            os.makedirs(folder)
-        os.makedirs(runtime, mode=0o700)
-        # Without a sound device that takes the speech, Orca waits for it for ever. Debian's
-        # espeak-ng speaks through speech-dispatcher's generic module, into nothing.
-        with open(os.path.join(home, ".asoundrc"), "w") as f:
-            f.write("pcm.!default { type null }\n")
-        with open(os.path.join(speechd, "espeak-ng-silent.conf"), "w") as f:
-            f.write('GenericExecuteSynth "printf %s \\\'$DATA\\\' | espeak-ng -q --stdin -w /dev/null"\n'
-                    'GenericCmdDependency "espeak-ng"\n'
-                    'GenericLanguage "en" "en-us" "utf-8"\n'
-                    'AddVoice "en" "MALE1" "en-us"\n')
-        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
-            f.write('AudioOutputMethod "alsa"\n'
-                    'AddModule "espeak-ng" "sd_generic" "%s"\n'
-                    'DefaultModule espeak-ng\n' % os.path.join(speechd, "espeak-ng-silent.conf"))
-        # Orca's own launcher, but writing its log line by line, under a name of its own: the
-        # launcher refuses to start beside another Orca of the same user, which another session
-        # on this machine may be running.
-        with open("/usr/bin/orca", encoding="utf-8") as f:
-            launcher = f.read()
-        for old, new in (("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)"),
-                         ("setProcessName('orca')", "setProcessName('tavilo-orca')"),
-                         ("    if otherOrcas():", "    if False:")):
-            check(old in launcher, "Orca's launcher has changed: %r is gone" % old)
-            launcher = launcher.replace(old, new)
-        script = os.path.join(self.root, "orca")
-        with open(script, "w", encoding="utf-8") as f:
-            f.write(launcher)
-        self.log = os.path.join(self.root, "orca.log")
-        env = dict(display.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime)
-        self.process = subprocess.Popen(["/usr/bin/python3", script, "-u", prefs, "--debug-file",
-                                         self.log], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True)
-        self.heard = 0  # how much of what was said the player has taken in
-        try:
-            # Orca speaks before it listens to the desktop: the game starts once it does.
-            wait_for("Orca to start", lambda: "Screen reader on." in self.said()
-                     and "ORCA: Startup complete notification made" in self.log_text(), timeout=30)
-        except Failure:
-            self.close()
-            raise
-
-    def log_text(self):
-        if not os.path.exists(self.log):
-            return ""
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            return f.read()
-
-    def said(self):
-        """Everything Orca has said, one utterance a line."""
-        return [m.group(1) for m in SPEECH.finditer(self.log_text())]
-
-    def hear(self, pattern, what, timeout=10):
-        """Waits until Orca says something matching pattern after what was heard last, and
-        returns its match; everything said up to it counts as heard."""
-        regex = re.compile(pattern)
-
-        def probe():
-            said = self.said()
-            for i in range(self.heard, len(said)):
-                match = regex.search(said[i])
-                if match:
-                    return i, match
-            return None
-        try:
-            index, match = wait_for(what, probe, timeout=timeout)
-        except Failure:
-            raise Failure("Orca did not say %s; it said %r" % (what, self.said()[self.heard:]))
-        self.heard = index + 1
-        return match
-
-    def since(self, start):
-        return self.said()[start:]
-
-    def close(self):
-        # Orca ignores SIGTERM.
-        if self.process.poll() is None:
-            os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait(timeout=10)
-        if os.environ.get("TAVILO_ORCA_KEEP_LOG"):
-            print("Orca's log:", self.log)
-        else:
-            shutil.rmtree(self.root, ignore_errors=True)
-
-
-def start(args, display):
-    orca = Orca(display)
-    game = e2e.Tavilo(args, display)
-    with open(game.gfx("Animals", "names.txt"), "w", encoding="utf-8") as f:
-        for face, name in FACE_NAMES.items():
-            f.write("%d=%s\n" % (face, name))
-    display.env = dict(display.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+def start(game):
+    """Starts the game, its faces named, once Orca listens; returns the main window."""
+    game.write_face_names()
     game.start()
-    window = game.wait_main_window()
-    return orca, game, window
+    return game.wait_main_window()
 
 
 class Player:
     """A player who hears the board and does not see it: walks the focus with the arrow keys,
     turns tiles with Space, and knows of the faces only what Orca said."""
 
-    def __init__(self, orca, display, window):
-        self.orca = orca
-        self.display = display
+    def __init__(self, game, window):
+        self.orca = game.orca
+        self.game = game
         self.window = window
         self.at = None
         self.known = {}  # cell: the face Orca named
@@ -150,7 +43,7 @@ class Player:
         self.score = 0
 
     def keys(self, *keys):
-        self.display.key(self.window, *keys)
+        self.game.key(self.window, *keys)
 
     def go(self, cell):
         """Walks the focus to cell, hearing each tile on the way; a face-down tile must tell
@@ -214,34 +107,34 @@ class Player:
         return mismatches
 
 
-def press_until(display, window, key, what, done):
+def press_until(game, window, key, what, done):
     """Presses key on window and releases it only once done() holds. With a screen reader
     listening, Qt holds each key until the reader has seen it, and never frees one whose window
     is gone meanwhile (the sanitizers' runs report it as a leak): a key that closes a message box
     or ends the program is released after it has done so."""
-    display.xdotool("windowfocus", "--sync", str(window))
-    display.xdotool("keydown", key)
+    game.xdotool("windowfocus", "--sync", str(window))
+    game.xdotool("keydown", key)
     try:
         return wait_for(what, done)
     finally:
-        display.xdotool("keyup", key)
+        game.xdotool("keyup", key)
 
 
-def chord(display, window, modifier, key):
+def chord(game, window, modifier, key):
     """Presses modifier+key one key at a time, as a hand does. Qt hands each key to the screen
     reader first and may deliver them out of order when the reader is slow to answer; a lone Alt
     would then open the menu bar."""
-    display.xdotool("windowfocus", "--sync", str(window))
-    display.xdotool("keydown", modifier)
+    game.xdotool("windowfocus", "--sync", str(window))
+    game.xdotool("keydown", modifier)
     time.sleep(0.3)
-    display.xdotool("key", key)
+    game.xdotool("key", key)
     time.sleep(0.3)
-    display.xdotool("keyup", modifier)
+    game.xdotool("keyup", modifier)
 
 
-def leave(display, game, window):
+def leave(game, window):
     """F10 ends the program."""
-    press_until(display, window, "F10", "the program to end", lambda: game.process.poll() is not None)
+    press_until(game, window, "F10", "the program to end", lambda: game.process.poll() is not None)
     check(game.wait_exit() == 0, "exit code is not 0")
 
 
@@ -249,14 +142,15 @@ def hear_new_game(orca):
     orca.hear(r"^notification New game, Points 0\.$", "the new game")
 
 
-def scenario_wholegame(args, display):
+def scenario_wholegame(args):
     """A whole game by ear at the usual 500 ms: every turn, hint, deal and the end spoken, the
     name entered and the leaders table walked cell by cell with its headings."""
-    orca, game, window = start(args, display)
-    try:
+    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
         orca.hear(r"^Tavilo: Animals frame", "the main window")
         orca.hear(r"^A memory game of pairs", "the main window's description")
-        player = Player(orca, display, window)
+        player = Player(game, window)
         player.go(1)
         # A hint tells its tiles, then its cost with the score.
         player.keys("F4")
@@ -276,15 +170,14 @@ def scenario_wholegame(args, display):
         orca.hear(r"^notification All pairs found\. Your final score: %d points\.$" % final,
                   "the final score")
         orca.hear(r"Congratulations!!!", "the congratulation")
-        box = wait_for("the congratulation", lambda: [w for w in game.windows_of_process(r"^$")
-                                                      if w != window])[0]
-        press_until(display, box, "Return", "the congratulation to close",
+        box = game.wait_other_window("the congratulation")
+        press_until(game, box, "Return", "the congratulation to close",
                     lambda: box not in game.windows_of_process(r"^$"))
         orca.hear(r"^Input your name", "the name entry")
-        entry = wait_for("the name entry", lambda: game.windows_of_process(r"^Input your name$"))[0]
-        display.type(entry, "Ear")
-        display.key(entry, "Return")
-        expected = e2e.leads_bytes([(b"Ear", final)] + [(b"none", 0)] * 9)
+        entry = game.wait_window("the name entry", r"^Input your name$")
+        game.type(entry, "Ear")
+        game.key(entry, "Return")
+        expected = leads_bytes([(b"Ear", final)] + [(b"none", 0)] * 9)
         wait_for("the result in Leads.dat", lambda: game.leads() == expected)
 
         # The leaders window: its name and description once, the table, then its first row;
@@ -296,18 +189,17 @@ def scenario_wholegame(args, display):
         orca.hear(r"^table with 10 rows 3 columns", "the table's size")
         for pattern in (r"^1\.$", r"^Ear\.$", r"^%d\.$" % final):
             orca.hear(pattern, "the first row's %s" % pattern)
-        leaders = wait_for("the leaders window", lambda: [w for w in game.windows_of_process(r"^$")
-                                                          if w != window])[0]
+        leaders = game.wait_other_window("the leaders window")
         for key, pattern in (("Right", r"^Name column header Ear\.$"),
                              ("Right", r"^Points column header %d\.$" % final),
                              ("Down", r"^2\.$"), ("Left", r"^Name column header none\.$"),
                              ("Left", r"^Rank column header 2\.$")):
-            display.key(leaders, key)
+            game.key(leaders, key)
             orca.hear(pattern, "%s to read %s" % (key, pattern))
         told = orca.since(start_leaders)
         check(sum("Enter, OK or a click anywhere" in said for said in told) == 1,
               "the leaders window's description was read %r" % told)
-        display.key(leaders, "Return")
+        game.key(leaders, "Return")
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
         # Back on the board after the congratulation, the name entry and the leaders, the
         # main window's description is not read again.
@@ -315,44 +207,35 @@ def scenario_wholegame(args, display):
         time.sleep(1)
         described = [said for said in orca.said() if said.startswith("A memory game")]
         check(len(described) == 1, "the main window's description was read %d times" % len(described))
-        leave(display, game, window)
-    finally:
-        game.close()
-        orca.close()
+        leave(game, window)
 
 
-def scenario_slowmismatch(args, display):
+def scenario_slowmismatch(args):
     """At the longest delay, 2 s, a mismatch is still spoken, with its face, when the pause ends."""
-    orca, game, window = start(args, display)
-    try:
+    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
         orca.hear(r"^A memory game of pairs", "the main window's description")
-        chord(display, window, "alt", "o")
-        options = wait_for("the options window", lambda: game.windows_of_process(r"^Options$"))[0]
-        display.key(options, "Tab", "Tab", "End")
+        chord(game, window, "alt", "o")
+        options = game.wait_window("the options window", r"^Options$")
+        game.key(options, "Tab", "Tab", "End")
         orca.hear(r"^2000$", "the delay at 2000 ms")
-        display.key(options, "Return")
+        game.key(options, "Return")
         wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
         hear_new_game(orca)
         # The player waits for the board's window to be back before using its keys.
         orca.hear(r"^Tavilo: Animals frame", "the return to the board")
         time.sleep(0.5)
-        player = Player(orca, display, window)
+        player = Player(game, window)
         mismatches = player.play(pairs=1)
         while not mismatches:
             mismatches = player.play(pairs=len(player.matched) // 2 + 1)
-        leave(display, game, window)
-    finally:
-        game.close()
-        orca.close()
+        leave(game, window)
 
 
-SCENARIOS = e2e.scenarios_of(globals())
-
-
-def main():
-    args = e2e.driver_arguments(SCENARIOS).parse_args()
-    return e2e.run_on_accessibility_bus(__file__, SCENARIOS, args, lambda: e2e.Display("icewm"), "orca %s" % args.scenario)
+SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "orca %s" % args.scenario,
+                                own_session_bus=__file__))

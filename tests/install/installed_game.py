@@ -16,27 +16,23 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 from xml.etree import ElementTree
 
-# The X server and the checks of the end-to-end drivers.
+# The desktop and the player of the end-to-end drivers.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import tavilo_e2e as e2e  # noqa: E402
-from tavilo_e2e import Failure, check  # noqa: E402
+import tavilo_driver  # noqa: E402
+from tavilo_driver import DEFAULT_LEADS, Tavilo, check, report  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
 # The languages of the game's translations: each set names its faces in each of them.
 LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr")
-# The first tile's centre, from the client area's bottom-left corner as the board is laid out.
-TILE1_FROM_LEFT, TILE1_FROM_BOTTOM = 67, 505 - 59
-DEFAULT_LEADS = (b"\x04none" + b"\0" * 6) * 10 + b"\0\0" + b"\0" * 40
 
 
 def wait_for(what, probe, timeout=30.0):
     """Polls probe() until it returns something true, for 30 seconds unless told otherwise: the
     installed game may start slower than the one in the build."""
-    return e2e.wait_for(what, probe, timeout=timeout)
+    return tavilo_driver.wait_for(what, probe, timeout=timeout)
 
 
 def desktop_entry(prefix, app_id):
@@ -191,53 +187,22 @@ def scenario_install(args):
           "the desktop entry is missing from the list of installed files")
 
 
-class Display:
-    """A private Xvfb server; -displayfd picks a free display number."""
-
-    def __init__(self):
-        self.process, name = e2e.start_xvfb(1280, 1024)
-        self.env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-
-    def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
-
-    def pixel(self, x, y):
-        return self.run("import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8",
-                        "txt:-").strip().splitlines()[-1].split()[-1]
-
-
-def play(display, command, cwd, env, wm_class=None):
+def play(game, command, cwd, env, wm_class=None):
     """Starts command in cwd, waits for the main window, turns up a tile, ends the game by F10,
-    and returns what the game wrote to its error output. With wm_class, the window's class must be that, for the desktop to tie it to its entry."""
-    process = e2e.start_program(" ".join(command), command, cwd=cwd, env=env)
-    try:
-        def window():
-            if process.poll() is not None:
-                raise Failure("the game ended early with exit code %d" % process.returncode)
-            found = display.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
-                                "--name", "^Tavilo: Animals$").split()
-            return found[0] if found else None
-        main = wait_for("the main window", window)
-        if wm_class:
-            classes = display.run("xprop", "-id", main, "WM_CLASS")
-            check('"%s"' % wm_class in classes.split("=")[-1].split(",")[-1], "the window's " + classes)
-        left, top, _, height = e2e.client_geometry(display.env, main)
-        x = left + TILE1_FROM_LEFT
-        y = top + height - TILE1_FROM_BOTTOM
-        back = display.pixel(x, y)
-        display.run("xdotool", "mousemove", str(x), str(y), "click", "1")
-        wait_for("the first tile to turn up", lambda: display.pixel(x, y) != back, timeout=10)
-        display.run("xdotool", "windowfocus", "--sync", main, "key", "F10")
-        check(process.wait(timeout=30) == 0, "the game did not end with exit code 0")
-        return e2e.error_output(process)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+    and returns what the game wrote to its error output. With wm_class, the window's class must
+    be that, for the desktop to tie it to its entry."""
+    game.start(command=command, cwd=cwd, env=env)
+    main = game.wait_main_window(timeout=30)
+    if wm_class:
+        classes = game.desktop.xprop("-id", str(main), "WM_CLASS")
+        check('"%s"' % wm_class in classes.split("=")[-1].split(",")[-1], "the window's " + classes)
+    tile = game.cell_centre(1)
+    back = game.pixel(game.screenshot(), *tile)
+    game.click_cell(1)
+    wait_for("the first tile to turn up", lambda: game.pixel(game.screenshot(), *tile) != back, timeout=10)
+    game.key(main, "F10")
+    check(game.process.wait(timeout=30) == 0, "the game did not end with exit code 0")
+    return game.error_output()
 
 
 def leads(path):
@@ -249,49 +214,46 @@ def leads(path):
         return None
 
 
-def fresh_env(display, root):
-    runtime = os.path.join(root, "runtime")
-    os.makedirs(runtime, mode=0o700)
+def fresh_env(root):
+    """A home of its own and no XDG_DATA_HOME."""
     home = os.path.join(root, "home")
     os.makedirs(home)
-    env = dict(display.env, XDG_RUNTIME_DIR=runtime, HOME=home)
-    env.pop("XDG_DATA_HOME", None)
-    return env, home
+    return {"HOME": home, "XDG_DATA_HOME": None}, home
 
 
-def scenario_shell(args, display, root):
+def scenario_shell(args, game, root):
     """bin/tavilo started from a shell in another folder keeps the table in that folder."""
-    env, _ = fresh_env(display, root)
+    env, _ = fresh_env(root)
     work = os.path.join(root, "somewhere else")
     os.makedirs(work)
-    play(display, [os.path.join(args.prefix, "bin", "tavilo")], work, env)
+    play(game, [os.path.join(args.prefix, "bin", "tavilo")], work, env)
     check(leads(os.path.join(work, "Leads.dat")) == DEFAULT_LEADS, "no default table in the working folder")
     check(not os.path.exists(os.path.join(args.prefix, "lib", "tavilo", "Leads.dat")),
           "a table was made beside the executable")
 
 
-def scenario_menu(args, display, root):
+def scenario_menu(args, game, root):
     """The desktop entry's command starts the game in $XDG_DATA_HOME/tavilo, made when missing."""
     entry = desktop_entry(args.prefix, args.app_id)
     command = shlex.split(entry["Exec"])
-    env, home = fresh_env(display, root)
+    env, home = fresh_env(root)
 
     # No XDG_DATA_HOME: ~/.local/share/tavilo, and no table in the home folder.
-    play(display, command, home, env, wm_class=entry["StartupWMClass"])
+    play(game, command, home, env, wm_class=entry["StartupWMClass"])
     check(leads(os.path.join(home, ".local", "share", "tavilo", "Leads.dat")) == DEFAULT_LEADS,
           "no table in ~/.local/share/tavilo")
     check(not os.path.exists(os.path.join(home, "Leads.dat")), "the menu start littered the home folder")
 
     # XDG_DATA_HOME set: its tavilo folder, also when its parents do not exist yet.
     data = os.path.join(root, "data home", "not yet there")
-    play(display, command, home, dict(env, XDG_DATA_HOME=data))
+    play(game, command, home, dict(env, XDG_DATA_HOME=data))
     check(leads(os.path.join(data, "tavilo", "Leads.dat")) == DEFAULT_LEADS, "no table in $XDG_DATA_HOME/tavilo")
 
     # A relative XDG_DATA_HOME is invalid and ignored; the table of the first start is reused.
     stored = os.path.join(home, ".local", "share", "tavilo", "Leads.dat")
     with open(stored, "r+b") as f:
         f.write(b"\x03Ann")
-    play(display, command, home, dict(env, XDG_DATA_HOME="relative"))
+    play(game, command, home, dict(env, XDG_DATA_HOME="relative"))
     check(leads(stored)[:4] == b"\x03Ann", "the stored table was replaced")
     check(not os.path.exists(os.path.join(home, "relative")), "a relative XDG_DATA_HOME was used")
 
@@ -301,7 +263,7 @@ def scenario_menu(args, display, root):
     open(blocked, "w").close()
     elsewhere = os.path.join(root, "menu folder")
     os.makedirs(elsewhere)
-    errors = play(display, command, elsewhere, dict(env, XDG_DATA_HOME=blocked))
+    errors = play(game, command, elsewhere, dict(env, XDG_DATA_HOME=blocked))
     check(leads(os.path.join(elsewhere, "Leads.dat")) == DEFAULT_LEADS, "the game did not start in place")
     check("cannot use " + os.path.join(blocked, "tavilo") in errors, "the launcher said %r" % errors)
 
@@ -317,25 +279,15 @@ def main():
     parser.add_argument("--files-url", default="")
     args = parser.parse_args()
     args.prefix = os.path.abspath(args.prefix)
-    try:
+
+    def scenario():
         if args.scenario == "install":
             scenario_install(args)
-        else:
-            display = Display()
-            root = tempfile.mkdtemp(prefix="tavilo-installed-")
-            try:
-                {"shell": scenario_shell, "menu": scenario_menu}[args.scenario](args, display, root)
-            finally:
-                display.close()
-                shutil.rmtree(root, ignore_errors=True)
-    except Failure as failure:
-        print("FAIL: " + str(failure), file=sys.stderr)
-        e2e.print_error_logs()
-        return 1
-    finally:
-        e2e.remove_error_logs()
-    print("PASS: " + args.scenario)
-    return 0
+            return
+        # The installed game is started by its command: nothing is copied.
+        with Tavilo() as game:
+            {"shell": scenario_shell, "menu": scenario_menu}[args.scenario](args, game, game.root)
+    return report(args.scenario, scenario, stream=sys.stderr)
 
 
 if __name__ == "__main__":
