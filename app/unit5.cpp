@@ -1,6 +1,7 @@
 #include "unit5.h"
 
 // own
+#include "accessiblerole.h"
 #include "appicon.h"
 #include "colors.h"
 #include "groupbox.h"
@@ -59,6 +60,7 @@ void TForm5::BuildContents()
 
     Image1 = new TIconImage(GroupBox1);
     Image1->setGeometry(7, 11, 48, 48);
+    SetAccessibleRole(Image1, QAccessible::Graphic);
 
     Label4 = new QLabel(QStringLiteral("mailto:tavilo@example.org"), GroupBox1);
     QFont linkFont = font();

@@ -1,6 +1,7 @@
 #include "unit4.h"
 
 // own
+#include "accessiblerole.h"
 #include "groupbox.h"
 #include "optionsrules.h"
 #include "setfolders.h"
@@ -81,10 +82,12 @@ void TForm4::BuildContents()
     Panel1->BevelOuter = TBevel::Lowered;
     Panel1->BevelInner = TBevel::Lowered;
     Panel1->setGeometry(240, 16, 49, 49);
+    SetAccessibleRole(Panel1, QAccessible::Grouping);
 
     Image1 = new TImage(Panel1);
     const int border = Panel1->BorderWidth();
     Image1->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
+    SetAccessibleRole(Image1, QAccessible::Graphic);
 
     Label1 = new QLabel(GroupBox1);
     Label1->move(192, 104);

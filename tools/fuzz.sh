@@ -7,6 +7,8 @@
 # build-fuzz/corpus/NAME. A finding (crash, sanitizer report, leak, failed check, timeout) is
 # saved as build-fuzz/findings/NAME-* and makes the script exit non-zero; replay it with
 #   build-fuzz/fuzz/fuzz_NAME build-fuzz/findings/NAME-crash-...
+# Once fixed, keep the finding in fuzz/corpus/NAME: every ctest run replays the corpus there
+# (tst_fuzzreplay_NAME), built by the normal compiler without libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

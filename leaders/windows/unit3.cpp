@@ -13,10 +13,6 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-// Std
-#include <functional>
-#include <utility>
-
 namespace {
 
 const QColor RowColors[] = { clRed, clGreen, clBlue };
@@ -25,32 +21,6 @@ constexpr int NameLeft = 40;
 constexpr int PointsLeft = 136;
 constexpr int FirstRowTop = 32;
 constexpr int RowPitch = 16;
-
-// A label that reports a click (press and release of the left button on it), since every text
-// of the window closes it.
-class TClickLabel : public QLabel
-{
-public:
-    TClickLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
-    {
-        // Names are shown as stored, never as markup.
-        setTextFormat(Qt::PlainText);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { m_click.Press(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (m_click.Release(event, *this))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-    TClickDetector m_click;
-};
 
 void SetLabelText(QLabel* label, const QString& text)
 {
@@ -85,7 +55,7 @@ TForm3::TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
 // The table's 32 labels are made when the window is first shown, not while the program starts.
 void TForm3::BuildContents()
 {
-    Panel1 = new TBevelPanel(this);
+    Panel1 = new TLeadersTable(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->BevelOuter = TBevel::Raised;
     Panel1->BevelInner = TBevel::Lowered;
@@ -106,25 +76,28 @@ void TForm3::BuildContents()
 
 void TForm3::CreateLabels()
 {
-    auto label = [this](int number, const QString& text, int left, int top) {
-        QLabel* made = new TClickLabel(Panel1, [this] { Guarded([this] { LabelClick(); }); });
+    // Each label knows its place in the table from its making on, before its text is set.
+    auto label = [this](int number, int row, int column, const QString& text, int left, int top) {
+        QLabel* made
+            = new TLeadersLabel(Panel1, row, column, [this] { Guarded([this] { LabelClick(); }); });
         made->setObjectName(QStringLiteral("Label%1").arg(number));
         made->move(left, top);
         SetLabelText(made, text);
         return made;
     };
 
-    Label7 = label(7, tr("Name"), NameLeft, 8);
-    Label8 = label(8, tr("Points"), PointsLeft, 8);
+    Label7 = label(7, TLeadersLabel::HeadingRow, 1, tr("Name"), NameLeft, 8);
+    Label8 = label(8, TLeadersLabel::HeadingRow, 2, tr("Points"), PointsLeft, 8);
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         const int top = FirstRowTop + RowPitch * (row - 1);
         // The rank of row 8 is Label3; the others count on from Label9 without it.
         const int rankNumber = row < 8 ? 8 + row : row == 8 ? 3 : 7 + row;
         // "10" is wider, so it starts further left.
-        RankLabels[index] = label(rankNumber, QString::number(row), row == 10 ? 12 : 16, top);
-        NameLabels[index] = label(17 + row, QString(), NameLeft, top);
-        PointsLabels[index] = label(27 + row, QString(), PointsLeft, top);
+        RankLabels[index]
+            = label(rankNumber, row - 1, 0, QString::number(row), row == 10 ? 12 : 16, top);
+        NameLabels[index] = label(17 + row, row - 1, 1, QString(), NameLeft, top);
+        PointsLabels[index] = label(27 + row, row - 1, 2, QString(), PointsLeft, top);
         if (row <= 3) {
             for (QLabel* inRow : { RankLabels[index], NameLabels[index], PointsLabels[index] })
                 SetTextColor(inRow, RowColors[index]);

@@ -5,6 +5,7 @@
 #include "clickdetector.h"
 #include "gamestate.h"
 #include "leadersfile.h"
+#include "leaderstable.h"
 #include "tform.h"
 
 // Std
@@ -24,7 +25,8 @@ class TForm3 : public TForm
 public:
     TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
-    TContent<TBevelPanel*> Panel1 { this };
+    // The table.
+    TContent<TLeadersTable*> Panel1 { this };
     // The column headings "Name" and "Points".
     TContent<QLabel*> Label7 { this };
     TContent<QLabel*> Label8 { this };

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 // POSIX and Linux
@@ -23,6 +24,16 @@
 #include <unistd.h>
 
 namespace {
+
+// What a row does with the table, as the game does: load it, save it, or enter a result into it.
+using LeadersAction = std::function<void(TLeadersRecord&)>;
+
+void Load(TLeadersRecord& rec) { LoadLeaders(rec); }
+void Save(TLeadersRecord&) { SaveLeaders(DefaultLeaders()); }
+void Insert(TLeadersRecord& rec) { InsertLeader(rec, "Winner", 5000); }
+
+// Makes an entry of one kind at path.
+using EntryMaker = std::function<bool(const char* path)>;
 
 // How this process may mount a small file system of its own, found out before Qt starts any
 // thread: as root in a mount namespace of its own, or else as root of a user namespace of its
@@ -203,7 +214,7 @@ private slots:
 void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
 {
     QTest::addColumn<bool>("noInodes");
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<LeadersAction>("action");
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<TLeadersRecord>("recordAfter");
 
@@ -220,19 +231,22 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
     // file is open, which without a free inode it never is.
     TLeadersRecord shortRead;
     OverlayBytes(shortRead, table.first(40));
-    QTest::newRow("no blocks: save") << false << "save" << table << TLeadersRecord();
-    QTest::newRow("no blocks: insert") << false << "insert" << table << inserted;
-    QTest::newRow("no blocks: recreate") << false << "load" << table.first(40) << DefaultLeaders();
-    QTest::newRow("no inodes: save") << true << "save" << table << TLeadersRecord();
-    QTest::newRow("no inodes: insert") << true << "insert" << table << inserted;
-    QTest::newRow("no inodes: recreate") << true << "load" << table.first(40) << shortRead;
+    const LeadersAction save = Save;
+    const LeadersAction insert = Insert;
+    const LeadersAction load = Load;
+    QTest::newRow("no blocks: save") << false << save << table << TLeadersRecord();
+    QTest::newRow("no blocks: insert") << false << insert << table << inserted;
+    QTest::newRow("no blocks: recreate") << false << load << table.first(40) << DefaultLeaders();
+    QTest::newRow("no inodes: save") << true << save << table << TLeadersRecord();
+    QTest::newRow("no inodes: insert") << true << insert << table << inserted;
+    QTest::newRow("no inodes: recreate") << true << load << table.first(40) << shortRead;
 }
 
 void TestLeadersFaults::fullDiskKeepsTheOldTable()
 {
     // The table is the player's history: a save that finds the disk full must leave it as it was.
     QFETCH(bool, noInodes);
-    QFETCH(QString, action);
+    QFETCH(LeadersAction, action);
     QFETCH(QByteArray, old);
     QFETCH(TLeadersRecord, recordAfter);
     if (g_mounting.isEmpty())
@@ -247,14 +261,7 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable()
     const QStringList entries = FolderEntries();
 
     TLeadersRecord rec;
-    const QString failure = FailureOf([&] {
-        if (action == QLatin1String("save"))
-            SaveLeaders(DefaultLeaders());
-        else if (action == QLatin1String("insert"))
-            InsertLeader(rec, "Winner", 5000);
-        else
-            LoadLeaders(rec);
-    });
+    const QString failure = FailureOf([&] { action(rec); });
 
     QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
     QVERIFY2(failure.endsWith(NoSpace), qPrintable(failure));
@@ -266,16 +273,16 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable()
 
 void TestLeadersFaults::folderInPlaceOfTheFileIsLeftAlone_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::newRow("load") << "load";
-    QTest::newRow("save") << "save";
-    QTest::newRow("insert") << "insert";
+    QTest::addColumn<LeadersAction>("action");
+    QTest::newRow("load") << LeadersAction(Load);
+    QTest::newRow("save") << LeadersAction(Save);
+    QTest::newRow("insert") << LeadersAction(Insert);
 }
 
 void TestLeadersFaults::folderInPlaceOfTheFileIsLeftAlone()
 {
     // Whatever the folder holds belongs to someone: it is reported, never replaced or emptied.
-    QFETCH(QString, action);
+    QFETCH(LeadersAction, action);
     CurrentTempDir folder;
     QVERIFY(folder.IsEntered());
     QVERIFY(QDir().mkdir(LeadsFileName));
@@ -285,14 +292,7 @@ void TestLeadersFaults::folderInPlaceOfTheFileIsLeftAlone()
     inside.close();
 
     TLeadersRecord rec = SampleLeaders();
-    const QString failure = FailureOf([&] {
-        if (action == QLatin1String("save"))
-            SaveLeaders(DefaultLeaders());
-        else if (action == QLatin1String("insert"))
-            InsertLeader(rec, "Winner", 5000);
-        else
-            LoadLeaders(rec);
-    });
+    const QString failure = FailureOf([&] { action(rec); });
 
     QVERIFY2(failure.startsWith(QStringLiteral("Cannot create file \"Leads.dat\". ")),
         qPrintable(failure));
@@ -375,60 +375,64 @@ void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone_data()
 {
     // What lies at "Leads.dat": "fifo", "device" (root only), or "link:" with the link's target
     // and, as root, who owns the link and who owns its target (0 the player, 65534 another).
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<EntryMaker>("make");
+    QTest::addColumn<bool>("device");
+    // Where Leads.dat links to, or empty where the entry itself is Leads.dat.
+    QTest::addColumn<QByteArray>("target");
     QTest::addColumn<int>("linkOwner");
     QTest::addColumn<int>("targetOwner");
-    QTest::newRow("FIFO") << "fifo" << 0 << 0;
-    QTest::newRow("device") << "device" << 0 << 0;
-    QTest::newRow("link to a FIFO") << "link:target.fifo" << 0 << 0;
-    QTest::newRow("link to a device") << "link:target.device" << 0 << 0;
-    QTest::newRow("link to a folder") << "link:target.folder" << 0 << 0;
-    QTest::newRow("link to nothing") << "link:target.missing" << 0 << 0;
-    QTest::newRow("someone else's link") << "link:target.file" << 65534 << 0;
-    QTest::newRow("link to someone else's file") << "link:target.file" << 0 << 65534;
+    const EntryMaker fifo = [](const char* path) { return ::mkfifo(path, 0600) == 0; };
+    // A node like /dev/null's, of the test's own.
+    const EntryMaker device
+        = [](const char* path) { return ::mknod(path, S_IFCHR | 0600, makedev(1, 3)) == 0; };
+    const EntryMaker folder = [](const char* path) { return ::mkdir(path, 0700) == 0; };
+    const EntryMaker nothing = [](const char*) { return true; };
+    const auto tableOf = [](int owner) -> EntryMaker {
+        return [owner](const char* path) {
+            const QByteArray table = Image(SampleLeaders());
+            QFile file(QFile::decodeName(path));
+            return file.open(QIODevice::WriteOnly) && file.write(table) == table.size()
+                && ::chown(path, uid_t(owner), gid_t(owner)) == 0;
+        };
+    };
+    QTest::newRow("FIFO") << fifo << false << QByteArray() << 0 << 0;
+    QTest::newRow("device") << device << true << QByteArray() << 0 << 0;
+    QTest::newRow("link to a FIFO") << fifo << false << QByteArray("target.fifo") << 0 << 0;
+    QTest::newRow("link to a device") << device << true << QByteArray("target.device") << 0 << 0;
+    QTest::newRow("link to a folder") << folder << false << QByteArray("target.folder") << 0 << 0;
+    QTest::newRow("link to nothing") << nothing << false << QByteArray("target.missing") << 0 << 0;
+    QTest::newRow("someone else's link")
+        << tableOf(0) << false << QByteArray("target.file") << 65534 << 0;
+    QTest::newRow("link to someone else's file")
+        << tableOf(65534) << false << QByteArray("target.file") << 0 << 65534;
 }
 
 void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone()
 {
     // Someone else's file, a FIFO that would block the game, or a device that root would turn
     // into a regular file: nothing reads or replaces them, and every operation says so.
-    QFETCH(QString, entry);
+    QFETCH(EntryMaker, make);
+    QFETCH(bool, device);
+    QFETCH(QByteArray, target);
     QFETCH(int, linkOwner);
     QFETCH(int, targetOwner);
     const bool root = ::geteuid() == 0;
-    if ((entry.contains("device") || linkOwner != 0 || targetOwner != 0) && !root)
+    if ((device || linkOwner != 0 || targetOwner != 0) && !root)
         QSKIP("needs root, to make a device node or a file of another user");
     CurrentTempDir folder;
     QVERIFY(folder.IsEntered());
-    const QByteArray table = Image(SampleLeaders());
-    const auto make = [&](const char* path, const QString& kind) {
-        if (kind.endsWith("fifo"))
-            return ::mkfifo(path, 0600) == 0;
-        if (kind.endsWith("device")) // a node like /dev/null's, of the test's own
-            return ::mknod(path, S_IFCHR | 0600, makedev(1, 3)) == 0;
-        if (kind.endsWith("folder"))
-            return ::mkdir(path, 0700) == 0;
-        if (kind.endsWith("file")) {
-            QFile file(QFile::decodeName(path));
-            return file.open(QIODevice::WriteOnly) && file.write(table) == table.size()
-                && ::chown(path, uid_t(targetOwner), gid_t(targetOwner)) == 0;
-        }
-        return kind.endsWith("missing");
-    };
-    QByteArray target;
-    if (entry.contains("device")) {
+    if (device) {
         if (::mknod("probe", S_IFCHR | 0600, makedev(1, 3)) != 0)
             QSKIP("this system lets the test make no device node");
         QCOMPARE(::unlink("probe"), 0);
     }
-    if (entry.startsWith("link:")) {
-        target = entry.mid(5).toLatin1();
-        QVERIFY(make(target.constData(), entry));
+    if (!target.isEmpty()) {
+        QVERIFY(make(target.constData()));
         QCOMPARE(::symlink(target.constData(), LeadsFileName), 0);
         if (linkOwner != 0)
             QCOMPARE(::lchown(LeadsFileName, uid_t(linkOwner), gid_t(linkOwner)), 0);
     } else {
-        QVERIFY(make(LeadsFileName, entry));
+        QVERIFY(make(LeadsFileName));
     }
     const QByteArray before = Describe(LeadsFileName);
     const QByteArray targetBefore = target.isEmpty() ? QByteArray() : Describe(target.constData());

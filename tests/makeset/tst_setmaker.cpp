@@ -9,9 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Std
+#include <functional>
+
 using namespace Photos;
 
 namespace {
+
+// Puts what stands in place of a set at path; elsewhere is a folder beside it.
+using Occupant = std::function<bool(const QString& path, const QString& elsewhere)>;
 
 // A set of flat faces, face n in a colour of its own.
 TSetPictures FlatSet()
@@ -481,22 +487,20 @@ void TestSetMaker::existingSetIsKeptUnlessReplaced()
 
 void TestSetMaker::replaceTouchesOnlyASetFolder_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("file") << "file";
-    QTest::newRow("link to a set") << "link";
+    QTest::addColumn<Occupant>("occupy");
+    QTest::newRow("file") << Occupant(
+        [](const QString& path, const QString&) { return WriteFile(path, "a letter"); });
+    QTest::newRow("link to a set") << Occupant(
+        [](const QString& path, const QString& elsewhere) { return QFile::link(elsewhere, path); });
 }
 
 void TestSetMaker::replaceTouchesOnlyASetFolder()
 {
-    QFETCH(QString, kind);
+    QFETCH(Occupant, occupy);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath("Family");
     QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
-    if (kind == "file")
-        QVERIFY(WriteFile(path, "a letter"));
-    else
-        QVERIFY(QFile::link(dir.filePath("elsewhere"), path));
+    QVERIFY(occupy(dir.filePath("Family"), dir.filePath("elsewhere")));
     QString error;
     QVERIFY(!WriteSet(dir.path(), "Family", FlatSet(), true, &error));
     QVERIFY2(error.contains("no set folder"), qPrintable(error));

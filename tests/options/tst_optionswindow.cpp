@@ -15,6 +15,7 @@
 #include <QTimer>
 
 // Std
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -474,22 +475,23 @@ void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
 
 void TestOptionsWindow::enterPressesOkWhereverTheFocusIs_data()
 {
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("OK") << "Button1";
-    QTest::newRow("list") << "ComboBox1";
-    QTest::newRow("slider") << "RxSlider1";
+    // The control of the window that gets the focus.
+    using Control = std::function<QWidget*(TForm4&)>;
+    QTest::addColumn<Control>("focus");
+    QTest::newRow("OK") << Control([](TForm4& form) -> QWidget* { return form.Button1; });
+    QTest::newRow("list") << Control([](TForm4& form) -> QWidget* { return form.ComboBox1; });
+    QTest::newRow("slider") << Control([](TForm4& form) -> QWidget* { return form.RxSlider1; });
 }
 
 void TestOptionsWindow::enterPressesOkWhereverTheFocusIs()
 {
-    QFETCH(QString, focus);
+    using Control = std::function<QWidget*(TForm4&)>;
+    QFETCH(Control, focus);
     MakeSet(w->Gfx + "/Animals");
     w->Open();
     QVERIFY(QTest::qWaitForWindowActive(w->Form));
     QCOMPARE(QApplication::focusWidget(), w->Form->Button1);
-    QWidget* target = focus == "ComboBox1" ? static_cast<QWidget*>(w->Form->ComboBox1)
-        : focus == "RxSlider1"             ? static_cast<QWidget*>(w->Form->RxSlider1)
-                                           : w->Form->Button1;
+    QWidget* target = focus(*w->Form);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_Return);

@@ -4,10 +4,14 @@
 // Qt
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Std
+#include <functional>
+
+// POSIX
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +51,9 @@ void MakeFile(const QString& path)
     file.write("x");
 }
 
+// Makes an entry at path, in a folder that holds a folder "target" beside it.
+using EntryMaker = std::function<bool(const QString& path)>;
+
 } // namespace
 
 class TestFileSearch : public QObject
@@ -66,49 +73,55 @@ private slots:
 
 void TestFileSearch::attributeWordDescribesTheEntry_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<EntryMaker>("make");
     QTest::addColumn<uint>("attr");
-    QTest::newRow("folder") << "folder" << uint(FILE_ATTRIBUTE_DIRECTORY);
+    const auto chmodded = [](const QString& path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    const auto linked = [](const QString& path, const char* target) {
+        return ::symlink(target, QFile::encodeName(path).constData()) == 0;
+    };
+    const EntryMaker folder = [](const QString& path) { return QDir().mkdir(path); };
+    const EntryMaker file = [](const QString& path) {
+        MakeFile(path);
+        return QFileInfo(path).isFile();
+    };
+    QTest::newRow("folder") << "entry" << folder << uint(FILE_ATTRIBUTE_DIRECTORY);
     // The mode bits count, not the running user's access: root may write there all the same.
-    QTest::newRow("folder without owner write")
-        << "read-only folder" << uint(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY);
-    QTest::newRow("dot folder is not hidden") << "dot folder" << uint(FILE_ATTRIBUTE_DIRECTORY);
+    QTest::newRow("folder without owner write") << "entry" << EntryMaker([=](const QString& path) {
+        return folder(path) && chmodded(path, 0555);
+    }) << uint(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY);
+    QTest::newRow("dot folder is not hidden")
+        << ".entry" << folder << uint(FILE_ATTRIBUTE_DIRECTORY);
     QTest::newRow("link to a folder")
-        << "folder link" << uint(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
-    QTest::newRow("link to nothing") << "dangling link" << uint(FILE_ATTRIBUTE_REPARSE_POINT);
-    QTest::newRow("file") << "file" << uint(FILE_ATTRIBUTE_NORMAL);
-    QTest::newRow("read-only file") << "read-only file" << uint(FILE_ATTRIBUTE_READONLY);
+        << "entry" << EntryMaker([=](const QString& path) { return linked(path, "target"); })
+        << uint(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+    QTest::newRow("link to nothing")
+        << "entry" << EntryMaker([=](const QString& path) { return linked(path, "nowhere"); })
+        << uint(FILE_ATTRIBUTE_REPARSE_POINT);
+    QTest::newRow("file") << "entry" << file << uint(FILE_ATTRIBUTE_NORMAL);
+    QTest::newRow("read-only file") << "entry" << EntryMaker([=](const QString& path) {
+        return file(path) && chmodded(path, 0444);
+    }) << uint(FILE_ATTRIBUTE_READONLY);
 }
 
 void TestFileSearch::attributeWordDescribesTheEntry()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(EntryMaker, make);
     QFETCH(uint, attr);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QDir root(dir.path());
-    const QString name = kind == "dot folder" ? QStringLiteral(".entry") : QStringLiteral("entry");
-    const QByteArray path = QFile::encodeName(dir.filePath(name));
-    QVERIFY(root.mkdir("target"));
-    if (kind.endsWith("folder"))
-        QVERIFY(root.mkdir(name));
-    if (kind == "read-only folder")
-        QCOMPARE(::chmod(path.constData(), 0555), 0);
-    if (kind == "folder link")
-        QCOMPARE(::symlink("target", path.constData()), 0);
-    if (kind == "dangling link")
-        QCOMPARE(::symlink("nowhere", path.constData()), 0);
-    if (kind.endsWith("file"))
-        MakeFile(dir.filePath(name));
-    if (kind == "read-only file")
-        QCOMPARE(::chmod(path.constData(), 0444), 0);
+    QVERIFY(QDir(dir.path()).mkdir("target"));
+    QVERIFY(make(dir.filePath(name)));
 
     const QList<Found> found = Search(dir.path() + "/*.*");
     const auto entry
         = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.Name == name; });
     QVERIFY2(entry != found.end(), qPrintable(Names(found).join(',')));
     QCOMPARE(uint(entry->Attr), attr);
-    ::chmod(path.constData(), 0755);
+    ::chmod(QFile::encodeName(dir.filePath(name)).constData(), 0755);
 }
 
 // Sets are listed in the order of the search, so it must not depend on the disk's hash order.

@@ -1,11 +1,19 @@
 // own
 #include "rxslider.h"
+#include "rxslideraccessible.h"
 
 // Qt
+#include <QAccessible>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+QAccessibleInterface* SliderFactory(const QString&, QObject* object)
+{
+    return RxSliderAccessible(qobject_cast<QWidget*>(object));
+}
 
 // The delay slider of the options window.
 struct DelaySlider
@@ -36,6 +44,7 @@ private slots:
     void draggingMovesInWholeSteps();
     void rangeChangeKeepsTheValueInside();
     void focusFrameOnlyWhileFocused();
+    void screenReadersReadAndSetTheValue();
 };
 
 void TestRxSlider::setValueNotifiesOnlyRealChanges_data()
@@ -185,6 +194,36 @@ void TestRxSlider::focusFrameOnlyWhileFocused()
     slider->setFocus();
     QTRY_VERIFY(slider->hasFocus());
     QVERIFY(darkPixelsOnTopRow() > 50);
+}
+
+// The slider serves screen readers its value, which they may set in whole steps, and reads it
+// as its window says once the window has said so. (That they hear of each change needs a screen
+// reader's bridge, which the end-to-end runs have: Qt tells no one otherwise.)
+void TestRxSlider::screenReadersReadAndSetTheValue()
+{
+    QAccessible::installFactory(SliderFactory);
+    const auto removeFactory = qScopeGuard([] { QAccessible::removeFactory(SliderFactory); });
+    DelaySlider delay;
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&delay.Slider);
+    QVERIFY(slider);
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("100"));
+    QAccessibleValueInterface* value = slider->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 2000);
+    QCOMPARE(value->minimumStepSize().toInt(), 50);
+    QTest::keyClick(&delay.Slider, Qt::Key_Right);
+
+    ReadSliderValueAs(
+        delay.Slider, [](int milliseconds) { return QStringLiteral("%1 ms").arg(milliseconds); });
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("150 ms"));
+    // A value between steps goes to the nearest; one outside the range to its end.
+    value->setCurrentValue(730);
+    QCOMPARE(value->currentValue().toInt(), 750);
+    value->setCurrentValue(2600);
+    QCOMPARE(delay.Slider.Value(), 2000);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("2000 ms"));
 }
 
 QTEST_MAIN(TestRxSlider)
