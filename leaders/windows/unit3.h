@@ -22,7 +22,8 @@ class TForm3 : public TForm
     Q_OBJECT
 
 public:
-    TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
+    TForm3(
+        TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
     TContent<TBevelPanel*> Panel1 { this };
     // The column headings "Name" and "Points".

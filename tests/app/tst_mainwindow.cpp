@@ -312,7 +312,7 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
     QCOMPARE(form().Form3->frameGeometry().center(), form().frameGeometry().center());
     QTest::keyClick(form().Form3, Qt::Key_F10);
     QVERIFY(!form().isVisible());
-    QVERIFY(TForm::Terminating());
+    QVERIFY(form().Terminating());
 }
 
 void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
@@ -362,19 +362,17 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
 
 void TestMainWindow::missingBackPictureIsFatal()
 {
-    // The real Halt would end the test run, so the box is where this test stops the program.
-    m_fixture->Boxes.reset();
-    QString reported;
-    const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
-        reported = request.Caption + QLatin1Char('|') + request.Text;
-        throw std::logic_error("halted");
-    });
-    m_fixture->Running = std::make_unique<Program>();
+    m_fixture->Create();
     game().SetDir = m_fixture->FilePath(QStringLiteral("NoSuchSet/"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
-    SetMessageBoxHandler(previous);
-    m_fixture->Boxes = std::make_unique<MessageBoxes>();
-    QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+    m_fixture->Boxes->Answers << MsgResult::Ok;
+    QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().new1Click());
+    // The box first, then the end of the program.
+    QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
+    const MessageRequest& box = m_fixture->Boxes->Shown[0];
+    QCOMPARE(box.Caption + QLatin1Char('|') + box.Text,
+        QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+    QCOMPARE(box.Icon, MsgIcon::Stop);
+    QCOMPARE(m_fixture->System.Halts, QList<int> { 0 });
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,7 @@
 #include "leaderstestsupport.h"
 #include "messageboxes.h"
 #include "program.h"
+#include "testsystem.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -70,6 +71,7 @@ private slots:
 
 private:
     std::optional<CurrentTempDir> m_folder;
+    TestSystem m_system;
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<Program> m_program;
 
@@ -88,7 +90,7 @@ void TestNameEntry::init()
     m_folder.emplace();
     QVERIFY(m_folder->IsEntered());
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_system, *m_boxes);
     mainWindow().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
@@ -105,7 +107,7 @@ void TestNameEntry::cleanup()
 
 void TestNameEntry::openEntry()
 {
-    mainWindow().ShowNameEntry();
+    m_program->Dialogs.ShowNameEntry();
     QVERIFY(QTest::qWaitForWindowExposed(&entry()));
 }
 
@@ -321,7 +323,7 @@ void TestNameEntry::furtherQualifyingGameOnlyBringsItToTheFront()
     openEntry();
     Type(box(), QStringLiteral("Ann"));
     game().Score = 300;
-    mainWindow().ShowNameEntry();
+    m_program->Dialogs.ShowNameEntry();
     QVERIFY(entry().isVisible());
     QCOMPARE(box()->text(), QStringLiteral("Ann"));
     pressEnter();
