@@ -260,6 +260,7 @@ void TestBoardKeys::keyDuringTheHintsHighlightIsDropped()
     QCoreApplication::postEvent(
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
     form().Showmeplease1->trigger();
+    QCOMPARE(m_fixture->System.Pauses, QList<int> { HintMilliseconds });
     QCoreApplication::processEvents();
     QCOMPARE(game().Score, -75);
     QCOMPARE(game().OpenCell, 0);

@@ -268,6 +268,16 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(form().Image[7]->Picture(), back());
     QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+
+    // Every deal is shuffled from the time of day the program is given: the same time, the same
+    // board.
+    const auto dealt = game().Faces;
+    m_fixture->System.Clock += 1;
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QVERIFY(game().Faces != dealt);
+    m_fixture->System.Clock -= 1;
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(game().Faces, dealt);
 }
 
 void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
