@@ -51,6 +51,8 @@ private slots:
     void cleanup();
 
     void frame();
+    void gameEndReadsTheTableAsItStandsThen_data();
+    void gameEndReadsTheTableAsItStandsThen();
     void opensEmptyWithTheFocus();
     void typing_data();
     void typing();
@@ -141,6 +143,48 @@ void TestNameEntry::frame()
     const QImage shot = entry().grab().toImage();
     QCOMPARE(QColor(shot.pixel(1, 1)), moneyGreen);
     QCOMPARE(QColor(shot.pixel(183, 31)), moneyGreen);
+}
+
+void TestNameEntry::gameEndReadsTheTableAsItStandsThen_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a table that 1800 points do not reach") << false;
+    QTest::newRow("the same table cleared during the game") << true;
+}
+
+// Whether a finished game enters the table is decided by its lowest place when the last pair is
+// found: a "Clear" in the middle of the game counts.
+void TestNameEntry::gameEndReadsTheTableAsItStandsThen()
+{
+    QFETCH(bool, cleared);
+    const auto playPairs = [this](int from, int to) {
+        for (int face = from; face <= to; ++face) {
+            QList<int> cells;
+            for (int cell = 1; cell <= CellCount; ++cell) {
+                if (game().Faces[cell] == face)
+                    cells << cell;
+            }
+            mainWindow().ImageClick(cells[0]);
+            mainWindow().ImageClick(cells[1]);
+        }
+    };
+    playPairs(1, 10);
+
+    QVERIFY(WriteLeadsFile(
+        Image(Table(Letters, { 9000, 8500, 8000, 7500, 7000, 6500, 6000, 5500, 5000, 4500 }))));
+    mainWindow().Leads1Click();
+    QVERIFY(leaders().isVisible());
+    if (cleared) {
+        m_boxes->Answers << MsgResult::Yes;
+        leaders().SpeedButton1Click();
+    }
+    leaders().SpeedButton2Click();
+
+    m_boxes->Answers << MsgResult::Ok;
+    playPairs(11, FaceCount);
+    QCOMPARE(game().Score, 1800);
+    QCOMPARE(m_boxes->Shown.last().Text, QStringLiteral("Congratulations!!!"));
+    QCOMPARE(entry().isVisible(), cleared);
 }
 
 void TestNameEntry::opensEmptyWithTheFocus()
