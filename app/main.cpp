@@ -1,8 +1,9 @@
 // own
 #include "language.h"
+#include "messagebox.h"
 #include "program.h"
+#include "services.h"
 #include "startplatform.h"
-#include "system.h"
 #include "unit1.h"
 
 // Qt
@@ -16,13 +17,16 @@ int main(int argc, char* argv[])
     InstallPlayersLanguage();
     PrepareApplication();
 
+    // The real services, built once here and passed to every part that uses them.
+    TSystem system;
+    TMessageBoxes boxes;
     int exitCode = 0;
     {
-        Program program;
+        Program program(system, boxes);
         program.Form1->Show();
         exitCode = QApplication::exec();
     }
     if (ClosingConnectionMayHang())
-        Halt(exitCode);
+        system.Halt(exitCode);
     return exitCode;
 }

@@ -3,6 +3,7 @@
 // own
 #include "appicon.h"
 #include "appstyle.h"
+#include "messagebox.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -22,15 +23,31 @@ void PrepareApplication()
     QApplication::setWindowIcon(AppIcon());
 }
 
-Program::Program()
+void TGameDialogs::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
+{
+    m_boxes.Show({ text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None,
+        MsgButtons::Ok });
+}
+
+void TGameDialogs::ShowNameEntry()
+{
+    if (NameEntry)
+        NameEntry->Show();
+}
+
+Program::Program(ISystem& system, IMessageBoxes& boxes)
+    : System(system)
+    , Windows { boxes }
+    , Dialogs(boxes)
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    Form1 = new TForm1(Game, LeadersRecord);
-    Form3 = new TForm3(Form1, Game, LeadersRecord);
-    Form2 = new TForm2(Form1, Game, LeadersRecord, *Form3);
-    Form4 = new TForm4(Form1, Game, *Form1);
-    Form5 = new TForm5(Form1, Game);
+    Form1 = new TForm1(Windows, Game, LeadersRecord, System, Dialogs, Leaders);
+    Form3 = new TForm3(Windows, Form1, Game, LeadersRecord);
+    Form2 = new TForm2(Windows, Form1, Game, LeadersRecord, *Form3);
+    Form4 = new TForm4(Windows, Form1, Game, Form1->Ports());
+    Form5 = new TForm5(Windows, Form1, Game, System);
+    Dialogs.NameEntry = Form2;
     Form1->Form2 = Form2;
     Form1->Form3 = Form3;
     Form1->Form4 = Form4;
@@ -42,7 +59,6 @@ Program::~Program()
 {
     // The secondary windows are the main window's children and go with it; none of them may
     // store anything on the way out.
-    TForm::SetTerminating(true);
+    Windows.Terminating = true;
     delete Form1;
-    TForm::SetTerminating(false);
 }

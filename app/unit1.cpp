@@ -6,9 +6,7 @@
 #include "boardaccessibility.h"
 #include "boardkeys.h"
 #include "colors.h"
-#include "errorreport.h"
 #include "hint.h"
-#include "messagebox.h"
 #include "newgame.h"
 #include "pictures.h"
 #include "system.h"
@@ -71,10 +69,14 @@ void TTilePanel::SetColor(PanelColor color)
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
 }
 
-TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
-    : TForm(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
+TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
+    ISystem& system, IDialogs& dialogs, ILeaders& leaders)
+    : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
+    , m_system(system)
+    , m_dialogs(dialogs)
+    , m_leaders(leaders)
 {
     SetCaption(QStringLiteral("Tavilo"));
     auto* layout = new QVBoxLayout(this);
@@ -180,20 +182,22 @@ void TForm1::FormCreate()
     m_game.Delay = DefaultDelay;
     m_game.SetDir = ExeDir() + QStringLiteral("Gfx") + PathDelim + m_game.SetName;
     LoadLeaders(m_leadersRecord);
-    NewGame(m_game, *this);
+    NewGame(m_game, *this, m_system, m_dialogs);
 }
 
 void TForm1::new1Click()
 {
     if (InputAccepted(m_game))
-        NewGame(m_game, *this);
+        NewGame(m_game, *this, m_system, m_dialogs);
 }
 
 void TForm1::ExitF101Click() { close(); }
 
 void TForm1::ImageClick(int cell)
 {
-    Guarded([this, cell] { TileClick(m_game, *this, std::uint8_t(cell)); });
+    Guarded([this, cell] {
+        TileClick(m_game, *this, m_system, m_dialogs, m_leaders, std::uint8_t(cell));
+    });
     // A pair that was matched names both its tiles so, and a turn taken back names none.
     BoardAccessibility->Refresh();
 }
@@ -216,7 +220,7 @@ void TForm1::Options1Click()
         Form4->Show();
 }
 
-void TForm1::Showmeplease1Click() { ::Showmeplease1Click(m_game, *this); }
+void TForm1::Showmeplease1Click() { ::Showmeplease1Click(m_game, *this, m_system); }
 
 void TForm1::SetScoreCaption(const QString& caption)
 {
@@ -227,32 +231,10 @@ void TForm1::SetScoreCaption(const QString& caption)
 
 void TForm1::SetHintEnabled(bool enabled) { Showmeplease1->setEnabled(enabled); }
 
-void TForm1::ProcessMessages() { ::ProcessMessages(); }
-
-void TForm1::Sleep(int milliseconds) { SleepMs(milliseconds); }
-
-std::uint32_t TForm1::UtcTimeOfDayMs() { return ::UtcTimeOfDayMs(); }
-
-void TForm1::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
-{
-    ShowMessageBox(
-        text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None, MsgButtons::Ok);
-}
-
-std::int32_t TForm1::LowestLeaderPoints() { return m_leadersRecord.LeaderPoints[10]; }
-
-void TForm1::ShowNameEntry()
-{
-    if (Form2)
-        Form2->Show();
-}
-
-void TForm1::Halt(int exitCode) { ::Halt(exitCode); }
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Leaving is never refused, whatever else is open, and nothing is saved.
-    TForm::SetTerminating(true);
+    Services().Terminating = true;
     event->accept();
     QCoreApplication::quit();
 }

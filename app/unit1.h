@@ -64,14 +64,15 @@ class TBoardAccessibility;
 class TBoardKeys;
 
 // The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
-// It is also the game's host: the rules reach the score display, the "Show!" command, the
-// message boxes and the clock through it.
-class TForm1 : public TForm, public IGameHost
+// It is the rules' view of the board (the score display and the "Show!" command); they reach the
+// system, the dialogs and the leaders table through the ports it is given.
+class TForm1 : public TForm, public IBoardView
 {
     Q_OBJECT
 
 public:
-    TForm1(GameState& game, TLeadersRecord& leadersRecord);
+    TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
+        ISystem& system, IDialogs& dialogs, ILeaders& leaders);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -111,16 +112,12 @@ public:
     void Options1Click();
     void Showmeplease1Click();
 
-    // IGameHost
+    // The ports of the game on this board, for the windows that play it too.
+    GamePorts Ports() { return { *this, m_system, m_dialogs, m_leaders }; }
+
+    // IBoardView
     void SetScoreCaption(const QString& caption) override;
     void SetHintEnabled(bool enabled) override;
-    void ProcessMessages() override;
-    void Sleep(int milliseconds) override;
-    std::uint32_t UtcTimeOfDayMs() override;
-    void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override;
-    std::int32_t LowestLeaderPoints() override;
-    void ShowNameEntry() override;
-    void Halt(int exitCode) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,4 +129,7 @@ private:
 
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
+    ISystem& m_system;
+    IDialogs& m_dialogs;
+    ILeaders& m_leaders;
 };

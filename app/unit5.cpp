@@ -5,7 +5,6 @@
 #include "appicon.h"
 #include "colors.h"
 #include "groupbox.h"
-#include "system.h"
 
 // Qt
 #include <QLabel>
@@ -32,9 +31,10 @@ protected:
 
 } // namespace
 
-TForm5::TForm5(QWidget* owner, GameState& game)
-    : TForm(owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
+TForm5::TForm5(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system)
+    : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
+    , m_system(system)
 {
     SetCaption(tr("About"));
     SetClientSize(285, 157);
@@ -81,7 +81,7 @@ void TForm5::FormHide() { m_game.InputState = Ready; }
 
 void TForm5::Button1Click() { hide(); }
 
-void TForm5::Label4Click() { ShellOpen(Label4->text()); }
+void TForm5::Label4Click() { m_system.ShellOpen(Label4->text()); }
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {

@@ -15,7 +15,7 @@ class TForm5 : public TForm
     Q_OBJECT
 
 public:
-    TForm5(QWidget* owner, GameState& game);
+    TForm5(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system);
 
     TContent<QGroupBox*> GroupBox1 { this };
     TContent<QLabel*> Label1 { this };
@@ -36,5 +36,6 @@ protected:
 
 private:
     GameState& m_game;
+    ISystem& m_system;
     bool m_label4Pressed = false;
 };

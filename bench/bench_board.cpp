@@ -4,6 +4,7 @@
 #include "newgame.h"
 #include "pictures.h"
 #include "program.h"
+#include "services.h"
 #include "system.h"
 #include "unit1.h"
 #include "unit4.h"
@@ -92,6 +93,8 @@ private:
 
     QTemporaryDir m_workFolder;
     QTemporaryDir m_gfx;
+    // The real system: the figures are of the program as it runs.
+    TSystem m_system;
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<Program> m_program;
     QString m_previousFolder;
@@ -104,7 +107,7 @@ void BenchBoard::initTestCase()
     WriteLargeSet(m_gfx.filePath(QStringLiteral("Large/")));
     QVERIFY(WaitSettled(m_gfx.filePath(QStringLiteral("Large/"))));
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_system, *m_boxes);
     m_program->Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(m_program->Form1));
 }
@@ -123,7 +126,7 @@ void BenchBoard::useSet(const QString& set)
                                                   : m_gfx.filePath(QStringLiteral("Large/"));
     game.InputState = Ready;
     // The first deal decodes the pictures; the benchmark measures the deals after it.
-    NewGame(game, *m_program->Form1);
+    NewGame(game, *m_program->Form1, m_system, m_program->Dialogs);
     for (int n = 1; n <= FaceCount; ++n)
         LoadScaledPicture(game.SetDir + QStringLiteral("%1.bmp").arg(n),
             m_program->Form1->Image[0]->size(), m_program->Form1->Image[0]->devicePixelRatioF());
@@ -142,7 +145,7 @@ void BenchBoard::newGame()
     QFETCH(QString, set);
     useSet(set);
     const PictureCacheCounts before = PictureCacheCounters();
-    QBENCHMARK { NewGame(m_program->Game, *m_program->Form1); }
+    QBENCHMARK { NewGame(m_program->Game, *m_program->Form1, m_system, m_program->Dialogs); }
     QCOMPARE(PictureCacheCounters().Decoded, before.Decoded);
 }
 
@@ -208,7 +211,7 @@ void BenchBoard::optionsOpening()
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = gfx.path() + QStringLiteral("/Animals/");
-    auto* options = new TForm4(&main, game, main, gfx.path());
+    auto* options = new TForm4(m_program->Windows, &main, game, main.Ports(), gfx.path());
     TForm* previous = main.Form4;
     main.Form4 = options;
     PaintCounter paints(options);

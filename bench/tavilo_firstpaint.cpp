@@ -1,6 +1,8 @@
 // own
 #include "firstpaint.h"
+#include "messagebox.h"
 #include "program.h"
+#include "services.h"
 #include "unit1.h"
 
 // Qt
@@ -13,7 +15,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     PrepareApplication();
 
-    Program program;
+    TSystem system;
+    TMessageBoxes boxes;
+    Program program(system, boxes);
     FirstPaintProbe probe(program.Form1->Image[CellCount - 1]);
     program.Form1->Show();
     return QApplication::exec();

@@ -36,32 +36,71 @@ public:
     virtual void SetColor(PanelColor color) = 0;
 };
 
+// The rules reach the world through these ports, each of one concern; every rule takes the ones
+// it uses. The program wires the real ones in one place (Program); tests pass fakes.
+
+// The board's window: the score display and the "Show!" command.
+class IBoardView
+{
+public:
+    virtual ~IBoardView() = default;
+    // The caption of the score display.
+    virtual void SetScoreCaption(const QString& caption) = 0;
+    // Enables or disables the "Show!" command.
+    virtual void SetHintEnabled(bool enabled) = 0;
+};
+
+// The operating system's services: the passage of time and the process.
+class ISystem
+{
+public:
+    virtual ~ISystem() = default;
+    // Handles the window events that are waiting, once.
+    virtual void ProcessMessages() = 0;
+    // Blocks for the given time; input that arrives meanwhile stays queued.
+    virtual void Sleep(int milliseconds) = 0;
+    // The current time of day in UTC, in milliseconds since midnight.
+    virtual std::uint32_t UtcTimeOfDayMs() = 0;
+    // Ends the process at once with the exit code.
+    virtual void Halt(int exitCode) = 0;
+    // Hands a document or address to the desktop's "open" (a "mailto:" address starts the mail
+    // program). The outcome is not reported.
+    virtual void ShellOpen(const QString& target) = 0;
+};
+
 enum class MessageKind {
     Plain, // no icon, an OK button
     Stop, // the stop icon, an OK button
 };
 
-class IGameHost
+// The program's dialogs that the rules open.
+class IDialogs
 {
 public:
-    virtual ~IGameHost() = default;
-    // The caption of the score display.
-    virtual void SetScoreCaption(const QString& caption) = 0;
-    // Enables or disables the "Show!" command.
-    virtual void SetHintEnabled(bool enabled) = 0;
-    // Handles the window events that are waiting, once.
-    virtual void ProcessMessages() = 0;
-    // Blocks for the given time; input that arrives meanwhile stays queued.
-    virtual void Sleep(int milliseconds) = 0;
-    virtual std::uint32_t UtcTimeOfDayMs() = 0;
+    virtual ~IDialogs() = default;
     // A task-modal message box with one OK button; returns when it is dismissed.
     virtual void ShowMessage(const QString& text, const QString& caption, MessageKind kind) = 0;
-    // The points of the lowest place of the leaders table, as it stands in memory.
-    virtual std::int32_t LowestLeaderPoints() = 0;
     // Opens the name entry without waiting for it.
     virtual void ShowNameEntry() = 0;
-    // Ends the process at once with the exit code.
-    virtual void Halt(int exitCode) = 0;
+};
+
+// The leaders table as the program holds it in memory.
+class ILeaders
+{
+public:
+    virtual ~ILeaders() = default;
+    // The points of the lowest place, as the table stands at this moment: read when a game ends,
+    // so a "Clear" during the game counts.
+    virtual std::int32_t LowestLeaderPoints() = 0;
+};
+
+// The ports of one game, as the program wires them for its windows.
+struct GamePorts
+{
+    IBoardView& View;
+    ISystem& System;
+    IDialogs& Dialogs;
+    ILeaders& Leaders;
 };
 
 // The options window's preview: one picture on a panel, whose caption shows only where no

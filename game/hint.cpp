@@ -24,35 +24,35 @@ int LowestUnmatchedCell(const GameState& game)
     return 0;
 }
 
-void Flash(GameState& game, IGameHost& host, std::initializer_list<int> cells)
+void Flash(GameState& game, ISystem& system, std::initializer_list<int> cells)
 {
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::Blue);
     Report(game, [cells](IGameEvents& events) { events.HintShown(QList<int>(cells)); });
-    DuringPass(game, [&host] { host.ProcessMessages(); });
-    host.Sleep(HintMilliseconds);
+    DuringPass(game, [&system] { system.ProcessMessages(); });
+    system.Sleep(HintMilliseconds);
     for (const int cell : cells)
         game.TilePanels[cell]->SetColor(PanelColor::MedGray);
     Report(game, [](IGameEvents& events) { events.HintEnded(); });
-    DuringPass(game, [&host] { host.ProcessMessages(); });
+    DuringPass(game, [&system] { system.ProcessMessages(); });
 }
 
-void Charge(GameState& game, IGameHost& host)
+void Charge(GameState& game, IBoardView& view)
 {
     game.InputState = Ready;
     game.Score -= HintCost;
-    host.SetScoreCaption(QString::number(game.Score));
+    view.SetScoreCaption(QString::number(game.Score));
     Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
 }
 
 } // namespace
 
-void Showmeplease1Click(GameState& game, IGameHost& host)
+void Showmeplease1Click(GameState& game, IBoardView& view, ISystem& system)
 {
     if (!InputAccepted(game))
         return;
     if (game.HintsLeft == 0) {
-        host.SetHintEnabled(false);
+        view.SetHintEnabled(false);
         return;
     }
     game.InputState = Busy;
@@ -60,8 +60,8 @@ void Showmeplease1Click(GameState& game, IGameHost& host)
 
     if (game.OpenCell != 0) {
         if (const int j = PartnerOf(game, game.OpenCell)) {
-            Flash(game, host, { j });
-            Charge(game, host);
+            Flash(game, system, { j });
+            Charge(game, view);
         } else {
             game.InputState = Ready;
         }
@@ -74,8 +74,8 @@ void Showmeplease1Click(GameState& game, IGameHost& host)
         return;
     }
     if (const int j = PartnerOf(game, i)) {
-        Flash(game, host, { j, i });
-        Charge(game, host);
+        Flash(game, system, { j, i });
+        Charge(game, view);
     } else {
         game.InputState = Ready;
     }

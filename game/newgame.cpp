@@ -20,23 +20,23 @@ void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
     }
 }
 
-void NewGame(GameState& game, IGameHost& host)
+void NewGame(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs)
 {
     game.Cleared.Fill(0);
     for (int cell = 1; cell <= CellCount; ++cell) {
         try {
             game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
-            host.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
+            dialogs.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
                 QCoreApplication::translate("NewGame", "Tavilo: Error!"), MessageKind::Stop);
-            host.Halt(0);
+            system.Halt(0);
             return;
         }
     }
     game.InputState = Ready;
     game.HintsLeft = HintsPerGame;
-    host.SetHintEnabled(true);
-    game.Rng.State = host.UtcTimeOfDayMs();
+    view.SetHintEnabled(true);
+    game.Rng.State = system.UtcTimeOfDayMs();
     ShuffleFaces(game.Faces.Items, CellCount - 1, game.Rng);
     game.OpenCell = 0;
     game.ClearedCount = 0;
@@ -46,6 +46,6 @@ void NewGame(GameState& game, IGameHost& host)
             game.Faces[cell] -= FaceCount;
     }
     game.Score = 0;
-    host.SetScoreCaption(QString::number(game.Score));
+    view.SetScoreCaption(QString::number(game.Score));
     Report(game, [](IGameEvents& events) { events.GameDealt(); });
 }

@@ -23,12 +23,12 @@ int FindCurrentSet(const GameState& game, const QStringList& sets)
     return -1;
 }
 
-void PreviewTick(GameState& game, IPreview& preview, IGameHost& host)
+void PreviewTick(GameState& game, IPreview& preview, ISystem& system)
 {
     try {
         if (game.PreviewFrame == 0) {
             preview.LoadPicture(BackPicture(game, BackInPreview));
-            host.ProcessMessages();
+            system.ProcessMessages();
             game.PreviewFrame = 1;
         } else {
             preview.LoadPicture(
@@ -47,8 +47,9 @@ void OptionsOk(GameState& game, bool settingsChanged)
     game.InputState = settingsChanged ? Busy : Ready;
 }
 
-void OptionsHidden(GameState& game, IGameHost& host, bool settingsChanged)
+void OptionsHidden(
+    GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs, bool settingsChanged)
 {
     if (settingsChanged)
-        NewGame(game, host);
+        NewGame(game, view, system, dialogs);
 }

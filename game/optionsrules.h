@@ -22,7 +22,7 @@ int FindCurrentSet(const GameState& game, const QStringList& sets);
 // back, faces 1 to 18 and the back again. After the back it lets the waiting events run, and
 // then goes on to face 1 whatever they did meanwhile. A picture that cannot be shown puts
 // "ERROR" on the preview's panel and keeps PreviewFrame, so the next tick tries it again.
-void PreviewTick(GameState& game, IPreview& preview, IGameHost& host);
+void PreviewTick(GameState& game, IPreview& preview, ISystem& system);
 
 // OK in the options window. After a change the game stays busy until the new game dealt as the
 // window hides makes it ready; without one it is ready at once.
@@ -30,4 +30,5 @@ void OptionsOk(GameState& game, bool settingsChanged);
 
 // The options window hides. Any change of set or delay since it opened, even one undone
 // meanwhile, deals a new game with the new settings; otherwise the game goes on as it was.
-void OptionsHidden(GameState& game, IGameHost& host, bool settingsChanged);
+void OptionsHidden(
+    GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs, bool settingsChanged);

@@ -8,9 +8,9 @@
 
 namespace {
 
-void ShowScore(GameState& game, IGameHost& host)
+void ShowScore(GameState& game, IBoardView& view)
 {
-    host.SetScoreCaption(QString::number(game.Score));
+    view.SetScoreCaption(QString::number(game.Score));
 }
 
 void ReportScore(const GameState& game)
@@ -18,16 +18,16 @@ void ReportScore(const GameState& game)
     Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
 }
 
-void EndOfGame(GameState& game, IGameHost& host)
+void EndOfGame(GameState& game, IDialogs& dialogs, ILeaders& leaders)
 {
     game.InputState = Busy;
     Report(game, [&game](IGameEvents& events) { events.GameOver(game.Score); });
-    DuringPass(game, [&host] {
-        host.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"), QString(),
-            MessageKind::Plain);
+    DuringPass(game, [&dialogs] {
+        dialogs.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"),
+            QString(), MessageKind::Plain);
     });
-    if (game.Score >= host.LowestLeaderPoints())
-        host.ShowNameEntry();
+    if (game.Score >= leaders.LowestLeaderPoints())
+        dialogs.ShowNameEntry();
 }
 
 // What a turn may have to undo when a picture cannot be shown.
@@ -39,7 +39,7 @@ struct TurnStart
     std::uint8_t OpenCell;
 };
 
-void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uint8_t cell)
+void TakeBack(GameState& game, IBoardView& view, const TurnStart& start, std::uint8_t cell)
 {
     game.Score = start.Score;
     game.Cleared = start.Cleared;
@@ -54,14 +54,15 @@ void TakeBack(GameState& game, IGameHost& host, const TurnStart& start, std::uin
         }
     }
     game.OpenCell = 0;
-    ShowScore(game, host);
+    ShowScore(game, view);
     ReportScore(game);
     game.InputState = Ready;
 }
 
 } // namespace
 
-void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
+void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs,
+    ILeaders& leaders, std::uint8_t cell)
 {
     if (!ClickWouldTurn(game, cell))
         return;
@@ -75,7 +76,7 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
             Report(game, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
-            ShowScore(game, host);
+            ShowScore(game, view);
             game.Cleared[++game.ClearedCount] = game.OpenCell;
             game.Cleared[++game.ClearedCount] = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
@@ -86,10 +87,10 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
             });
             game.OpenCell = 0;
             if (game.ClearedCount == CellCount)
-                EndOfGame(game, host);
+                EndOfGame(game, dialogs, leaders);
         } else {
             game.Score -= MismatchPenalty;
-            ShowScore(game, host);
+            ShowScore(game, view);
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
             // The second face must be on screen before the pause blocks the thread.
             game.Tiles[cell]->Update();
@@ -98,8 +99,8 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
                 events.MismatchShown(game.OpenCell, cell);
                 events.ScoreChanged(game.Score);
             });
-            DuringPass(game, [&host] { host.ProcessMessages(); });
-            host.Sleep(game.Delay);
+            DuringPass(game, [&system] { system.ProcessMessages(); });
+            system.Sleep(game.Delay);
             game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenTurning));
             game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, BackWhenTurning));
             Report(game, [&game, cell](IGameEvents& events) {
@@ -109,7 +110,7 @@ void TileClick(GameState& game, IGameHost& host, std::uint8_t cell)
         }
         game.InputState = Ready;
     } catch (const std::exception&) {
-        TakeBack(game, host, start, cell);
+        TakeBack(game, view, start, cell);
         throw;
     }
 }

@@ -48,12 +48,12 @@ QStringList Entries(const QComboBox& list)
 
 } // namespace
 
-TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir,
-    const QString& ownSetsDir)
-    : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
+TForm4::TForm4(TWindowServices& services, TForm* owner, GameState& game, const GamePorts& ports,
+    const QString& gfxDir, const QString& ownSetsDir)
+    : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
     , m_game(game)
-    , m_host(host)
+    , m_ports(ports)
     , m_gfxDir(gfxDir)
     , m_ownSetsDir(ownSetsDir)
 {
@@ -216,7 +216,7 @@ void TForm4::RxSlider1Change()
     SettingsChanged = true;
 }
 
-void TForm4::Timer1Timer() { PreviewTick(m_game, *this, m_host); }
+void TForm4::Timer1Timer() { PreviewTick(m_game, *this, m_ports.System); }
 
 void TForm4::LoadPicture(const QString& fileName) { Image1->LoadPicture(fileName); }
 
@@ -234,7 +234,7 @@ void TForm4::Button1Click()
 
 void TForm4::FormHide()
 {
-    OptionsHidden(m_game, m_host, SettingsChanged);
+    OptionsHidden(m_game, m_ports.View, m_ports.System, m_ports.Dialogs, SettingsChanged);
     SetTimer1Enabled(false);
 }
 

@@ -10,8 +10,8 @@ QString WithFullStop(const QString& description)
     return description;
 }
 
-void ShowException(const std::exception& failure)
+void ShowException(IMessageBoxes& boxes, const std::exception& failure)
 {
-    ShowMessageBox(WithFullStop(QString::fromUtf8(failure.what())), QStringLiteral("Tavilo"),
-        MsgIcon::Error, MsgButtons::Ok);
+    boxes.Show({ WithFullStop(QString::fromUtf8(failure.what())), QStringLiteral("Tavilo"),
+        MsgIcon::Error, MsgButtons::Ok });
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-MessageBoxHandler& CurrentHandler()
-{
-    static MessageBoxHandler handler;
-    return handler;
-}
-
 QMessageBox::Icon ToQtIcon(MsgIcon icon)
 {
     switch (icon) {
@@ -45,18 +39,10 @@ protected:
 
 } // namespace
 
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+MsgResult TMessageBoxes::Show(const MessageRequest& request)
 {
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
-
-MsgResult ShowMessageBox(
-    const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons)
-{
-    if (const auto& handler = CurrentHandler())
-        return handler(MessageRequest { text, caption, icon, buttons });
-
-    TMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton);
+    const MsgButtons buttons = request.Buttons;
+    TMessageBox box(ToQtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (buttons == MsgButtons::YesNo) {

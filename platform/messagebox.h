@@ -3,9 +3,6 @@
 // Qt
 #include <QString>
 
-// Std
-#include <functional>
-
 enum class MsgIcon { None, Error, Question, Stop };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No };
@@ -18,13 +15,21 @@ struct MessageRequest
     MsgButtons Buttons = MsgButtons::Ok;
 };
 
-// Shows a task-modal message box without an owner window and returns the button pressed.
-// The box stays above the program's stay-on-top windows, and every other window of the
-// program is disabled until it is answered. An empty caption shows no text in the title bar.
-MsgResult ShowMessageBox(
-    const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);
+// The program's message boxes, given to every window: each window reaches them through this
+// service, so a test answers them in place of the player.
+class IMessageBoxes
+{
+public:
+    virtual ~IMessageBoxes() = default;
+    // Shows the box and returns the button pressed.
+    virtual MsgResult Show(const MessageRequest& request) = 0;
+};
 
-// Lets a test answer message boxes in place of the player; an empty handler restores the
-// real boxes. Returns the handler that was installed before.
-using MessageBoxHandler = std::function<MsgResult(const MessageRequest&)>;
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+// The real boxes: task-modal, without an owner window. The box stays above the program's
+// stay-on-top windows, and every other window of the program is disabled until it is answered.
+// An empty caption shows no text in the title bar.
+class TMessageBoxes : public IMessageBoxes
+{
+public:
+    MsgResult Show(const MessageRequest& request) override;
+};

@@ -13,12 +13,10 @@
 #include <QTimer>
 
 // Std
-#include <utility>
 #include <functional>
+#include <utility>
 
 namespace {
-
-bool g_terminating = false;
 
 // How long, after a first showing, a window manager may take to frame the window before the
 // place is no longer corrected: 40 checks, 50 ms apart.
@@ -63,8 +61,7 @@ public:
         : QObject(parent)
         , m_watched(watched)
         , m_pressed(std::move(pressed))
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -82,8 +79,10 @@ private:
 
 } // namespace
 
-TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool stayOnTop)
+TForm::TForm(TWindowServices& services, QWidget* owner, TBorderStyle borderStyle,
+    TPosition position, bool stayOnTop)
     : QWidget(owner, FlagsFor(borderStyle, stayOnTop))
+    , m_services(services)
     , m_position(position)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -93,7 +92,7 @@ TForm::TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool 
     if (owner && !MinimisingReported())
         qApp->installEventFilter(new InputWatcher(this, owner->window(), [this] {
             // A press that the controls pass on to their parents is seen once for each of them.
-            if (isVisible() && !g_terminating && !m_bringBackQueued) {
+            if (isVisible() && !Terminating() && !m_bringBackQueued) {
                 m_bringBackQueued = true;
                 QTimer::singleShot(0, this, [this] {
                     m_bringBackQueued = false;
@@ -151,7 +150,7 @@ void TForm::setVisible(bool visible)
     // Qt reports a hide only once the window has gone; the handler must run while it is there,
     // so that, say, a message from it appears over the window. A hide that the handler starts
     // itself does not run it again.
-    if (!visible && isVisible() && !m_hiding && !g_terminating) {
+    if (!visible && isVisible() && !m_hiding && !Terminating()) {
         m_hiding = true;
         Guarded([this] { FormHide(); });
         m_hiding = false;
@@ -160,10 +159,6 @@ void TForm::setVisible(bool visible)
         m_hiddenAt = ClientRectOnScreen(this).topLeft();
     QWidget::setVisible(visible);
 }
-
-bool TForm::Terminating() { return g_terminating; }
-
-void TForm::SetTerminating(bool terminating) { g_terminating = terminating; }
 
 QPoint TForm::CentredClientPos(const QMargins& frame) const
 {
@@ -239,7 +234,7 @@ void TForm::showEvent(QShowEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (CloseRequestsIgnored && !g_terminating)
+    if (CloseRequestsIgnored && !Terminating())
         event->ignore();
     else
         QWidget::closeEvent(event);

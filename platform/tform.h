@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "errorreport.h"
+
 // Qt
 #include <QWidget>
 
@@ -8,7 +11,20 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+class IMessageBoxes;
+
+// What all windows of a program share, given to each when it is made: the message boxes that
+// report their failures, and whether the program is ending.
+struct TWindowServices
+{
+    IMessageBoxes& Boxes;
+    // True once the program is ending: windows then hide without running their hide handlers,
+    // since some of them store a result when they hide.
+    bool Terminating = false;
+};
 
 enum class TBorderStyle {
     Single, // fixed size; system menu and minimise button, no maximise
@@ -39,7 +55,8 @@ class TForm : public QWidget
     Q_OBJECT
 
 public:
-    TForm(QWidget* owner, TBorderStyle borderStyle, TPosition position, bool stayOnTop);
+    TForm(TWindowServices& services, QWidget* owner, TBorderStyle borderStyle, TPosition position,
+        bool stayOnTop);
 
     // Sets the size of the client area and fixes it: no window of the program is resizable.
     void SetClientSize(int width, int height);
@@ -52,10 +69,16 @@ public:
     // Hides the window after its hide handler has run (see FormHide()).
     void setVisible(bool visible) override;
 
-    // True once the program is ending: windows then hide without running their hide handlers,
-    // since some of them store a result when they hide.
-    static bool Terminating();
-    static void SetTerminating(bool terminating);
+    TWindowServices& Services() const { return m_services; }
+    bool Terminating() const { return m_services.Terminating; }
+    IMessageBoxes& Boxes() const { return m_services.Boxes; }
+
+    // Runs an event handler so that a failure inside it is reported in the program's message
+    // boxes and does not end the program.
+    template <class Handler> void Guarded(Handler&& handler) const
+    {
+        ::Guarded(m_services.Boxes, std::forward<Handler>(handler));
+    }
 
     // Builds the window's contents (BuildContents()) unless they are built already.
     void EnsureContents();
@@ -92,6 +115,7 @@ private:
     // Places the window again if the window manager framed it otherwise than it estimated.
     void CheckFrame(int checksLeft);
 
+    TWindowServices& m_services;
     enum class Contents { NotBuilt, Building, Built };
     Contents m_contents = Contents::NotBuilt;
     std::vector<std::function<void()>> m_whenBuilt;

@@ -3,7 +3,6 @@
 // own
 #include "codepage.h"
 #include "colors.h"
-#include "errorreport.h"
 #include "typedchar.h"
 #include "unit3.h"
 
@@ -112,9 +111,9 @@ private:
 
 } // namespace
 
-TForm2::TForm2(
-    QWidget* owner, GameState& game, TLeadersRecord& leadersRecord, TForm3& leadersWindow)
-    : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
+TForm2::TForm2(TWindowServices& services, QWidget* owner, GameState& game,
+    TLeadersRecord& leadersRecord, TForm3& leadersWindow)
+    : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
     , m_leadersWindow(leadersWindow)

@@ -16,7 +16,8 @@ class TForm2 : public TForm
     Q_OBJECT
 
 public:
-    TForm2(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord, TForm3& leadersWindow);
+    TForm2(TWindowServices& services, QWidget* owner, GameState& game,
+        TLeadersRecord& leadersRecord, TForm3& leadersWindow);
 
     // The name, at most 10 characters, each of which the player's code page can hold: others
     // are refused when typed and left out when pasted.

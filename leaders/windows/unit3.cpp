@@ -3,7 +3,6 @@
 // own
 #include "codepage.h"
 #include "colors.h"
-#include "errorreport.h"
 #include "messagebox.h"
 #include "typedchar.h"
 
@@ -42,8 +41,9 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
 
 } // namespace
 
-TForm3::TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
-    : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
+TForm3::TForm3(
+    TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
+    : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
 {
@@ -144,8 +144,8 @@ void TForm3::LabelClick() { hide(); }
 
 void TForm3::SpeedButton1Click()
 {
-    if (ShowMessageBox(
-            tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question, MsgButtons::YesNo)
+    if (Boxes().Show({ tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
+            MsgButtons::YesNo })
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
         // the load that follows shows what the table now is.

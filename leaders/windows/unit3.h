@@ -23,7 +23,8 @@ class TForm3 : public TForm
     Q_OBJECT
 
 public:
-    TForm3(QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
+    TForm3(
+        TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
     // The table.
     TContent<TLeadersTable*> Panel1 { this };

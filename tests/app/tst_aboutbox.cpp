@@ -7,27 +7,13 @@
 #include "unit5.h"
 
 // Qt
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 // Std
 #include <memory>
-
-// Stands in for the desktop's mail program: records the addresses handed to it.
-class MailProgram : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void open(const QUrl& url) { Opened << url; }
-};
 
 class TestAboutBox : public QObject
 {
@@ -153,14 +139,11 @@ void TestAboutBox::keysReachOnlyOk()
 
 void TestAboutBox::mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen()
 {
-    MailProgram mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     openAbout();
     QTest::mouseClick(form5().Label4, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 
-    QCOMPARE(mail.Opened.size(), 1);
-    QCOMPARE(mail.Opened.first().toString(), form5().Label4->text());
+    // Handed to the desktop, which starts the mail program.
+    QCOMPARE(m_fixture->System.Opened, QStringList { form5().Label4->text() });
     QVERIFY(form5().isVisible());
     QCOMPARE(game().InputState, Busy);
 }

@@ -13,9 +13,7 @@
 #include <QTest>
 
 // Std
-#include <chrono>
 #include <memory>
-#include <thread>
 
 // Keyboard play on the board: a frame that the arrow keys move, and Space or Enter, which act
 // as a click on the framed tile would at that moment.
@@ -262,6 +260,7 @@ void TestBoardKeys::keyDuringTheHintsHighlightIsDropped()
     QCoreApplication::postEvent(
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
     form().Showmeplease1->trigger();
+    QCOMPARE(m_fixture->System.Pauses, QList<int> { HintMilliseconds });
     QCoreApplication::processEvents();
     QCOMPARE(game().Score, -75);
     QCOMPARE(game().OpenCell, 0);
@@ -279,16 +278,15 @@ void TestBoardKeys::keyDuringTheMismatchPauseCountsAfterTheTurn()
     frameTo(1);
     key(Qt::Key_Space);
     frameTo(second);
-    // Posted from another thread in the middle of the pause, while the program's one thread
-    // sleeps; the pass of message processing before the pause is long over by then.
-    QObject* target = &form();
-    std::thread during([target] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Pressed in the middle of the pause, while the program's one thread sleeps; the pass of
+    // message processing before the pause is over by then.
+    m_fixture->System.DuringPauses << [this] {
         QCoreApplication::postEvent(
-            target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-    });
+            &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    };
     key(Qt::Key_Return);
-    during.join();
+    QCOMPARE(m_fixture->System.Pauses, QList<int> { 1000 });
+    QVERIFY(m_fixture->System.DuringPauses.isEmpty());
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(shown(second), back());
     QCOMPARE(game().Score, -10);

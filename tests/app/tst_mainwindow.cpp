@@ -268,6 +268,16 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(form().Image[7]->Picture(), back());
     QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+
+    // Every deal is shuffled from the time of day the program is given: the same time, the same
+    // board.
+    const auto dealt = game().Faces;
+    m_fixture->System.Clock += 1;
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QVERIFY(game().Faces != dealt);
+    m_fixture->System.Clock -= 1;
+    QTest::keyClick(&form(), Qt::Key_F2);
+    QCOMPARE(game().Faces, dealt);
 }
 
 void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
@@ -312,7 +322,7 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
     QCOMPARE(form().Form3->frameGeometry().center(), form().frameGeometry().center());
     QTest::keyClick(form().Form3, Qt::Key_F10);
     QVERIFY(!form().isVisible());
-    QVERIFY(TForm::Terminating());
+    QVERIFY(form().Terminating());
 }
 
 void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
@@ -362,19 +372,17 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
 
 void TestMainWindow::missingBackPictureIsFatal()
 {
-    // The real Halt would end the test run, so the box is where this test stops the program.
-    m_fixture->Boxes.reset();
-    QString reported;
-    const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
-        reported = request.Caption + QLatin1Char('|') + request.Text;
-        throw std::logic_error("halted");
-    });
-    m_fixture->Running = std::make_unique<Program>();
+    m_fixture->Create();
     game().SetDir = m_fixture->FilePath(QStringLiteral("NoSuchSet/"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
-    SetMessageBoxHandler(previous);
-    m_fixture->Boxes = std::make_unique<MessageBoxes>();
-    QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+    m_fixture->Boxes->Answers << MsgResult::Ok;
+    QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().new1Click());
+    // The box first, then the end of the program.
+    QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
+    const MessageRequest& box = m_fixture->Boxes->Shown[0];
+    QCOMPARE(box.Caption + QLatin1Char('|') + box.Text,
+        QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+    QCOMPARE(box.Icon, MsgIcon::Stop);
+    QCOMPARE(m_fixture->System.Halts, QList<int> { 0 });
 }
 
 QTEST_MAIN(TestMainWindow)

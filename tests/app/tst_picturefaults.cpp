@@ -11,7 +11,6 @@
 
 // Std
 #include <memory>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,15 +195,12 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
     QCOMPARE(game().ClearedCount, allFaces ? 2 : 4);
 
     if (backGone) {
-        // The real Halt would end the test run, so the box is where this test stops the program.
-        QString reported;
-        const auto previous = SetMessageBoxHandler([&](const MessageRequest& request) -> MsgResult {
-            reported = request.Caption + QLatin1Char('|') + request.Text;
-            throw std::logic_error("halted");
-        });
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, form().new1Click());
-        SetMessageBoxHandler(previous);
-        QCOMPARE(reported, QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+        m_fixture->Boxes->Answers << MsgResult::Ok;
+        QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().new1Click());
+        const MessageRequest& box = m_fixture->Boxes->Shown.last();
+        QCOMPARE(box.Caption + QLatin1Char('|') + box.Text,
+            QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
+        QCOMPARE(m_fixture->System.Halts, QList<int> { 0 });
         return;
     }
     // The back is there, so the next deal succeeds, and a spoilt face still reports each time.

@@ -17,7 +17,7 @@
 // "sleep 500"), so a test can check the order the rules promise.
 using CallLog = QStringList;
 
-// Raised by FakeHost::Halt: the real one never returns.
+// Raised by FakeSystem::Halt: the real one never returns.
 struct Halted
 {
     int ExitCode;
@@ -70,20 +70,15 @@ private:
     int m_cell;
 };
 
-class FakeHost : public IGameHost
+class FakeView : public IBoardView
 {
 public:
-    explicit FakeHost(CallLog& log)
+    explicit FakeView(CallLog& log)
         : m_log(log)
     { }
 
-    std::uint32_t Clock = 0;
-    std::int32_t Lowest = 0;
     bool HintEnabled = false;
     QString ScoreCaption;
-    // InputState as the game held it when each message box was up.
-    const GameState* Watched = nullptr;
-    QList<std::uint8_t> InputStateDuringMessages;
 
     void SetScoreCaption(const QString& caption) override
     {
@@ -95,8 +90,22 @@ public:
         HintEnabled = enabled;
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
+
+private:
+    CallLog& m_log;
+};
+
+class FakeSystem : public ISystem
+{
+public:
+    explicit FakeSystem(CallLog& log)
+        : m_log(log)
+    { }
+
+    std::uint32_t Clock = 0;
     // What the window messages let through by a pass do, if anything.
     std::function<void()> DuringPass;
+
     void ProcessMessages() override
     {
         m_log << QStringLiteral("process");
@@ -105,6 +114,31 @@ public:
     }
     void Sleep(int milliseconds) override { m_log << QStringLiteral("sleep %1").arg(milliseconds); }
     std::uint32_t UtcTimeOfDayMs() override { return Clock; }
+    void Halt(int exitCode) override
+    {
+        m_log << QStringLiteral("halt %1").arg(exitCode);
+        throw Halted { exitCode };
+    }
+    void ShellOpen(const QString& target) override
+    {
+        m_log << QStringLiteral("open %1").arg(target);
+    }
+
+private:
+    CallLog& m_log;
+};
+
+class FakeDialogs : public IDialogs
+{
+public:
+    explicit FakeDialogs(CallLog& log)
+        : m_log(log)
+    { }
+
+    // InputState as the game held it when each message box was up.
+    const GameState* Watched = nullptr;
+    QList<std::uint8_t> InputStateDuringMessages;
+
     void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override
     {
         if (Watched)
@@ -112,16 +146,17 @@ public:
         m_log << QStringLiteral("message %1|%2|%3")
                      .arg(text, caption, kind == MessageKind::Stop ? "stop" : "plain");
     }
-    std::int32_t LowestLeaderPoints() override { return Lowest; }
     void ShowNameEntry() override { m_log << QStringLiteral("name entry"); }
-    void Halt(int exitCode) override
-    {
-        m_log << QStringLiteral("halt %1").arg(exitCode);
-        throw Halted { exitCode };
-    }
 
 private:
     CallLog& m_log;
+};
+
+class FakeLeaders : public ILeaders
+{
+public:
+    std::int32_t Lowest = 0;
+    std::int32_t LowestLeaderPoints() override { return Lowest; }
 };
 
 // Records what the rules report, in the same log as the calls (each line starting "> "), so a
@@ -201,7 +236,10 @@ private:
 struct FakeBoard
 {
     CallLog Log;
-    FakeHost Host { Log };
+    FakeView View { Log };
+    FakeSystem System { Log };
+    FakeDialogs Dialogs { Log };
+    FakeLeaders Leaders;
     std::array<FakeTile, CellCount> Tiles = MakeAll<FakeTile>(Log);
     std::array<FakePanel, CellCount> Panels = MakeAll<FakePanel>(Log);
     FakePreview Preview { Log };
@@ -220,7 +258,7 @@ struct FakeBoard
         Game.Delay = DefaultDelay;
         Game.HintsLeft = HintsPerGame;
         Game.InputState = Ready;
-        Host.Watched = &Game;
+        Dialogs.Watched = &Game;
     }
     FakeBoard(const FakeBoard&) = delete;
 

@@ -65,8 +65,8 @@ void TestDeal::shuffleIsOneCycleThroughAllCells()
 void TestDeal::shufflePinsTheDealOfASeed()
 {
     FakeBoard board;
-    board.Host.Clock = 12345;
-    NewGame(board.Game, board.Host);
+    board.System.Clock = 12345;
+    NewGame(board.Game, board.View, board.System, board.Dialogs);
     const std::array<std::int32_t, 36> expected { 12, 12, 5, 3, 7, 4, 14, 5, 16, 4, 8, 2, 6, 17, 10,
         11, 1, 18, 15, 17, 9, 13, 15, 6, 8, 9, 7, 1, 16, 13, 11, 2, 18, 3, 10, 14 };
     QCOMPARE(board.Game.Faces.Items, expected);
@@ -81,18 +81,18 @@ void TestDeal::dealResetsTheWholeGame()
     game.Score = -345;
     game.HintsLeft = 0;
     game.InputState = Busy;
-    board.Host.HintEnabled = false;
-    board.Host.Clock = 4711;
+    board.View.HintEnabled = false;
+    board.System.Clock = 4711;
 
-    NewGame(game, board.Host);
+    NewGame(game, board.View, board.System, board.Dialogs);
 
     QCOMPARE(game.ClearedCount, 0);
     QVERIFY(std::all_of(game.Cleared.begin(), game.Cleared.end(), [](auto c) { return c == 0; }));
     QCOMPARE(game.OpenCell, 0);
     QCOMPARE(game.Score, 0);
-    QCOMPARE(board.Host.ScoreCaption, QStringLiteral("0"));
+    QCOMPARE(board.View.ScoreCaption, QStringLiteral("0"));
     QCOMPARE(game.HintsLeft, HintsPerGame);
-    QVERIFY(board.Host.HintEnabled);
+    QVERIFY(board.View.HintEnabled);
     QCOMPARE(game.InputState, Ready);
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(board.Tile(cell).Shown, QStringLiteral("Set/SPACE.bmp"));
@@ -114,21 +114,21 @@ void TestDeal::dealResetsTheWholeGame()
 void TestDeal::dealReseedsFromTheClockEveryTime()
 {
     FakeBoard board;
-    board.Host.Clock = 1000;
-    NewGame(board.Game, board.Host);
+    board.System.Clock = 1000;
+    NewGame(board.Game, board.View, board.System, board.Dialogs);
     const auto first = board.Game.Faces;
-    board.Host.Clock = 2000;
-    NewGame(board.Game, board.Host);
+    board.System.Clock = 2000;
+    NewGame(board.Game, board.View, board.System, board.Dialogs);
     QVERIFY(board.Game.Faces != first);
-    board.Host.Clock = 1000;
-    NewGame(board.Game, board.Host);
+    board.System.Clock = 1000;
+    NewGame(board.Game, board.View, board.System, board.Dialogs);
     QCOMPARE(board.Game.Faces, first);
 }
 
 void TestDeal::dealLeavesPanelColoursAlone()
 {
     FakeBoard board;
-    NewGame(board.Game, board.Host);
+    NewGame(board.Game, board.View, board.System, board.Dialogs);
     QVERIFY(!board.Log.filter(QRegularExpression(QStringLiteral("^(blue|grey) "))).size());
 }
 
@@ -138,7 +138,7 @@ void TestDeal::missingBackPictureEndsTheProgram()
     board.Tile(7).Missing.insert(QStringLiteral("Set/SPACE.bmp"));
     board.Game.Score = 250;
     try {
-        NewGame(board.Game, board.Host);
+        NewGame(board.Game, board.View, board.System, board.Dialogs);
         QFAIL("the deal went on without its back picture");
     } catch (const Halted& halted) {
         QCOMPARE(halted.ExitCode, 0);

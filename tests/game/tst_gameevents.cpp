@@ -49,8 +49,8 @@ void TestGameEvents::reportsInOrder_data()
                "grey 3", "> hint over", "process", "score 125", "> points 125" };
     QTest::newRow("hint with a waiting tile")
         << 0 << 0 << QStringList { "5", "hint" }
-        << QStringList { "load 5 Set/3.bmp", "> up 5", "blue 6", "> hint 6", "process",
-               "sleep 600", "grey 6", "> hint over", "process", "score -75", "> points -75" };
+        << QStringList { "load 5 Set/3.bmp", "> up 5", "blue 6", "> hint 6", "process", "sleep 600",
+               "grey 6", "> hint over", "process", "score -75", "> points -75" };
     // The end is told with the final score before the congratulation.
     QTest::newRow("last pair") << 17 << 1600 << QStringList { "36", "35" }
                                << QStringList { "load 36 Set/18.bmp", "> up 36", "score 1700",
@@ -79,11 +79,12 @@ void TestGameEvents::reportsInOrder()
 
     for (const QString& command : commands) {
         if (command == QLatin1String("hint"))
-            Showmeplease1Click(board.Game, board.Host);
+            Showmeplease1Click(board.Game, board.View, board.System);
         else if (command == QLatin1String("deal"))
-            NewGame(board.Game, board.Host);
+            NewGame(board.Game, board.View, board.System, board.Dialogs);
         else
-            TileClick(board.Game, board.Host, std::uint8_t(command.toInt()));
+            TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
+                std::uint8_t(command.toInt()));
     }
     const QRegularExpression dealtBack(QStringLiteral("^load \\d+ Set/SPACE.bmp$"));
     QStringList log = board.Log;
@@ -99,8 +100,9 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
     board.Game.Score = 100;
     board.Listen();
     board.Tile(9).Missing.insert(QStringLiteral("Set/5.bmp"));
-    TileClick(board.Game, board.Host, 5);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TileClick(board.Game, board.Host, 9));
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 5);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 9));
     // Nothing of the failed face is told; the score is put back and told so.
     const QStringList told = board.Log.filter(QRegularExpression(QStringLiteral("^> ")));
     QCOMPARE(told, (QStringList { "> up 5", "> points 100" }));
@@ -109,9 +111,9 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
 void TestGameEvents::noListenerIsNeeded()
 {
     FakeBoard board;
-    TileClick(board.Game, board.Host, 1);
-    TileClick(board.Game, board.Host, 3);
-    Showmeplease1Click(board.Game, board.Host);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
+    Showmeplease1Click(board.Game, board.View, board.System);
     QCOMPARE(board.Game.Score, -85);
     QVERIFY(board.Log.filter(QRegularExpression(QStringLiteral("^> "))).isEmpty());
 }

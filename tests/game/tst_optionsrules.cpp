@@ -120,7 +120,7 @@ void TestOptionsRules::previewStepsThroughTheSetAndStopsOnAFailure()
 
     QList<int> seen;
     for (qsizetype tick = 0; tick < shown.size(); ++tick) {
-        PreviewTick(board.Game, board.Preview, board.Host);
+        PreviewTick(board.Game, board.Preview, board.System);
         seen << PictureNumber(board.Preview.Shown);
     }
 
@@ -138,14 +138,14 @@ void TestOptionsRules::previewStepsThroughTheSetAndStopsOnAFailure()
 void TestOptionsRules::previewAsksForItsOwnSpellingOfTheBack()
 {
     FakeBoard board;
-    PreviewTick(board.Game, board.Preview, board.Host);
-    PreviewTick(board.Game, board.Preview, board.Host);
+    PreviewTick(board.Game, board.Preview, board.System);
+    PreviewTick(board.Game, board.Preview, board.System);
     QCOMPARE(board.Log, (QStringList { "preview Set/space.bmp", "process", "preview Set/1.bmp" }));
 
     board.Log.clear();
     board.Game.PreviewFrame = 0;
     board.Preview.Missing.insert(QStringLiteral("Set/space.bmp"));
-    PreviewTick(board.Game, board.Preview, board.Host);
+    PreviewTick(board.Game, board.Preview, board.System);
     QCOMPARE(board.Log, (QStringList { "preview Set/space.bmp", "caption ERROR" }));
 }
 
@@ -155,13 +155,13 @@ void TestOptionsRules::eventsDuringTheBacksPauseCannotHoldThePreviewBack()
 {
     FakeBoard board;
     int nestedTicks = 0;
-    board.Host.DuringPass = [&] {
+    board.System.DuringPass = [&] {
         if (nestedTicks++ == 0)
-            PreviewTick(board.Game, board.Preview, board.Host);
+            PreviewTick(board.Game, board.Preview, board.System);
         board.Game.PreviewFrame = 0;
     };
 
-    PreviewTick(board.Game, board.Preview, board.Host);
+    PreviewTick(board.Game, board.Preview, board.System);
 
     QCOMPARE(board.Game.PreviewFrame, 1);
     QCOMPARE(board.Log,
@@ -187,14 +187,14 @@ void TestOptionsRules::okAndHidingDealOnlyAfterAChange()
     board.Game.Score = 230;
     board.Game.HintsLeft = 3;
     board.Game.InputState = Busy;
-    board.Host.Clock = 4321;
+    board.System.Clock = 4321;
     const auto faces = board.Game.Faces;
 
     OptionsOk(board.Game, changed);
     QCOMPARE(board.Game.InputState, stateAfterOk);
     QVERIFY(board.Log.isEmpty());
 
-    OptionsHidden(board.Game, board.Host, changed);
+    OptionsHidden(board.Game, board.View, board.System, board.Dialogs, changed);
     QCOMPARE(board.Game.InputState, Ready);
     if (changed) {
         QCOMPARE(board.Log.filter(QStringLiteral("load")).size(), CellCount);
@@ -224,7 +224,7 @@ void TestOptionsRules::dealAfterAChangeToASetWithoutBackEndsTheProgram()
         board.Tile(cell).Missing.insert(QStringLiteral("Empty/SPACE.bmp"));
     OptionsOk(board.Game, true);
     try {
-        OptionsHidden(board.Game, board.Host, true);
+        OptionsHidden(board.Game, board.View, board.System, board.Dialogs, true);
         QFAIL("the deal went on without its back picture");
     } catch (const Halted& halted) {
         QCOMPARE(halted.ExitCode, 0);

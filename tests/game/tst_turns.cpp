@@ -49,7 +49,8 @@ void TestTurns::ignoredClicksChangeNothing()
     board.Game.InputState = busy ? Busy : Ready;
     const auto cleared = board.Game.Cleared;
 
-    TileClick(board.Game, board.Host, std::uint8_t(cell));
+    TileClick(
+        board.Game, board.View, board.System, board.Dialogs, board.Leaders, std::uint8_t(cell));
 
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.Cleared, cleared);
@@ -63,7 +64,7 @@ void TestTurns::firstTileWaitsWithoutScoring()
 {
     FakeBoard board;
     board.Game.Faces[17] = 12;
-    TileClick(board.Game, board.Host, 17);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 17);
     QCOMPARE(board.Game.OpenCell, 17);
     QCOMPARE(board.Log, QStringList { QStringLiteral("load 17 Set/12.bmp") });
     QCOMPARE(board.Game.Score, 0);
@@ -74,8 +75,8 @@ void TestTurns::matchScoresAndKeepsBothUp()
 {
     FakeBoard board;
     board.ClearPairs(1);
-    TileClick(board.Game, board.Host, 4);
-    TileClick(board.Game, board.Host, 3);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 4);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
 
     QCOMPARE(board.Game.Score, 100);
     // The score changes before the second face appears.
@@ -95,8 +96,8 @@ void TestTurns::mismatchShowsPausesAndTurnsBackSecondFirst()
     FakeBoard board;
     board.Game.Delay = 1250;
     board.Game.Score = 30;
-    TileClick(board.Game, board.Host, 1);
-    TileClick(board.Game, board.Host, 36);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 36);
 
     QCOMPARE(board.Log,
         (QStringList { "load 1 Set/1.bmp", "score 20", "load 36 Set/18.bmp", "update 36", "process",
@@ -110,10 +111,10 @@ void TestTurns::mismatchShowsPausesAndTurnsBackSecondFirst()
 void TestTurns::scoreGoesBelowZero()
 {
     FakeBoard board;
-    TileClick(board.Game, board.Host, 1);
-    TileClick(board.Game, board.Host, 3);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
     QCOMPARE(board.Game.Score, -10);
-    QCOMPARE(board.Host.ScoreCaption, QStringLiteral("-10"));
+    QCOMPARE(board.View.ScoreCaption, QStringLiteral("-10"));
 }
 
 void TestTurns::endOfGame_data()
@@ -138,10 +139,10 @@ void TestTurns::endOfGame()
     FakeBoard board;
     board.ClearPairs(17);
     board.Game.Score = scoreBefore;
-    board.Host.Lowest = lowest;
+    board.Leaders.Lowest = lowest;
 
-    TileClick(board.Game, board.Host, 36);
-    TileClick(board.Game, board.Host, 35);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 36);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 35);
 
     QCOMPARE(board.Game.ClearedCount, 36);
     QCOMPARE(board.Log.filter(QStringLiteral("message")),
@@ -149,12 +150,12 @@ void TestTurns::endOfGame()
     // The last face is on the board while the box is up, and the board is closed to input.
     QVERIFY(board.Log.indexOf(QStringLiteral("load 35 Set/18.bmp"))
         < board.Log.indexOf(QStringLiteral("message Congratulations!!!||plain")));
-    QCOMPARE(board.Host.InputStateDuringMessages, QList<std::uint8_t> { Busy });
+    QCOMPARE(board.Dialogs.InputStateDuringMessages, QList<std::uint8_t> { Busy });
     QCOMPARE(board.Log.contains(QStringLiteral("name entry")), asksForName);
     QCOMPARE(board.Game.InputState, Ready);
 
     board.Log.clear();
-    TileClick(board.Game, board.Host, 1);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
     QVERIFY2(board.Log.isEmpty(), "a finished board took a click");
 }
 
@@ -185,14 +186,16 @@ void TestTurns::failedPictureTakesTheTurnBack()
 
     const int failingClick = second ? second : first;
     if (second)
-        TileClick(board.Game, board.Host, std::uint8_t(first));
-    QVERIFY_THROWS_EXCEPTION(
-        std::runtime_error, TileClick(board.Game, board.Host, std::uint8_t(failingClick)));
+        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
+            std::uint8_t(first));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
+            std::uint8_t(failingClick)));
 
     QCOMPARE(board.Game.OpenCell, 0);
     QCOMPARE(board.Game.InputState, Ready);
     QCOMPARE(board.Game.Score, 100);
-    QCOMPARE(board.Host.ScoreCaption, QStringLiteral("100"));
+    QCOMPARE(board.View.ScoreCaption, QStringLiteral("100"));
     QCOMPARE(board.Game.ClearedCount, 2);
     QCOMPARE(board.Game.Cleared[3], 0);
     for (const int cell : { first, second }) {
@@ -204,8 +207,8 @@ void TestTurns::failedPictureTakesTheTurnBack()
 
     // The board goes on: a fresh pair scores as usual.
     board.Log.clear();
-    TileClick(board.Game, board.Host, 11);
-    TileClick(board.Game, board.Host, 12);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 11);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 12);
     QCOMPARE(board.Game.Score, 200);
 }
 
@@ -215,14 +218,14 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
     // does on hiding). The clicks the same pass delivers must still be ignored: one that
     // matched the waiting tile would leave the turn without its first tile.
     FakeBoard board;
-    TileClick(board.Game, board.Host, 1);
-    board.Host.DuringPass = [&board] {
-        board.Host.DuringPass = nullptr;
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    board.System.DuringPass = [&board] {
+        board.System.DuringPass = nullptr;
         board.Game.InputState = Ready;
-        TileClick(board.Game, board.Host, 2);
-        Showmeplease1Click(board.Game, board.Host);
+        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 2);
+        Showmeplease1Click(board.Game, board.View, board.System);
     };
-    TileClick(board.Game, board.Host, 3);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
 
     QCOMPARE(board.Game.Score, -10);
     QCOMPARE(board.Game.ClearedCount, 0);
@@ -233,8 +236,8 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
         QCOMPARE(board.Tile(cell).Shown, cell == 2 ? QString() : QStringLiteral("Set/Space.bmp"));
 
     // Once the turn is over, clicks count again.
-    TileClick(board.Game, board.Host, 1);
-    TileClick(board.Game, board.Host, 2);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 2);
     QCOMPARE(board.Game.Score, 90);
     QCOMPARE(board.Game.ClearedCount, 2);
 }

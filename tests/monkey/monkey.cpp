@@ -104,7 +104,8 @@ const char* EventName(Event event)
     return names[int(event)];
 }
 
-class Monkey : public IGameHost
+// The monkey stands in for every port of the rules at once.
+class Monkey : public IBoardView, public ISystem, public IDialogs, public ILeaders
 {
 public:
     explicit Monkey(std::uint64_t seed)
@@ -140,7 +141,7 @@ public:
 
     const Totals& Result() const { return m_totals; }
 
-    // IGameHost
+    // The ports
     void SetScoreCaption(const QString& caption) override
     {
         if (caption != QString::number(m_game.Score))
@@ -172,6 +173,7 @@ public:
         m_nameEntryOpen = true;
     }
     void Halt(int) override { Fail("the program halted: a back picture failed to load"); }
+    void ShellOpen(const QString&) override { Fail("the rules opened a document"); }
 
 private:
     std::uint64_t m_seed;
@@ -244,7 +246,7 @@ private:
 
     void Deal()
     {
-        NewGame(m_game, *this);
+        NewGame(m_game, *this, *this, *this);
         m_expectedScore = 0;
     }
 
@@ -346,7 +348,7 @@ private:
                 ++m_totals.Turns;
             }
             const auto before = m_game;
-            TileClick(m_game, *this, std::uint8_t(cell));
+            TileClick(m_game, *this, *this, *this, *this, std::uint8_t(cell));
             if (!counts && !SameGame(before))
                 Fail("a click that must be ignored changed the game");
             break;
@@ -363,7 +365,7 @@ private:
                 m_expectedScore -= HintCost;
                 ++m_totals.Hints;
             }
-            Showmeplease1Click(m_game, *this);
+            Showmeplease1Click(m_game, *this, *this);
             if (gateOpen && hintsBefore > 0 && m_game.HintsLeft != hintsBefore - 1)
                 Fail("a hint did not spend one use");
             if (!gateOpen && m_game.HintsLeft != hintsBefore)

@@ -56,15 +56,18 @@ struct OptionsWindow
     QString Own = Temp.filePath("share/tavilo/Gfx");
     FakeBoard Board;
     GameState& Game = Board.Game;
-    TForm Owner { nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
+    TWindowServices Services;
+    TForm Owner { Services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
     TForm4* Form = nullptr;
 
-    OptionsWindow()
+    explicit OptionsWindow(IMessageBoxes& boxes)
+        : Services { boxes }
     {
         Owner.SetCaption("Tavilo: Animals");
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
-        Form = new TForm4(&Owner, Game, Board.Host, Gfx, Own);
+        Form = new TForm4(Services, &Owner, Game,
+            { Board.View, Board.System, Board.Dialogs, Board.Leaders }, Gfx, Own);
     }
 
     void Open()
@@ -146,7 +149,7 @@ private:
 void TestOptionsWindow::init()
 {
     m_boxes = std::make_unique<MessageBoxes>();
-    w = std::make_unique<OptionsWindow>();
+    w = std::make_unique<OptionsWindow>(*m_boxes);
     QVERIFY(w->Temp.isValid());
 }
 

@@ -28,8 +28,8 @@ namespace {
 class HideRecordingForm : public TForm
 {
 public:
-    HideRecordingForm()
-        : TForm(nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
+    explicit HideRecordingForm(TWindowServices& services)
+        : TForm(services, nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
     {
         SetClientSize(120, 80);
     }
@@ -49,8 +49,8 @@ protected:
 class LaterBuiltForm : public TForm
 {
 public:
-    LaterBuiltForm()
-        : TForm(nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
+    explicit LaterBuiltForm(TWindowServices& services)
+        : TForm(services, nullptr, TBorderStyle::ToolWindow, TPosition::ScreenCenter, false)
     {
         SetClientSize(120, 80);
     }
@@ -133,8 +133,8 @@ void TestPlatform::guardReportsFailureAndGoesOn()
     MessageBoxes boxes;
     boxes.Answers << MsgResult::Ok;
     bool after = false;
-    Guarded([] { throw std::runtime_error("Permission denied"); });
-    Guarded([&] { after = true; });
+    Guarded(boxes, [] { throw std::runtime_error("Permission denied"); });
+    Guarded(boxes, [&] { after = true; });
     QVERIFY(after);
     QCOMPARE(boxes.Shown.size(), 1);
     QCOMPARE(boxes.Shown[0].Text, QStringLiteral("Permission denied."));
@@ -334,7 +334,9 @@ void TestPlatform::hideHandlerRunsBeforeTheWindowGoes()
 {
     // What the handler does (a message, a new game) happens while the window is still there.
     QFETCH(bool, byClose);
-    HideRecordingForm form;
+    MessageBoxes boxes;
+    TWindowServices services { boxes };
+    HideRecordingForm form(services);
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (byClose)
@@ -352,9 +354,12 @@ void TestPlatform::secondaryWindowMinimisedAloneComesBack()
     // A window manager may draw a minimise button on a window that has none. A secondary window
     // that holds the game busy would then be out of reach, so it comes back; minimised together
     // with its owner, it stays with it.
-    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    MessageBoxes boxes;
+    TWindowServices services { boxes };
+    TForm owner(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
     owner.SetClientSize(300, 200);
-    TForm secondary(&owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true);
+    TForm secondary(
+        services, &owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true);
     secondary.SetClientSize(100, 50);
     owner.Show();
     secondary.Show();
@@ -382,7 +387,9 @@ void TestPlatform::contentsAreMadeOnceAtFirstUseOrShowing_data()
 void TestPlatform::contentsAreMadeOnceAtFirstUseOrShowing()
 {
     QFETCH(bool, usedFirst);
-    LaterBuiltForm form;
+    MessageBoxes boxes;
+    TWindowServices services { boxes };
+    LaterBuiltForm form(services);
     QStringList done;
     form.WhenContentsBuilt([&] { done << form.findChild<QLabel*>()->text(); });
     QCOMPARE(form.Builds, 0);
@@ -470,9 +477,11 @@ void TestPlatform::windowsKeepTheirSize()
     // window into the corner of the screen; the window stays as it was.
     QFETCH(bool, secondary);
     QFETCH(Qt::WindowState, state);
-    TForm owner(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    MessageBoxes boxes;
+    TWindowServices services { boxes };
+    TForm owner(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
     owner.SetClientSize(300, 200);
-    TForm other(&owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true);
+    TForm other(services, &owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true);
     other.SetClientSize(100, 50);
     owner.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));

@@ -3,6 +3,7 @@
 // own
 #include "messageboxes.h"
 #include "program.h"
+#include "testsystem.h"
 #include "unit1.h"
 
 // Qt
@@ -14,8 +15,8 @@
 #include <memory>
 
 // The whole program for a window test, run from a fresh working directory (where "Leads.dat"
-// lives), with every message box answered by the test. Build one in init(), call Start(), and
-// check Finish() in cleanup().
+// lives), on a test system (pauses that take no time, the test's clock) with every message box
+// answered by the test. Build one in init(), call Start(), and check Finish() in cleanup().
 class ProgramFixture
 {
 public:
@@ -34,10 +35,13 @@ public:
 
     QString FilePath(const QString& name) const { return m_folder.filePath(name); }
 
+    // Creates the program's windows, all hidden.
+    void Create() { Running = std::make_unique<Program>(System, *Boxes); }
+
     // Creates the program's windows and shows the main window, as the program starts.
     void Start()
     {
-        Running = std::make_unique<Program>();
+        Create();
         Running->Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Running->Form1));
     }
@@ -49,6 +53,8 @@ public:
         return Boxes->Unexpected;
     }
 
+    TestSystem System;
+    // Both outlive the program.
     std::unique_ptr<MessageBoxes> Boxes = std::make_unique<MessageBoxes>();
     std::unique_ptr<Program> Running;
 

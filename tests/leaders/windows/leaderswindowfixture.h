@@ -29,13 +29,15 @@ protected:
         m_game = std::make_unique<GameState>();
         m_game->InputState = Ready;
         m_record = {};
-        m_form = std::make_unique<TForm3>(nullptr, *m_game, m_record);
+        m_services = std::make_unique<TWindowServices>(*m_boxes);
+        m_form = std::make_unique<TForm3>(*m_services, nullptr, *m_game, m_record);
     }
 
     // Destroys the window, leaves the folder, and tells which message boxes nobody expected.
     QStringList TearDownWindow()
     {
         m_form.reset();
+        m_services.reset();
         const QStringList unexpected = m_boxes->Unexpected;
         m_boxes.reset();
         m_folder.reset();
@@ -44,6 +46,7 @@ protected:
 
     std::optional<CurrentTempDir> m_folder;
     std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<TWindowServices> m_services;
     std::unique_ptr<GameState> m_game;
     TLeadersRecord m_record;
     std::unique_ptr<TForm3> m_form;

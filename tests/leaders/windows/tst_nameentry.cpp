@@ -2,6 +2,7 @@
 #include "leaderstestsupport.h"
 #include "messageboxes.h"
 #include "program.h"
+#include "testsystem.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -50,6 +51,8 @@ private slots:
     void cleanup();
 
     void frame();
+    void gameEndReadsTheTableAsItStandsThen_data();
+    void gameEndReadsTheTableAsItStandsThen();
     void opensEmptyWithTheFocus();
     void typing_data();
     void typing();
@@ -70,6 +73,7 @@ private slots:
 
 private:
     std::optional<CurrentTempDir> m_folder;
+    TestSystem m_system;
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<Program> m_program;
 
@@ -88,7 +92,7 @@ void TestNameEntry::init()
     m_folder.emplace();
     QVERIFY(m_folder->IsEntered());
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(m_system, *m_boxes);
     mainWindow().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
@@ -105,7 +109,7 @@ void TestNameEntry::cleanup()
 
 void TestNameEntry::openEntry()
 {
-    mainWindow().ShowNameEntry();
+    m_program->Dialogs.ShowNameEntry();
     QVERIFY(QTest::qWaitForWindowExposed(&entry()));
 }
 
@@ -139,6 +143,48 @@ void TestNameEntry::frame()
     const QImage shot = entry().grab().toImage();
     QCOMPARE(QColor(shot.pixel(1, 1)), moneyGreen);
     QCOMPARE(QColor(shot.pixel(183, 31)), moneyGreen);
+}
+
+void TestNameEntry::gameEndReadsTheTableAsItStandsThen_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a table that 1800 points do not reach") << false;
+    QTest::newRow("the same table cleared during the game") << true;
+}
+
+// Whether a finished game enters the table is decided by its lowest place when the last pair is
+// found: a "Clear" in the middle of the game counts.
+void TestNameEntry::gameEndReadsTheTableAsItStandsThen()
+{
+    QFETCH(bool, cleared);
+    const auto playPairs = [this](int from, int to) {
+        for (int face = from; face <= to; ++face) {
+            QList<int> cells;
+            for (int cell = 1; cell <= CellCount; ++cell) {
+                if (game().Faces[cell] == face)
+                    cells << cell;
+            }
+            mainWindow().ImageClick(cells[0]);
+            mainWindow().ImageClick(cells[1]);
+        }
+    };
+    playPairs(1, 10);
+
+    QVERIFY(WriteLeadsFile(
+        Image(Table(Letters, { 9000, 8500, 8000, 7500, 7000, 6500, 6000, 5500, 5000, 4500 }))));
+    mainWindow().Leads1Click();
+    QVERIFY(leaders().isVisible());
+    if (cleared) {
+        m_boxes->Answers << MsgResult::Yes;
+        leaders().SpeedButton1Click();
+    }
+    leaders().SpeedButton2Click();
+
+    m_boxes->Answers << MsgResult::Ok;
+    playPairs(11, FaceCount);
+    QCOMPARE(game().Score, 1800);
+    QCOMPARE(m_boxes->Shown.last().Text, QStringLiteral("Congratulations!!!"));
+    QCOMPARE(entry().isVisible(), cleared);
 }
 
 void TestNameEntry::opensEmptyWithTheFocus()
@@ -321,7 +367,7 @@ void TestNameEntry::furtherQualifyingGameOnlyBringsItToTheFront()
     openEntry();
     Type(box(), QStringLiteral("Ann"));
     game().Score = 300;
-    mainWindow().ShowNameEntry();
+    m_program->Dialogs.ShowNameEntry();
     QVERIFY(entry().isVisible());
     QCOMPARE(box()->text(), QStringLiteral("Ann"));
     pressEnter();
