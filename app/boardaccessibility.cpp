@@ -258,8 +258,6 @@ void TBoardAccessibility::ScoreShown()
 void TBoardAccessibility::GameDealt()
 {
     ClearNotices();
-    m_scoreTold = false;
-    m_hintEnded = false;
     // The first deal comes before the window shows; the window's own name tells of it.
     if (m_form.isVisible())
         Announce(tr("New game, Points %1").arg(m_game.Score));
@@ -268,7 +266,6 @@ void TBoardAccessibility::GameDealt()
 void TBoardAccessibility::TileTurnedUp(int cell)
 {
     ClearNotices();
-    m_hintEnded = false;
     // The second tile of a turn is told with the turn's result.
     if (m_game.OpenCell == cell)
         Announce(TileName(cell));
@@ -276,7 +273,6 @@ void TBoardAccessibility::TileTurnedUp(int cell)
 
 void TBoardAccessibility::PairFound(int, int second)
 {
-    m_scoreTold = true;
     Announce(tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
 }
 
@@ -285,7 +281,6 @@ void TBoardAccessibility::MismatchShown(int, int second)
     // The program answers no one during the pause, and a screen reader gives up on a program
     // that does not answer within a moment: the mismatch is told as the pause ends, as it was
     // when the second face showed.
-    m_scoreTold = true;
     m_mismatch
         = tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score);
 }
@@ -314,21 +309,22 @@ void TBoardAccessibility::HintEnded()
 {
     // Told once the highlight is over and the program answers again, as the mismatch is.
     Announce(m_hint);
-    m_hintEnded = true;
 }
 
-void TBoardAccessibility::ScoreChanged(std::int32_t score)
+void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
 {
-    if (m_scoreTold) {
-        m_scoreTold = false;
+    switch (reason) {
+    case ScoreReason::Pair:
+    case ScoreReason::Mismatch:
+        // Told with the turn's result.
         return;
-    }
-    if (m_hintEnded) {
-        m_hintEnded = false;
+    case ScoreReason::Hint:
         Announce(tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score));
         return;
+    case ScoreReason::TurnTakenBack:
+        Announce(tr("Points %1").arg(score));
+        return;
     }
-    Announce(tr("Points %1").arg(score));
 }
 
 void TBoardAccessibility::GameOver(std::int32_t score)

@@ -55,7 +55,7 @@ public:
     void MismatchTurnedBack(int first, int second) override;
     void HintShown(const QList<int>& cells) override;
     void HintEnded() override;
-    void ScoreChanged(std::int32_t score) override;
+    void ScoreChanged(std::int32_t score, ScoreReason reason) override;
     void GameOver(std::int32_t score) override;
 
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
@@ -76,9 +76,6 @@ private:
     std::array<QString, CellCount> m_told;
     QList<QWidget*> m_notices;
     qsizetype m_nextNotice = 0;
-    // The score change that follows is part of what was just announced.
-    bool m_scoreTold = false;
-    bool m_hintEnded = false;
     // What the mismatch and the hint tell once their pause is over.
     QString m_mismatch;
     QString m_hint;

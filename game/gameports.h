@@ -134,7 +134,10 @@ public:
     // The hint colours these cells, and then their colour is gone.
     virtual void HintShown(const QList<int>& cells) = 0;
     virtual void HintEnded() = 0;
-    virtual void ScoreChanged(std::int32_t score) = 0;
+    // Why the score moved: a pair, a mismatch (both reported with the turn's result just before),
+    // the hint's cost (after the hint ended), or a turn taken back because a picture failed.
+    enum class ScoreReason { Pair, Mismatch, Hint, TurnTakenBack };
+    virtual void ScoreChanged(std::int32_t score, ScoreReason reason) = 0;
     // The last pair is found, before the congratulation.
     virtual void GameOver(std::int32_t score) = 0;
 };

@@ -42,7 +42,9 @@ void Charge(GameState& game, IBoardView& view)
     game.InputState = Ready;
     game.Score -= HintCost;
     view.SetScoreCaption(QString::number(game.Score));
-    Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
+    Report(game, [&game](IGameEvents& events) {
+        events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Hint);
+    });
 }
 
 } // namespace

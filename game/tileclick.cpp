@@ -15,7 +15,9 @@ void ShowScore(GameState& game, IBoardView& view)
 
 void ReportScore(const GameState& game)
 {
-    Report(game, [&game](IGameEvents& events) { events.ScoreChanged(game.Score); });
+    Report(game, [&game](IGameEvents& events) {
+        events.ScoreChanged(game.Score, IGameEvents::ScoreReason::TurnTakenBack);
+    });
 }
 
 void EndOfGame(GameState& game, IDialogs& dialogs, ILeaders& leaders)
@@ -83,7 +85,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
             Report(game, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell);
                 events.PairFound(game.OpenCell, cell);
-                events.ScoreChanged(game.Score);
+                events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Pair);
             });
             game.OpenCell = 0;
             if (game.ClearedCount == CellCount)
@@ -97,7 +99,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
             Report(game, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell);
                 events.MismatchShown(game.OpenCell, cell);
-                events.ScoreChanged(game.Score);
+                events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Mismatch);
             });
             DuringPass(game, [&system] { system.ProcessMessages(); });
             system.Sleep(game.Delay);

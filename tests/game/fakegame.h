@@ -190,9 +190,12 @@ public:
         m_log << QStringLiteral("> hint %1").arg(numbers.join(QLatin1Char(' ')));
     }
     void HintEnded() override { m_log << QStringLiteral("> hint over"); }
-    void ScoreChanged(std::int32_t score) override
+    void ScoreChanged(std::int32_t score, ScoreReason reason) override
     {
-        m_log << QStringLiteral("> points %1").arg(score);
+        static constexpr const char* reasons[] = { "pair", "mismatch", "hint", "taken back" };
+        m_log << QStringLiteral("> points %1 (%2)")
+                     .arg(score)
+                     .arg(QLatin1String(reasons[static_cast<int>(reason)]));
     }
     void GameOver(std::int32_t score) override { m_log << QStringLiteral("> over %1").arg(score); }
 

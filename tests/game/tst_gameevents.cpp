@@ -34,28 +34,28 @@ void TestGameEvents::reportsInOrder_data()
         << 0 << 0 << QStringList { "7" } << QStringList { "load 7 Set/4.bmp", "> up 7" };
     QTest::newRow("pair") << 0 << 0 << QStringList { "8", "7" }
                           << QStringList { "load 8 Set/4.bmp", "> up 8", "score 100",
-                                 "load 7 Set/4.bmp", "> up 7", "> pair 8 7", "> points 100" };
+                                 "load 7 Set/4.bmp", "> up 7", "> pair 8 7", "> points 100 (pair)" };
     // The mismatch is told before the pause, while both faces show; the turn back after it.
     QTest::newRow("mismatch") << 0 << 30 << QStringList { "1", "36" }
                               << QStringList { "load 1 Set/1.bmp", "> up 1", "score 20",
                                      "load 36 Set/18.bmp", "update 36", "> up 36",
-                                     "> no match 1 36", "> points 20", "process", "sleep 500",
+                                     "> no match 1 36", "> points 20 (mismatch)", "process", "sleep 500",
                                      "load 36 Set/Space.bmp", "load 1 Set/Space.bmp",
                                      "> back 1 36" };
     // The cost comes once the highlight is over.
     QTest::newRow("hint without a waiting tile")
         << 1 << 200 << QStringList { "hint" }
         << QStringList { "blue 4", "blue 3", "> hint 4 3", "process", "sleep 600", "grey 4",
-               "grey 3", "> hint over", "process", "score 125", "> points 125" };
+               "grey 3", "> hint over", "process", "score 125", "> points 125 (hint)" };
     QTest::newRow("hint with a waiting tile")
         << 0 << 0 << QStringList { "5", "hint" }
         << QStringList { "load 5 Set/3.bmp", "> up 5", "blue 6", "> hint 6", "process", "sleep 600",
-               "grey 6", "> hint over", "process", "score -75", "> points -75" };
+               "grey 6", "> hint over", "process", "score -75", "> points -75 (hint)" };
     // The end is told with the final score before the congratulation.
     QTest::newRow("last pair") << 17 << 1600 << QStringList { "36", "35" }
                                << QStringList { "load 36 Set/18.bmp", "> up 36", "score 1700",
                                       "load 35 Set/18.bmp", "> up 35", "> pair 36 35",
-                                      "> points 1700", "> over 1700",
+                                      "> points 1700 (pair)", "> over 1700",
                                       "message Congratulations!!!||plain", "name entry" };
     QTest::newRow("clicks that change nothing tell nothing")
         << 1 << 100 << QStringList { "1", "5", "5", "0", "37" }
@@ -105,7 +105,7 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
         TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 9));
     // Nothing of the failed face is told; the score is put back and told so.
     const QStringList told = board.Log.filter(QRegularExpression(QStringLiteral("^> ")));
-    QCOMPARE(told, (QStringList { "> up 5", "> points 100" }));
+    QCOMPARE(told, (QStringList { "> up 5", "> points 100 (taken back)" }));
 }
 
 void TestGameEvents::noListenerIsNeeded()
