@@ -42,8 +42,8 @@ void SortNaturally(QStringList& names);
 // valid in the system's encoding (UTF-8) cannot be opened by name: they go to misnamed instead,
 // when given, each shown with its odd bytes as "\xff". False with the reason in error when the
 // folder cannot be read.
-bool ListPictureFiles(
-    const QString& folder, QStringList* names, QString* error, QStringList* misnamed = nullptr);
+bool ListPictureFiles(const QString& folder, QStringList* names, QString* error,
+    QStringList* misnamed = nullptr);
 
 // A photo made a face of the set: read in any format Qt reads, turned upright as its EXIF
 // orientation asks, cropped to its centred square, laid on white where it is transparent and
@@ -70,12 +70,13 @@ struct TSetPictures
 QString ReplaceRefusal(const QString& existing, const QString& source = QString());
 
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
-// BMP) and "names.txt" (NamesFileText). Everything is first written to a new hidden folder (a name
-// beginning with ".", which the game never lists) beside it, which is then renamed into place, so
-// the game never sees half a set and a failure leaves nothing behind. folder is created if need be.
-// An existing entry of that name is replaced only when replace is true and ReplaceRefusal has
-// nothing against it. progress, when given, is told of each file written (done of total) and
-// returns whether to go on; when it says stop, nothing is left. False with the reason in error when
-// nothing was written.
+// BMP) and "names.txt" (NamesFileText). Everything is first written to a new hidden folder (a
+// name beginning with ".", which the game never lists) beside it, which is then renamed into
+// place, so the game never sees half a set and a failure leaves nothing behind. folder is created
+// if need be. An existing entry of that name is replaced only when replace is true and
+// ReplaceRefusal has nothing against it.
+// progress, when given, is told of each file written (done of total) and returns whether to go
+// on; when it says stop, nothing is left. False with the reason in error when nothing was
+// written.
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
     QString* error, const std::function<bool(int done, int total)>& progress = {});
