@@ -1,31 +1,16 @@
 // own
+#include "setfiles.h"
 #include "unit1.h"
 
 // Qt
-#include <QFileInfo>
 #include <QPainter>
-
-namespace {
-
-// The face a picture file of a set stands for: 0 for its back "Space.bmp", n for "n.bmp".
-int FaceOfFile(const QString& fileName)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    if (name.compare(QLatin1String("Space.bmp"), Qt::CaseInsensitive) == 0)
-        return 0;
-    bool isNumber = false;
-    const int face = name.chopped(name.endsWith(QLatin1String(".bmp")) ? 4 : 0).toInt(&isNumber);
-    return isNumber ? face : -1;
-}
-
-} // namespace
 
 void TTileImage::LoadPicture(const QString& fileName)
 {
     TImage::LoadPicture(fileName);
-    m_shownFace = FaceOfFile(fileName);
-    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
-    m_shownSetDir = fileName.left(slash + 1);
+    const SetPicture shown = PictureOfPath(fileName);
+    m_shownFace = shown.Face;
+    m_shownSetDir = shown.SetDir;
     emit PictureChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "gameports.h"
 #include "indexedarray.h"
 #include "random.h"
+#include "setfiles.h"
 
 // Qt
 #include <QString>
@@ -12,7 +13,6 @@
 #include <cstdint>
 
 inline constexpr int CellCount = 36;
-inline constexpr int FaceCount = 18;
 inline constexpr int BoardColumns = 6;
 
 // InputState: the program's one gate for input. While busy, board clicks and every menu
@@ -60,12 +60,6 @@ struct GameState
     // Told of what happens in the game, when set.
     IGameEvents* Events = nullptr;
 };
-
-// The back picture as each place has always asked for it: the deal, a turn, the options preview.
-// Picture names match without regard to letter case, so all three spellings find "Space.bmp".
-inline constexpr char BackWhenDealing[] = "SPACE.bmp";
-inline constexpr char BackWhenTurning[] = "Space.bmp";
-inline constexpr char BackInPreview[] = "space.bmp";
 
 // Whether a board click or a gated command may act now.
 inline bool InputAccepted(const GameState& game)
@@ -116,13 +110,13 @@ template <class Pass> void DuringPass(GameState& game, Pass pass)
     pass();
 }
 
-// The picture file names of a set, formed by plain concatenation with SetDir.
+// The pictures of the set in play: its back in the spelling asked for, and the face of cell.
 inline QString BackPicture(const GameState& game, const char* spelling)
 {
-    return game.SetDir + QLatin1String(spelling);
+    return BackPath(game.SetDir, spelling);
 }
 
 inline QString FacePicture(const GameState& game, int cell)
 {
-    return game.SetDir + QString::number(game.Faces[cell]) + QLatin1String(".bmp");
+    return FacePath(game.SetDir, game.Faces[cell]);
 }

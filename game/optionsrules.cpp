@@ -31,8 +31,7 @@ void PreviewTick(GameState& game, IPreview& preview, ISystem& system)
             system.ProcessMessages();
             game.PreviewFrame = 1;
         } else {
-            preview.LoadPicture(
-                game.SetDir + QString::number(game.PreviewFrame) + QLatin1String(".bmp"));
+            preview.LoadPicture(FacePath(game.SetDir, game.PreviewFrame));
             ++game.PreviewFrame;
             if (game.PreviewFrame == FaceCount + 1)
                 game.PreviewFrame = 0;

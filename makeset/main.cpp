@@ -166,7 +166,7 @@ QString Description()
         MakeSet::tr("It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the "
                     "natural order of their file names (2 before 10), turned upright as their EXIF "
                     "orientation says. It reads these formats here: %2.")
-            .arg(SetFaceCount)
+            .arg(FaceCount)
             .arg(ReadableFormats()),
         MakeSet::tr(
             "Each picture is cropped to its centred square and scaled smoothly to %1 x %1 "
@@ -175,7 +175,7 @@ QString Description()
             "after its photo's file name without the extension (\"7=Grandma\"), for screen "
             "readers.")
             .arg(SetPictureSide)
-            .arg(SetFaceCount),
+            .arg(FaceCount),
         QString(),
         MakeSet::tr(
             "Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no "
@@ -184,7 +184,7 @@ QString Description()
             "or %2 million in all. With fewer than %3 readable pictures nothing is written.")
             .arg(MaxPictureSide)
             .arg(MaxPicturePixels / 1000000)
-            .arg(SetFaceCount),
+            .arg(FaceCount),
         QString(),
         MakeSet::tr(
             "The set is written to a hidden folder first and renamed into place once it is "
@@ -267,7 +267,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption replaceOption(QStringLiteral("replace"),
         MakeSet::tr("Replace a set of the same name in FOLDER, when it holds nothing but a "
                     "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
-            .arg(SetFaceCount));
+            .arg(FaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         MakeSet::tr("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
@@ -361,12 +361,12 @@ int main(int argc, char* argv[])
     const QDir folder(pictures);
     qsizetype tried = 0;
     for (const QString& file : files) {
-        if (set.Faces.size() == SetFaceCount)
+        if (set.Faces.size() == FaceCount)
             break;
         ++tried;
         progress.Show(MakeSet::tr("[%1/%2] Reading %3")
                           .arg(set.Faces.size() + 1, 2)
-                          .arg(SetFaceCount)
+                          .arg(FaceCount)
                           .arg(file));
         QSize size;
         const QImage face = MakeSetPicture(folder.filePath(file), &error, &size);
@@ -389,12 +389,12 @@ int main(int argc, char* argv[])
         set.Faces.append(face);
         set.Names.append(QFileInfo(file).completeBaseName());
     }
-    if (set.Faces.size() < SetFaceCount) {
+    if (set.Faces.size() < FaceCount) {
         return Refuse(MakeSet::tr("found %n readable picture(s) in %1, but a set needs %2; "
                                   "nothing was written",
             nullptr, int(set.Faces.size()))
                           .arg(Native(pictures))
-                          .arg(SetFaceCount));
+                          .arg(FaceCount));
     }
 
     Writing = 1;
@@ -417,12 +417,12 @@ int main(int argc, char* argv[])
                              "were not used.",
             nullptr, int(unused))
                      .arg(name, made)
-                     .arg(SetFaceCount)
+                     .arg(FaceCount)
               << "\n";
     } else {
         Out() << MakeSet::tr("Made the set \"%1\" in %2 from %3 pictures.")
                      .arg(name, made)
-                     .arg(SetFaceCount)
+                     .arg(FaceCount)
               << "\n";
     }
     if (GameHasSet(name, into)) {

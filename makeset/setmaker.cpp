@@ -3,6 +3,7 @@
 // own
 #include "pictures.h"
 #include "regularfile.h"
+#include "setfiles.h"
 #include "setfolders.h"
 #include "tileart.h"
 
@@ -28,9 +29,6 @@
 #endif
 
 namespace {
-
-const QString BackFile = QStringLiteral("Space.bmp");
-const QString NamesFileName = QStringLiteral("names.txt");
 
 // How much memory one picture may take while it is read, in megabytes: the largest picture the
 // game takes (MaxPicturePixels) at four bytes a pixel, and a little more. JPEG photos are scaled
@@ -323,12 +321,13 @@ QString NameRefusal(const QString& name)
 QString ReplaceRefusal(const QString& existing, const QString& source)
 {
     const QString shown = QDir::toNativeSeparators(existing);
-    const QFileInfo info(existing);
-    if (info.isSymLink() || !info.isDir())
+    QString foreign;
+    const SetFolderCheck check = CheckSetFolder(existing, &foreign);
+    if (check == SetFolderCheck::NoFolder)
         return QCoreApplication::translate("SetMaker", "%1 is no set folder; it is left as it is")
             .arg(shown);
     if (!source.isEmpty()) {
-        const QString folder = info.canonicalFilePath();
+        const QString folder = QFileInfo(existing).canonicalFilePath();
         const QString photos = QFileInfo(source).canonicalFilePath();
         if (!photos.isEmpty()
             && (photos == folder || photos.startsWith(folder + QLatin1Char('/'))
@@ -337,28 +336,14 @@ QString ReplaceRefusal(const QString& existing, const QString& source)
                 "SetMaker", "%1 holds the photos the set is made of; it is left as it is")
                 .arg(shown);
     }
-    const QFileInfoList entries = QDir(existing).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (entries.isEmpty() && !QDir(existing).isReadable())
+    if (check == SetFolderCheck::Unreadable)
         return QCoreApplication::translate("SetMaker", "cannot read %1; it is left as it is")
             .arg(shown);
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName().toLower();
-        bool setFile = name == BackFile.toLower()
-            || (name.startsWith(QLatin1String("names")) && name.endsWith(QLatin1String(".txt")));
-        if (name.endsWith(QLatin1String(".bmp"))) {
-            bool number = false;
-            const int face = QStringView(name).chopped(4).toInt(&number);
-            setFile = setFile
-                || (number && face >= 1 && face <= SetFaceCount
-                    && QString::number(face) + QLatin1String(".bmp") == name);
-        }
-        if (!setFile || entry.isSymLink() || !entry.isFile())
-            return QCoreApplication::translate("SetMaker",
-                "%1 holds %2, which no picture set of this program holds; only "
-                "a set it made is replaced, and this folder is left as it is")
-                .arg(shown, entry.fileName());
-    }
+    if (check == SetFolderCheck::Foreign)
+        return QCoreApplication::translate("SetMaker",
+            "%1 holds %2, which no picture set of this program holds; only "
+            "a set it made is replaced, and this folder is left as it is")
+            .arg(shown, foreign);
     return {};
 }
 
@@ -524,17 +509,6 @@ QImage DrawSetBack(const QString& setName)
     return PaintBack(accent, pattern, SetPictureSide).convertToFormat(QImage::Format_RGB888);
 }
 
-QByteArray NamesText(const QStringList& names)
-{
-    QByteArray text;
-    for (qsizetype face = 0; face < names.size(); ++face) {
-        QString name = names[face];
-        std::replace_if(name.begin(), name.end(), IsControl, QLatin1Char(' '));
-        text += QByteArray::number(face + 1) + '=' + name.toUtf8() + '\n';
-    }
-    return text;
-}
-
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
     QString* error, const std::function<bool(int done, int total)>& progress)
 {
@@ -544,8 +518,8 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                      .arg(name, refusal);
         return false;
     }
-    if (set.Faces.size() != SetFaceCount || set.Names.size() != SetFaceCount) {
-        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(SetFaceCount);
+    if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount) {
+        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
         return false;
     }
     if (!QDir().mkpath(folder)) {
@@ -586,7 +560,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         QDir(building).removeRecursively();
         return false;
     };
-    const int total = SetFaceCount + 2;
+    const int total = FaceCount + 2;
     int done = 0;
     // Whether to go on after one more file.
     const auto wrote = [&] {
@@ -595,14 +569,15 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         *error = QCoreApplication::translate("SetMaker", "stopped");
         return false;
     };
-    if (!WriteBmp(set.Back, building.filePath(BackFile), error) || !wrote())
+    if (!WriteBmp(set.Back, building.filePath(QLatin1String(BackFileName)), error) || !wrote())
         return giveUp();
-    for (int face = 1; face <= SetFaceCount; ++face) {
-        const QString file = QString::number(face) + QStringLiteral(".bmp");
-        if (!WriteBmp(set.Faces[face - 1], building.filePath(file), error) || !wrote())
+    for (int face = 1; face <= FaceCount; ++face) {
+        if (!WriteBmp(set.Faces[face - 1], building.filePath(FaceFileName(face)), error)
+            || !wrote())
             return giveUp();
     }
-    if (!WriteFile(NamesText(set.Names), building.filePath(NamesFileName), error) || !wrote())
+    if (!WriteFile(NamesFileText(set.Names), building.filePath(QLatin1String(NamesFileName)), error)
+        || !wrote())
         return giveUp();
 
     // The old set steps aside under a hidden name and is removed only once the new one stands.

@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "setfiles.h"
+
 // Qt
 #include <QImage>
 #include <QList>
@@ -13,9 +16,6 @@
 // The rules of tavilo-makeset, which turns a folder of the player's photos into a picture set
 // of the game: which files it takes, how a photo becomes a face, how a set is named and how it
 // is written. Free of windows; the command line is in main.cpp.
-
-// How many faces a set holds: the board shows each twice.
-inline constexpr int SetFaceCount = 18;
 
 // The side of every picture of a player's set in pixels: four times the board's 60-pixel tile,
 // so the faces stay sharp on screens at 200 %.
@@ -55,10 +55,6 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original = nul
 // pattern follow from the set's name, so two sets usually differ face down.
 QImage DrawSetBack(const QString& setName);
 
-// The contents of "names.txt": one line "n=name" for each face n, UTF-8, a name's control
-// characters (line breaks among them) made spaces.
-QByteArray NamesText(const QStringList& names);
-
 // A set ready to be written: the back, the faces 1 to 18 in order, and each face's name.
 struct TSetPictures
 {
@@ -69,17 +65,16 @@ struct TSetPictures
 
 // Why --replace may not replace the entry existing with a new set; empty when it may. Only a set
 // this program could have made is replaced: a real folder (no link) holding nothing but regular
-// files named as a set's ("Space.bmp", "1.bmp" to "18.bmp", "names.txt" and other "names*.txt",
-// in any letter case). Nor is the folder of the photos (source, when given), or a folder that
-// holds it, ever replaced, whatever it holds.
+// files named as a set's (CheckSetFolder). Nor is the folder of the photos (source, when given),
+// or a folder that holds it, ever replaced, whatever it holds.
 QString ReplaceRefusal(const QString& existing, const QString& source = QString());
 
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
-// BMP) and "names.txt". Everything is first written to a new hidden folder (a name beginning
-// with ".", which the game never lists) beside it, which is then renamed into place, so the
-// game never sees half a set and a failure leaves nothing behind. folder is created if need
-// be. An existing entry of that name is replaced only when replace is true and ReplaceRefusal
-// has nothing against it.
+// BMP) and "names.txt" (NamesFileText). Everything is first written to a new hidden folder (a
+// name beginning with ".", which the game never lists) beside it, which is then renamed into
+// place, so the game never sees half a set and a failure leaves nothing behind. folder is created
+// if need be. An existing entry of that name is replaced only when replace is true and
+// ReplaceRefusal has nothing against it.
 // progress, when given, is told of each file written (done of total) and returns whether to go
 // on; when it says stop, nothing is left. False with the reason in error when nothing was
 // written.

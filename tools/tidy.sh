@@ -19,4 +19,4 @@ cmake --build "$build_dir" -j "$(nproc)" >/dev/null
 
 # Our sources only: not the code moc generates into the build folder.
 exec "$tidy" -quiet -p "$build_dir" -j "$(nproc)" \
-    "^$PWD/(app|platform|game|leaders|options|makeset|translations|bench|tools|tests|fuzz)/.*\.cpp$"
+    "^$PWD/(app|platform|pictureset|tileart|game|leaders|options|makeset|translations|bench|tools|tests|fuzz)/.*\.cpp$"

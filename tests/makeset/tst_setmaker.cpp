@@ -25,7 +25,7 @@ TSetPictures FlatSet()
     TSetPictures set;
     set.Back = QImage(SetPictureSide, SetPictureSide, QImage::Format_RGB888);
     set.Back.fill(Qt::black);
-    for (int face = 1; face <= SetFaceCount; ++face) {
+    for (int face = 1; face <= FaceCount; ++face) {
         QImage picture(SetPictureSide, SetPictureSide, QImage::Format_RGB888);
         picture.fill(QColor::fromHsv(face * 19, 255, 255));
         set.Faces << picture;
@@ -43,7 +43,7 @@ QStringList Entries(const QString& folder)
 QStringList SetFiles()
 {
     QStringList files { "Space.bmp", "names.txt" };
-    for (int face = 1; face <= SetFaceCount; ++face)
+    for (int face = 1; face <= FaceCount; ++face)
         files << QStringLiteral("%1.bmp").arg(face);
     files.sort();
     return files;
@@ -72,7 +72,6 @@ private slots:
     void unreadableFilesSayWhy();
 
     void drawnBackFollowsTheName();
-    void namesFileHasOneLinePerFace();
 
     void writesTheWholeSetAs24BitBitmaps();
     void setIsHiddenUntilItIsComplete();
@@ -377,12 +376,6 @@ void TestSetMaker::drawnBackFollowsTheName()
     QVERIFY(family.pixel(SetPictureSide / 2, SetPictureSide / 2) != family.pixel(30, 30));
 }
 
-void TestSetMaker::namesFileHasOneLinePerFace()
-{
-    const QByteArray text = NamesText({ "Grandma", QStringLiteral("Noël = 🎄"), "two\nlines" });
-    QCOMPARE(text, QStringLiteral("1=Grandma\n2=Noël = 🎄\n3=two lines\n").toUtf8());
-}
-
 void TestSetMaker::writesTheWholeSetAs24BitBitmaps()
 {
     QTemporaryDir dir;
@@ -393,7 +386,7 @@ void TestSetMaker::writesTheWholeSetAs24BitBitmaps()
     QVERIFY2(WriteSet(folder, "Family", set, false, &error), qPrintable(error));
     QCOMPARE(Entries(folder), QStringList { "Family" });
     QCOMPARE(Entries(folder + "/Family"), SetFiles());
-    for (int face = 0; face <= SetFaceCount; ++face) {
+    for (int face = 0; face <= FaceCount; ++face) {
         const QString path = folder + "/Family/"
             + (face == 0 ? QStringLiteral("Space.bmp") : QStringLiteral("%1.bmp").arg(face));
         const BmpHeader header = ReadBmpHeader(path);
@@ -434,8 +427,8 @@ void TestSetMaker::setIsHiddenUntilItIsComplete()
     QVERIFY2(written, qPrintable(error));
     QCOMPARE(listed, QStringList {});
     QStringList expected;
-    for (int done = 1; done <= SetFaceCount + 2; ++done)
-        expected << QStringLiteral("hidden:%1 of %2").arg(done).arg(SetFaceCount + 2);
+    for (int done = 1; done <= FaceCount + 2; ++done)
+        expected << QStringLiteral("hidden:%1 of %2").arg(done).arg(FaceCount + 2);
     QCOMPARE(held, expected);
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
 }

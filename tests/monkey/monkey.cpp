@@ -15,6 +15,7 @@
 #include "gamestate.h"
 #include "hint.h"
 #include "newgame.h"
+#include "setfiles.h"
 #include "tileclick.h"
 
 // Qt
@@ -58,16 +59,11 @@ public:
     int Shows = Blank;
     void LoadPicture(const QString& fileName) override
     {
-        const QString name = fileName.section(QLatin1Char('/'), -1);
-        if (name.compare(QLatin1String("Space.bmp"), Qt::CaseInsensitive) == 0) {
-            Shows = Back;
-            return;
-        }
-        bool number = false;
-        const int face = name.chopped(4).toInt(&number);
-        if (!number || face < 1 || face > FaceCount || !name.endsWith(QLatin1String(".bmp")))
+        // The rules ask for nothing but the set's back (face 0, Back) and its faces.
+        static_assert(Back == 0);
+        Shows = PictureOfPath(fileName).Face;
+        if (Shows < 0)
             std::abort();
-        Shows = face;
     }
     void Update() override { }
 };

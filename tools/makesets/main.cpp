@@ -1,6 +1,7 @@
 // own
 #include "appicon.h"
 #include "picturesets.h"
+#include "setfiles.h"
 #include "testcolours.h"
 #include "tileart.h"
 
@@ -35,12 +36,9 @@ int Usage()
     return 2;
 }
 
-QString BmpPath(const QDir& folder, int face)
-{
-    return folder.filePath(QStringLiteral("%1.bmp").arg(face));
-}
+QString FaceFileIn(const QDir& folder, int face) { return folder.filePath(FaceFileName(face)); }
 
-QString BackPath(const QDir& folder) { return folder.filePath(QStringLiteral("Space.bmp")); }
+QString BackFileIn(const QDir& folder) { return folder.filePath(QLatin1String(BackFileName)); }
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -57,12 +55,12 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 // "names.<language>.txt" for each language of the game.
 bool WriteNames(const PictureSet& set, const QDir& folder, QString* error)
 {
-    if (!WriteFile(folder.filePath(QStringLiteral("names.txt")), NamesFile(set), error))
+    if (!WriteFile(folder.filePath(QLatin1String(NamesFileName)), NamesFile(set), error))
         return false;
     for (const TranslatedFaceNames& names : TranslatedNames()) {
         if (set.Name != QLatin1String(names.Set))
             continue;
-        const QString file = QStringLiteral("names.%1.txt").arg(QLatin1String(names.Language));
+        const QString file = TranslatedNamesFileName(QLatin1String(names.Language));
         if (!WriteFile(folder.filePath(file), NamesFile(names), error))
             return false;
     }
@@ -97,7 +95,7 @@ int WriteSets(const QString& outDir)
         QDir folder;
         if (!MakeFolder(QDir(outDir).filePath(set.Name), &folder, &error))
             return Fail(error);
-        if (!SaveBmp(PaintBack(set.Accent, set.Pattern), BackPath(folder), &error))
+        if (!SaveBmp(PaintBack(set.Accent, set.Pattern), BackFileIn(folder), &error))
             return Fail(error);
         for (int face = 1; face <= FaceCount; ++face) {
             const Face& picture = set.Faces[std::size_t(face - 1)];
@@ -110,7 +108,7 @@ int WriteSets(const QString& outDir)
                         .arg(face)
                         .arg(set.Name));
             }
-            if (!SaveBmp(PaintFace(drawn, set.Accent), BmpPath(folder, face), &error))
+            if (!SaveBmp(PaintFace(drawn, set.Accent), FaceFileIn(folder, face), &error))
                 return Fail(error);
         }
         if (!WriteNames(set, folder, &error))
@@ -131,13 +129,13 @@ int WriteTestSet(const QString& outDir)
     for (int face = 1; face <= FaceCount; ++face) {
         const TestColours::Rgb colour = TestColours::Face(face);
         if (!SaveBmp(PaintFlat(QColor(colour.Red, colour.Green, colour.Blue)),
-                BmpPath(folder, face), &error)) {
+                FaceFileIn(folder, face), &error)) {
             return Fail(error);
         }
         out << face << ' ' << colour.Red << ' ' << colour.Green << ' ' << colour.Blue << '\n';
     }
     const TestColours::Rgb back = TestColours::Back;
-    if (!SaveBmp(PaintFlat(QColor(back.Red, back.Green, back.Blue)), BackPath(folder), &error))
+    if (!SaveBmp(PaintFlat(QColor(back.Red, back.Green, back.Blue)), BackFileIn(folder), &error))
         return Fail(error);
     out << "Space " << back.Red << ' ' << back.Green << ' ' << back.Blue << '\n';
     return 0;

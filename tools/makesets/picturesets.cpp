@@ -120,10 +120,10 @@ namespace {
 
 template <typename NameOf> QByteArray NamesFileOf(NameOf nameOf)
 {
-    QByteArray text;
-    for (int face = 1; face <= FaceCount; ++face)
-        text += QByteArray::number(face) + '=' + nameOf(std::size_t(face - 1)) + '\n';
-    return text;
+    QStringList names;
+    for (std::size_t face = 0; face < std::size_t(FaceCount); ++face)
+        names << QString::fromUtf8(nameOf(face));
+    return NamesFileText(names);
 }
 
 } // namespace

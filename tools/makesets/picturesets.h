@@ -1,5 +1,9 @@
 #pragma once
 
+// own
+#include "setfiles.h"
+#include "tileart.h"
+
 // Qt
 #include <QByteArray>
 #include <QColor>
@@ -8,18 +12,6 @@
 // Std
 #include <array>
 #include <vector>
-
-// How many different faces a picture set holds: the board pairs each of them twice.
-inline constexpr int FaceCount = 18;
-
-// The pattern on the back of a set's tiles, one per set so the sets are told apart face down.
-enum class BackPattern {
-    Lattice,
-    Dots,
-    Chevrons,
-    Rays,
-    Waves,
-};
 
 struct Face
 {

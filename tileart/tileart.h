@@ -1,12 +1,18 @@
 #pragma once
 
-// own
-#include "picturesets.h"
-
 // Qt
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+// The pattern on the back of a set's tiles, one per set so the sets are told apart face down.
+enum class BackPattern {
+    Lattice,
+    Dots,
+    Chevrons,
+    Rays,
+    Waves,
+};
 
 // Side of every tile picture in pixels. The board shows tiles at 60 and the options preview at
 // 45, so twice that keeps them sharp when scaled down and on high-density screens.

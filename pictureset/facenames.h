@@ -17,7 +17,8 @@ public:
     // Reads "names.txt" in the set's folder and, for a language of the program's translations
     // ("de", "pt_BR"; none for English), "names.<language>.txt", whose names come first; a face
     // that file does not name keeps its name from "names.txt". File names are matched without
-    // regard to letter case; a file that is missing or unreadable names nothing.
+    // regard to letter case; a file that is missing, unreadable, no regular file or larger than
+    // MaxNamesFileSize names nothing.
     static FaceNames Load(const QString& setDir, const QString& language);
     // Load(setDir, the language of the program's translation in force).
     static FaceNames Load(const QString& setDir);

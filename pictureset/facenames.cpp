@@ -1,12 +1,11 @@
 #include "facenames.h"
 
 // own
-#include "gamestate.h"
 #include "regularfile.h"
+#include "setfiles.h"
 
 // Qt
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringConverter>
 
 // Std
@@ -14,24 +13,9 @@
 
 namespace {
 
-// A names file is a few hundred bytes; anything far larger is not one of ours.
-constexpr qint64 MaxNamesFileSize = 64 * 1024;
-
-// The file's path in the folder, whatever the letter case of its name there.
-QString FileIn(const QString& setDir, const QString& name)
-{
-    const QDir dir(setDir);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return QString();
-}
-
 FaceNames NamesIn(const QString& setDir, const QString& fileName)
 {
-    const QString path = FileIn(setDir, fileName);
+    const QString path = FindSetFile(setDir, fileName);
     if (path.isEmpty())
         return FaceNames();
     // Only a regular file is read: a link to a device or a pipe names nothing.
@@ -73,9 +57,9 @@ FaceNames FaceNames::Parse(const QByteArray& text)
 
 FaceNames FaceNames::Load(const QString& setDir, const QString& language)
 {
-    FaceNames names = NamesIn(setDir, QStringLiteral("names.txt"));
+    FaceNames names = NamesIn(setDir, QLatin1String(NamesFileName));
     if (!language.isEmpty()) {
-        const FaceNames translated = NamesIn(setDir, QStringLiteral("names.%1.txt").arg(language));
+        const FaceNames translated = NamesIn(setDir, TranslatedNamesFileName(language));
         for (auto name = translated.m_names.begin(); name != translated.m_names.end(); ++name)
             names.m_names.insert(name.key(), name.value());
     }
