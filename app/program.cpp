@@ -26,10 +26,10 @@ Program::Program()
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    Form1 = new TForm1(Game, LeadersRecord);
+    Form1 = new TForm1(Game, LeadersRecord, Pictures);
     Form3 = new TForm3(Form1, Game, LeadersRecord);
     Form2 = new TForm2(Form1, Game, LeadersRecord, *Form3);
-    Form4 = new TForm4(Form1, Game, *Form1);
+    Form4 = new TForm4(Form1, Game, *Form1, Pictures);
     Form5 = new TForm5(Form1, Game);
     Form1->Form2 = Form2;
     Form1->Form3 = Form3;

@@ -3,6 +3,7 @@
 // own
 #include "gamestate.h"
 #include "leadersfile.h"
+#include "picturestore.h"
 
 class TForm1;
 class TForm2;
@@ -10,9 +11,10 @@ class TForm3;
 class TForm4;
 class TForm5;
 
-// The running program: the shared game state and leaders table, and its five windows, each
-// created once, hidden, in the order main window, leaders, name entry, options, About. The
-// main window deals the first game while it is created, before any other window exists.
+// The running program: the shared game state and leaders table, the store of the pictures its
+// windows show, and its five windows, each created once, hidden, in the order main window,
+// leaders, name entry, options, About. The main window deals the first game while it is
+// created, before any other window exists.
 class Program
 {
 public:
@@ -23,6 +25,7 @@ public:
 
     GameState Game;
     TLeadersRecord LeadersRecord {};
+    PictureStore Pictures;
 
     TForm1* Form1 = nullptr;
     TForm3* Form3 = nullptr;

@@ -71,10 +71,11 @@ void TTilePanel::SetColor(PanelColor color)
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
 }
 
-TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord)
+TForm1::TForm1(GameState& game, TLeadersRecord& leadersRecord, PictureStore& pictures)
     : TForm(nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
+    , m_pictures(pictures)
 {
     SetCaption(QStringLiteral("Tavilo"));
     auto* layout = new QVBoxLayout(this);
@@ -155,7 +156,7 @@ void TForm1::CreateBoard()
         panel->setObjectName(QStringLiteral("p%1").arg(n));
         panel->setGeometry(
             BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
-        auto* image = new TTileImage(panel);
+        auto* image = new TTileImage(panel, m_pictures);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
         connect(image, &TImage::Click, this, [this, n] {

@@ -71,7 +71,7 @@ class TForm1 : public TForm, public IGameHost
     Q_OBJECT
 
 public:
-    TForm1(GameState& game, TLeadersRecord& leadersRecord);
+    TForm1(GameState& game, TLeadersRecord& leadersRecord, PictureStore& pictures);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -132,4 +132,5 @@ private:
 
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
+    PictureStore& m_pictures;
 };

@@ -45,7 +45,7 @@ bool WaitSettled(const QString& folder)
     clock.start();
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         const std::optional<FileStamp> stamp = StampOf(folder + name);
-        while (stamp && !Settled(*stamp) && clock.elapsed() < 10000)
+        while (stamp && !Settled(*stamp, RealTimeNs()) && clock.elapsed() < 10000)
             QTest::qSleep(50);
     }
     return clock.elapsed() < 10000;
@@ -125,7 +125,7 @@ void BenchBoard::useSet(const QString& set)
     // The first deal decodes the pictures; the benchmark measures the deals after it.
     NewGame(game, *m_program->Form1);
     for (int n = 1; n <= FaceCount; ++n)
-        LoadScaledPicture(game.SetDir + QStringLiteral("%1.bmp").arg(n),
+        m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
             m_program->Form1->Image[0]->size(), m_program->Form1->Image[0]->devicePixelRatioF());
 }
 
@@ -141,9 +141,9 @@ void BenchBoard::newGame()
 {
     QFETCH(QString, set);
     useSet(set);
-    const PictureCacheCounts before = PictureCacheCounters();
+    const PictureCacheCounts before = m_program->Pictures.Counters();
     QBENCHMARK { NewGame(m_program->Game, *m_program->Form1); }
-    QCOMPARE(PictureCacheCounters().Decoded, before.Decoded);
+    QCOMPARE(m_program->Pictures.Counters().Decoded, before.Decoded);
 }
 
 void BenchBoard::tileClick_data() { newGame_data(); }
@@ -208,7 +208,7 @@ void BenchBoard::optionsOpening()
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = gfx.path() + QStringLiteral("/Animals/");
-    auto* options = new TForm4(&main, game, main, gfx.path());
+    auto* options = new TForm4(&main, game, main, m_program->Pictures, gfx.path());
     TForm* previous = main.Form4;
     main.Form4 = options;
     PaintCounter paints(options);
@@ -260,7 +260,7 @@ void BenchBoard::previewTick()
     QBENCHMARK
     {
         if (!kept)
-            ClearPictureCache();
+            m_program->Pictures.Clear();
         options->Timer1Timer();
         game.PreviewFrame = 3;
     }

@@ -47,12 +47,13 @@ QStringList Entries(const QComboBox& list)
 
 } // namespace
 
-TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, const QString& gfxDir,
-    const QString& ownSetsDir)
+TForm4::TForm4(TForm* owner, GameState& game, IGameHost& host, PictureStore& pictures,
+    const QString& gfxDir, const QString& ownSetsDir)
     : TForm(owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
     , m_game(game)
     , m_host(host)
+    , m_pictures(pictures)
     , m_gfxDir(gfxDir)
     , m_ownSetsDir(ownSetsDir)
 {
@@ -82,7 +83,7 @@ void TForm4::BuildContents()
     Panel1->BevelInner = TBevel::Lowered;
     Panel1->setGeometry(240, 16, 49, 49);
 
-    Image1 = new TImage(Panel1);
+    Image1 = new TImage(Panel1, m_pictures);
     const int border = Panel1->BorderWidth();
     Image1->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
 

@@ -30,7 +30,7 @@ class TForm4 : public TForm, private IPreview
 public:
     // gfxDir is the folder that holds the picture sets, without a trailing separator;
     // ownSetsDir the player's own sets, listed after them.
-    TForm4(TForm* owner, GameState& game, IGameHost& host,
+    TForm4(TForm* owner, GameState& game, IGameHost& host, PictureStore& pictures,
         const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
         const QString& ownSetsDir = OwnSetsDir());
 
@@ -77,6 +77,7 @@ private:
     TForm& m_mainWindow;
     GameState& m_game;
     IGameHost& m_host;
+    PictureStore& m_pictures;
     QString m_gfxDir;
     QString m_ownSetsDir;
     bool m_timer1Enabled = true;

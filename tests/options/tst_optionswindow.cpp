@@ -1,6 +1,7 @@
 // own
 #include "fakegame.h"
 #include "messageboxes.h"
+#include "picturestore.h"
 #include "unit4.h"
 
 // Qt
@@ -55,6 +56,7 @@ struct OptionsWindow
     QString Own = Temp.filePath("share/tavilo/Gfx");
     FakeBoard Board;
     GameState& Game = Board.Game;
+    PictureStore Pictures;
     TForm Owner { nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
     TForm4* Form = nullptr;
 
@@ -63,7 +65,7 @@ struct OptionsWindow
         Owner.SetCaption("Tavilo: Animals");
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
-        Form = new TForm4(&Owner, Game, Board.Host, Gfx, Own);
+        Form = new TForm4(&Owner, Game, Board.Host, Pictures, Gfx, Own);
     }
 
     void Open()
