@@ -5,8 +5,8 @@
 
 // own
 #include "bmpheader.h"
-#include "fuzzsupport.h"
 #include "bmpreader.h"
+#include "fuzzsupport.h"
 #include "picturestore.h"
 
 // Qt

@@ -55,9 +55,11 @@ bool PlausibleBmpHeader(const BmpHeader& header, qint64 fileSize)
         return false;
     if (plainRows) {
         const qint64 rowBytes = (header.Width * header.BitsPerPixel + 31) / 32 * 4;
-        if (header.BitsPerPixel == 0 || qint64(header.PixelOffset) + rowBytes * header.Height > fileSize)
+        if (header.BitsPerPixel == 0
+            || qint64(header.PixelOffset) + rowBytes * header.Height > fileSize)
             return false;
-    } else if (header.EncodedSize == 0 || qint64(header.PixelOffset) + header.EncodedSize > fileSize) {
+    } else if (header.EncodedSize == 0
+        || qint64(header.PixelOffset) + header.EncodedSize > fileSize) {
         return false;
     }
     return true;

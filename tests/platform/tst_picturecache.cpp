@@ -386,12 +386,12 @@ void TestPictureCache::eachSizeAndRatioIsKeptApart()
     QVERIFY(clock.SettleAt(path));
     PictureStore pictures(clock.Reader());
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(pictures.Load(path, QSize(60, 60), 1.0),
-            ScaledPicture(original, QSize(60, 60), 1.0));
-        QCOMPARE(pictures.Load(path, QSize(60, 60), 2.0),
-            ScaledPicture(original, QSize(60, 60), 2.0));
-        QCOMPARE(pictures.Load(path, QSize(45, 45), 1.0),
-            ScaledPicture(original, QSize(45, 45), 1.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(60, 60), 1.0), ScaledPicture(original, QSize(60, 60), 1.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(60, 60), 2.0), ScaledPicture(original, QSize(60, 60), 2.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(45, 45), 1.0), ScaledPicture(original, QSize(45, 45), 1.0));
     }
     QCOMPARE(pictures.Counters().Decoded, 3);
     QCOMPARE(pictures.Counters().Reused, 3);
