@@ -42,10 +42,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes)
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    Form1 = new TForm1(Windows, Game, LeadersRecord, System, Dialogs, Leaders);
+    Form1 = new TForm1(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
     Form3 = new TForm3(Windows, Form1, Game, LeadersRecord);
     Form2 = new TForm2(Windows, Form1, Game, LeadersRecord, *Form3);
-    Form4 = new TForm4(Windows, Form1, Game, Form1->Ports());
+    Form4 = new TForm4(Windows, Form1, Game, Form1->Ports(), Pictures);
     Form5 = new TForm5(Windows, Form1, Game, System);
     Dialogs.NameEntry = Form2;
     Form1->Form2 = Form2;

@@ -3,6 +3,7 @@
 // own
 #include "gamestate.h"
 #include "leadersfile.h"
+#include "picturestore.h"
 #include "tform.h"
 
 class IMessageBoxes;
@@ -64,6 +65,8 @@ public:
     // The rules' dialogs and their view of the leaders table.
     TGameDialogs Dialogs;
     TLeadersInMemory Leaders { LeadersRecord };
+    // The pictures the windows show, kept decoded.
+    PictureStore Pictures;
 
     TForm1* Form1 = nullptr;
     TForm3* Form3 = nullptr;

@@ -70,13 +70,14 @@ void TTilePanel::SetColor(PanelColor color)
 }
 
 TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-    ISystem& system, IDialogs& dialogs, ILeaders& leaders)
+    ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
     , m_system(system)
     , m_dialogs(dialogs)
     , m_leaders(leaders)
+    , m_pictures(pictures)
 {
     SetCaption(QStringLiteral("Tavilo"));
     auto* layout = new QVBoxLayout(this);
@@ -157,7 +158,7 @@ void TForm1::CreateBoard()
         panel->setObjectName(QStringLiteral("p%1").arg(n));
         panel->setGeometry(
             BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
-        auto* image = new TTileImage(panel);
+        auto* image = new TTileImage(panel, m_pictures);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
         connect(image, &TImage::Click, this, [this, n] {

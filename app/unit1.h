@@ -72,7 +72,7 @@ class TForm1 : public TForm, public IBoardView
 
 public:
     TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-        ISystem& system, IDialogs& dialogs, ILeaders& leaders);
+        ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -132,4 +132,5 @@ private:
     ISystem& m_system;
     IDialogs& m_dialogs;
     ILeaders& m_leaders;
+    PictureStore& m_pictures;
 };

@@ -46,7 +46,7 @@ bool WaitSettled(const QString& folder)
     clock.start();
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         const std::optional<FileStamp> stamp = StampOf(folder + name);
-        while (stamp && !Settled(*stamp) && clock.elapsed() < 10000)
+        while (stamp && !Settled(*stamp, RealTimeNs()) && clock.elapsed() < 10000)
             QTest::qSleep(50);
     }
     return clock.elapsed() < 10000;
@@ -128,7 +128,7 @@ void BenchBoard::useSet(const QString& set)
     // The first deal decodes the pictures; the benchmark measures the deals after it.
     NewGame(game, *m_program->Form1, m_system, m_program->Dialogs);
     for (int n = 1; n <= FaceCount; ++n)
-        LoadScaledPicture(game.SetDir + QStringLiteral("%1.bmp").arg(n),
+        m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
             m_program->Form1->Image[0]->size(), m_program->Form1->Image[0]->devicePixelRatioF());
 }
 
@@ -144,9 +144,9 @@ void BenchBoard::newGame()
 {
     QFETCH(QString, set);
     useSet(set);
-    const PictureCacheCounts before = PictureCacheCounters();
+    const PictureCacheCounts before = m_program->Pictures.Counters();
     QBENCHMARK { NewGame(m_program->Game, *m_program->Form1, m_system, m_program->Dialogs); }
-    QCOMPARE(PictureCacheCounters().Decoded, before.Decoded);
+    QCOMPARE(m_program->Pictures.Counters().Decoded, before.Decoded);
 }
 
 void BenchBoard::tileClick_data() { newGame_data(); }
@@ -211,7 +211,8 @@ void BenchBoard::optionsOpening()
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = gfx.path() + QStringLiteral("/Animals/");
-    auto* options = new TForm4(m_program->Windows, &main, game, main.Ports(), gfx.path());
+    auto* options = new TForm4(
+        m_program->Windows, &main, game, main.Ports(), m_program->Pictures, gfx.path());
     TForm* previous = main.Form4;
     main.Form4 = options;
     PaintCounter paints(options);
@@ -263,7 +264,7 @@ void BenchBoard::previewTick()
     QBENCHMARK
     {
         if (!kept)
-            ClearPictureCache();
+            m_program->Pictures.Clear();
         options->Timer1Timer();
         game.PreviewFrame = 3;
     }

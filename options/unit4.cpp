@@ -49,11 +49,12 @@ QStringList Entries(const QComboBox& list)
 } // namespace
 
 TForm4::TForm4(TWindowServices& services, TForm* owner, GameState& game, const GamePorts& ports,
-    const QString& gfxDir, const QString& ownSetsDir)
+    PictureStore& pictures, const QString& gfxDir, const QString& ownSetsDir)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_mainWindow(*owner)
     , m_game(game)
     , m_ports(ports)
+    , m_pictures(pictures)
     , m_gfxDir(gfxDir)
     , m_ownSetsDir(ownSetsDir)
 {
@@ -84,7 +85,7 @@ void TForm4::BuildContents()
     Panel1->setGeometry(240, 16, 49, 49);
     SetAccessibleRole(Panel1, QAccessible::Grouping);
 
-    Image1 = new TImage(Panel1);
+    Image1 = new TImage(Panel1, m_pictures);
     const int border = Panel1->BorderWidth();
     Image1->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
     SetAccessibleRole(Image1, QAccessible::Graphic);

@@ -31,6 +31,7 @@ public:
     // gfxDir is the folder that holds the picture sets, without a trailing separator;
     // ownSetsDir the player's own sets, listed after them.
     TForm4(TWindowServices& services, TForm* owner, GameState& game, const GamePorts& ports,
+        PictureStore& pictures,
         const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
         const QString& ownSetsDir = OwnSetsDir());
 
@@ -77,6 +78,7 @@ private:
     TForm& m_mainWindow;
     GameState& m_game;
     GamePorts m_ports;
+    PictureStore& m_pictures;
     QString m_gfxDir;
     QString m_ownSetsDir;
     bool m_timer1Enabled = true;

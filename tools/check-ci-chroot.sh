@@ -58,13 +58,17 @@ echo "Packages installed by the README's test command: $((packages_after - packa
 # The first ninja line of the first build gives its number of steps.
 steps=$(grep -m1 -o '\] \[1/[0-9]*\]' "$log" | grep -o '/[0-9]*' | tr -d / || true)
 echo "Build steps of tools/dev.sh test: ${steps:-unknown}"
-# Phases, by the first line each prints: the test build, clang-tidy, the sanitizer build.
+# Phases, by the first line each prints: the test build, the game without X11, clang-tidy, the
+# sanitizer build.
 phase_start() { grep -m1 -E "$1" "$log" | sed -E 's/^\[ *([0-9]+)\].*/\1/' || true; }
+nox11_start=$(phase_start '^\[ *[0-9]+\] == the game without the X11 code')
 tidy_start=$(phase_start '^\[ *[0-9]+\] == tools/tidy.sh')
 sanitize_start=$(phase_start '^\[ *[0-9]+\] == tools/sanitize.sh')
 end=$(tail -1 "$log" | sed -E 's/^\[ *([0-9]+)\].*/\1/')
 minutes() { awk -v s="$1" 'BEGIN { printf "%.1f min", s / 60 }'; }
-[ -n "$tidy_start" ] && echo "tools/dev.sh test (installing, building, every test): $(minutes "$tidy_start")"
+[ -n "$nox11_start" ] && echo "tools/dev.sh test (installing, building, every test): $(minutes "$nox11_start")"
+[ -n "$nox11_start" ] && [ -n "$tidy_start" ] &&
+    echo "the game without the X11 code: $(minutes $((tidy_start - nox11_start)))"
 [ -n "$tidy_start" ] && [ -n "$sanitize_start" ] &&
     echo "tools/tidy.sh: $(minutes $((sanitize_start - tidy_start)))"
 [ -n "$sanitize_start" ] && echo "tools/sanitize.sh: $(minutes $((end - sanitize_start)))"

@@ -1,6 +1,7 @@
 // own
 #include "fakegame.h"
 #include "messageboxes.h"
+#include "picturestore.h"
 #include "unit4.h"
 
 // Qt
@@ -57,6 +58,7 @@ struct OptionsWindow
     FakeBoard Board;
     GameState& Game = Board.Game;
     TWindowServices Services;
+    PictureStore Pictures;
     TForm Owner { Services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
     TForm4* Form = nullptr;
 
@@ -67,7 +69,7 @@ struct OptionsWindow
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
         Form = new TForm4(Services, &Owner, Game,
-            { Board.View, Board.System, Board.Dialogs, Board.Leaders }, Gfx, Own);
+            { Board.View, Board.System, Board.Dialogs, Board.Leaders }, Pictures, Gfx, Own);
     }
 
     void Open()

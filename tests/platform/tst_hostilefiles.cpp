@@ -84,7 +84,7 @@ void TestHostileFiles::readersTakeRegularFilesOnly()
             if (reader == QLatin1String("picture"))
                 LoadBitmapFile(file);
             else
-                LoadScaledPicture(file, QSize(60, 60), 1.0);
+                PictureStore().Load(file, QSize(60, 60), 1.0);
         } catch (const EPictureError& e) {
             return QByteArray(e.what()).startsWith("Cannot open file \"") ? 0 : 2;
         }

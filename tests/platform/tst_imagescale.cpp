@@ -39,8 +39,9 @@ void TestImageScale::picturesOfTwiceTheControlsSizeStayCrisp()
     QTemporaryDir dir;
     const QImage stripes = Stripes(120);
     QVERIFY(stripes.save(dir.filePath(QStringLiteral("1.bmp")), "BMP"));
+    PictureStore pictures;
     QWidget window;
-    auto* image = new TImage(&window);
+    auto* image = new TImage(&window, pictures);
     image->setGeometry(5, 5, 60, 60);
     image->LoadPicture(dir.filePath(QStringLiteral("1.BMP")));
     QCOMPARE(image->Picture().size(), QSize(120, 120));
@@ -60,8 +61,9 @@ void TestImageScale::largerPicturesKeepOnlyWhatIsDrawn()
     QImage photo(1024, 768, QImage::Format_RGB32);
     photo.fill(QColor(30, 160, 90));
     QVERIFY(photo.save(dir.filePath(QStringLiteral("2.bmp")), "BMP"));
+    PictureStore pictures;
     QWidget window;
-    auto* image = new TImage(&window);
+    auto* image = new TImage(&window, pictures);
     image->setGeometry(0, 0, 45, 45);
     image->LoadPicture(dir.filePath(QStringLiteral("2.bmp")));
     QCOMPARE(image->Picture().size(), QSize(90, 90));

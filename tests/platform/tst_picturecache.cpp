@@ -11,6 +11,8 @@
 #include <QtEndian>
 
 // Std
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // POSIX
@@ -67,6 +69,23 @@ QString Failure(const std::function<void()>& load)
 
 constexpr QSize TileSize(60, 60);
 
+// The present time on the clock that stamps files, as the test sets it for a store.
+struct TestClock
+{
+    qint64 NowNs = 0;
+    std::function<qint64()> Reader()
+    {
+        return [this] { return NowNs; };
+    }
+    // The moment the file or folder at path settles: SettleNs after its last change.
+    bool SettleAt(const QString& path)
+    {
+        const std::optional<FileStamp> stamp = StampOf(path);
+        NowNs = stamp ? std::max(NowNs, stamp->ChangedNs + SettleNs) : NowNs;
+        return bool(stamp);
+    }
+};
+
 } // namespace
 
 class TestPictureCache : public QObject
@@ -86,7 +105,8 @@ private slots:
     void aChangedFileShowsAsWithoutKeptPictures_data();
     void aChangedFileShowsAsWithoutKeptPictures();
     void eachSizeAndRatioIsKeptApart();
-    void aFreshlyWrittenFileIsNotKept();
+    void aFileIsKeptOnceItSettles_data();
+    void aFileIsKeptOnceItSettles();
 };
 
 void TestPictureCache::picturesAreScaledToTheScreensPixels_data()
@@ -218,7 +238,8 @@ void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
     QCOMPARE(LoadBitmapFile(path), original.convertToFormat(QImage::Format_RGB32));
     const QImage expected = ScaledPicture(LoadBitmapFile(path), shown, 1.0);
     QCOMPARE(expected.size(), shown);
-    QCOMPARE(LoadScaledPicture(path, shown, 1.0), expected);
+    PictureStore pictures;
+    QCOMPARE(pictures.Load(path, shown, 1.0), expected);
 }
 
 void TestPictureCache::pictureLimits_data()
@@ -255,7 +276,8 @@ void TestPictureCache::pictureLimits()
     const QString failure = Failure([&] { QCOMPARE(LoadBitmapFile(path).size(), declared); });
     if (loads) {
         QCOMPARE(failure, QString());
-        QCOMPARE(LoadScaledPicture(path, TileSize, 1.0).size(), TileSize);
+        PictureStore pictures;
+        QCOMPARE(pictures.Load(path, TileSize, 1.0).size(), TileSize);
     } else {
         QVERIFY2(failure.contains(path), qPrintable(failure));
         QVERIFY2(failure.contains(
@@ -287,15 +309,16 @@ void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
     const QString kept = dir.filePath(QStringLiteral("Space.bmp"));
     const QString asked = dir.filePath(QStringLiteral("space.BMP"));
     QVERIFY(WriteBitmap(kept, Picture(120, 120, QColor(200, 40, 40))));
-    // Kept only once the file and its folder have settled: wait for that, as a player's files
-    // have long done.
-    QTRY_VERIFY_WITH_TIMEOUT(Settled(*StampOf(kept)) && Settled(*StampOf(dir.path())), 10000);
-
-    ClearPictureCache();
-    const QImage first = LoadScaledPicture(asked, TileSize, 1.0);
-    QCOMPARE(LoadScaledPicture(asked, TileSize, 1.0), first);
-    QCOMPARE(PictureCacheCounters().Decoded, 1);
-    QCOMPARE(PictureCacheCounters().Reused, 1);
+    // Kept only once the file and its folder have settled: the clock stands where they have, as
+    // a player's files have long done.
+    TestClock clock;
+    QVERIFY(clock.SettleAt(kept));
+    QVERIFY(clock.SettleAt(dir.path()));
+    PictureStore pictures(clock.Reader());
+    const QImage first = pictures.Load(asked, TileSize, 1.0);
+    QCOMPARE(pictures.Load(asked, TileSize, 1.0), first);
+    QCOMPARE(pictures.Counters().Decoded, 1);
+    QCOMPARE(pictures.Counters().Reused, 1);
 
     const std::optional<FileStamp> before = StampOf(kept);
     QVERIFY(before);
@@ -341,13 +364,13 @@ void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
     const QString expectedFailure
         = Failure([&] { expected = ScaledPicture(LoadBitmapFile(asked), TileSize, 1.0); });
     QImage shown;
-    const QString failure = Failure([&] { shown = LoadScaledPicture(asked, TileSize, 1.0); });
+    const QString failure = Failure([&] { shown = pictures.Load(asked, TileSize, 1.0); });
     QCOMPARE(failure, expectedFailure);
     QCOMPARE(shown, expected);
     if (change == QLatin1String("unchanged")) {
-        QCOMPARE(PictureCacheCounters().Reused, 2);
+        QCOMPARE(pictures.Counters().Reused, 2);
     } else {
-        QCOMPARE(PictureCacheCounters().Reused, 1);
+        QCOMPARE(pictures.Counters().Reused, 1);
         QVERIFY(shown != first);
     }
 }
@@ -359,32 +382,51 @@ void TestPictureCache::eachSizeAndRatioIsKeptApart()
     const QString path = dir.filePath(QStringLiteral("1.bmp"));
     const QImage original = Picture(120, 120, QColor(10, 10, 200));
     QVERIFY(WriteBitmap(path, original));
-    QTRY_VERIFY_WITH_TIMEOUT(Settled(*StampOf(path)), 10000);
-    ClearPictureCache();
+    TestClock clock;
+    QVERIFY(clock.SettleAt(path));
+    PictureStore pictures(clock.Reader());
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(LoadScaledPicture(path, QSize(60, 60), 1.0),
-            ScaledPicture(original, QSize(60, 60), 1.0));
-        QCOMPARE(LoadScaledPicture(path, QSize(60, 60), 2.0),
-            ScaledPicture(original, QSize(60, 60), 2.0));
-        QCOMPARE(LoadScaledPicture(path, QSize(45, 45), 1.0),
-            ScaledPicture(original, QSize(45, 45), 1.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(60, 60), 1.0), ScaledPicture(original, QSize(60, 60), 1.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(60, 60), 2.0), ScaledPicture(original, QSize(60, 60), 2.0));
+        QCOMPARE(
+            pictures.Load(path, QSize(45, 45), 1.0), ScaledPicture(original, QSize(45, 45), 1.0));
     }
-    QCOMPARE(PictureCacheCounters().Decoded, 3);
-    QCOMPARE(PictureCacheCounters().Reused, 3);
+    QCOMPARE(pictures.Counters().Decoded, 3);
+    QCOMPARE(pictures.Counters().Reused, 3);
+    pictures.Clear();
+    QCOMPARE(pictures.Load(path, QSize(60, 60), 1.0), ScaledPicture(original, QSize(60, 60), 1.0));
+    QCOMPARE(pictures.Counters().Decoded, 1);
+    QCOMPARE(pictures.Counters().Reused, 0);
+}
+
+void TestPictureCache::aFileIsKeptOnceItSettles_data()
+{
+    QTest::addColumn<qint64>("sinceChangeNs");
+    QTest::addColumn<qint64>("decoded");
+    QTest::newRow("written moments ago") << qint64(0) << qint64(2);
+    QTest::newRow("a nanosecond short of settling") << SettleNs - 1 << qint64(2);
+    QTest::newRow("settled") << SettleNs << qint64(1);
 }
 
 // A file changed moments ago may change again within the same tick of the file system's clock
 // without its stamp showing it: such a file is read afresh at every load until it settles.
-void TestPictureCache::aFreshlyWrittenFileIsNotKept()
+void TestPictureCache::aFileIsKeptOnceItSettles()
 {
+    QFETCH(qint64, sinceChangeNs);
+    QFETCH(qint64, decoded);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("1.bmp"));
     QVERIFY(WriteBitmap(path, Picture(60, 60, QColor(1, 2, 3))));
-    ClearPictureCache();
-    LoadScaledPicture(path, TileSize, 1.0);
-    LoadScaledPicture(path, TileSize, 1.0);
-    QCOMPARE(PictureCacheCounters().Decoded, 2);
-    QCOMPARE(PictureCacheCounters().Reused, 0);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    QVERIFY(stamp);
+    TestClock clock { stamp->ChangedNs + sinceChangeNs };
+    PictureStore pictures(clock.Reader());
+    const QImage first = pictures.Load(path, TileSize, 1.0);
+    QCOMPARE(pictures.Load(path, TileSize, 1.0), first);
+    QCOMPARE(pictures.Counters().Decoded, decoded);
+    QCOMPARE(pictures.Counters().Reused, 2 - decoded);
 }
 
 QTEST_GUILESS_MAIN(TestPictureCache)

@@ -245,6 +245,9 @@ void TestPlatform::badPictureFilesFailWithTheirName_data()
     QTest::newRow("not a bitmap") << QByteArray("GIF89a and so on, not a bitmap at all") << true
                                   << "is not a valid bitmap";
     QTest::newRow("truncated header") << Bmp(2, 2, 16).left(20) << true << "is not a valid bitmap";
+    // The size alone is enough to refuse a picture, with the size said.
+    QTest::newRow("enormous size, cut inside the info header")
+        << Bmp(100000, 100000, 16).left(40) << true << "it is 100000 x 100000 pixels";
     // Decoding this would ask for gigabytes; it must be refused from the header.
     QTest::newRow("enormous size") << Bmp(100000, 100000, 16) << true << "is not a valid bitmap";
     QTest::newRow("negative width") << Bmp(-5, 5, 100) << true << "is not a valid bitmap";
@@ -321,6 +324,30 @@ void TestPlatform::goodBitmapLoads()
     masked.write(BitFieldsBmp(3, 2, 3 * 2 * 4));
     masked.close();
     QCOMPARE(LoadBitmapFile(masked.fileName()).size(), QSize(3, 2));
+
+    // The oldest kind of bitmap, with a 12-byte info header of 16-bit sizes: 3 x 2 at 24 bits,
+    // rows of 12 bytes, its top row green.
+    QByteArray old(26 + 2 * 12, '\0');
+    auto* b = reinterpret_cast<uchar*>(old.data());
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(old.size()), b + 2);
+    qToLittleEndian<quint32>(26, b + 10);
+    qToLittleEndian<quint32>(12, b + 14);
+    qToLittleEndian<quint16>(3, b + 18);
+    qToLittleEndian<quint16>(2, b + 20);
+    qToLittleEndian<quint16>(1, b + 22);
+    qToLittleEndian<quint16>(24, b + 24);
+    for (int x = 0; x < 3; ++x)
+        b[26 + 12 + 3 * x + 1] = 200;
+    QFile core(dir.filePath(QStringLiteral("Core.bmp")));
+    QVERIFY(core.open(QIODevice::WriteOnly));
+    core.write(old);
+    core.close();
+    const QImage oldLoaded = LoadBitmapFile(core.fileName());
+    QCOMPARE(oldLoaded.size(), QSize(3, 2));
+    QCOMPARE(oldLoaded.pixelColor(2, 0), QColor(0, 200, 0));
+    QCOMPARE(oldLoaded.pixelColor(2, 1), QColor(0, 0, 0));
 }
 
 void TestPlatform::hideHandlerRunsBeforeTheWindowGoes_data()

@@ -1,6 +1,7 @@
 #include "filestamp.h"
 
 // Qt
+#include <QDateTime>
 #include <QFile>
 
 #if defined(Q_OS_LINUX)
@@ -55,15 +56,16 @@ std::optional<FileStamp> StampOfOpenFile(int fd)
 #endif
 }
 
-bool Settled(const FileStamp& stamp)
+qint64 RealTimeNs()
 {
 #if defined(Q_OS_LINUX)
     timespec now {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
-        return false;
-    return stamp.ChangedNs <= Nanoseconds(now) - SettleNs;
+        return 0;
+    return Nanoseconds(now);
 #else
-    Q_UNUSED(stamp);
-    return false;
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
 #endif
 }
+
+bool Settled(const FileStamp& stamp, qint64 nowNs) { return stamp.ChangedNs <= nowNs - SettleNs; }

@@ -1,19 +1,20 @@
 #include "image.h"
 
 // own
-#include "pictures.h"
+#include "picturestore.h"
 
 // Qt
 #include <QPainter>
 
-TImage::TImage(QWidget* parent)
+TImage::TImage(QWidget* parent, PictureStore& pictures)
     : QWidget(parent)
+    , m_pictures(pictures)
 { }
 
 void TImage::LoadPicture(const QString& path)
 {
     // Only what is drawn is kept: the picture at the control's size in the screen's pixels.
-    m_picture = LoadScaledPicture(path, size(), devicePixelRatioF());
+    m_picture = m_pictures.Load(path, size(), devicePixelRatioF());
     update();
 }
 

@@ -34,6 +34,10 @@ std::optional<FileStamp> StampOfOpenFile(int fd);
 // is coarser than every file system's clock, FAT's included.
 inline constexpr qint64 SettleNs = 2'000'000'000;
 
+// The present time on the clock that stamps files (the real-time clock), in nanoseconds since
+// 1970: what a PictureStore is given outside the tests.
+qint64 RealTimeNs();
+
 // Whether any later change of the file will show in its stamp: its last change lies at least
-// SettleNs in the past.
-bool Settled(const FileStamp& stamp);
+// SettleNs before nowNs, the present time on the clock that stamps files.
+bool Settled(const FileStamp& stamp, qint64 nowNs);

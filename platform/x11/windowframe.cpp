@@ -1,11 +1,14 @@
 #include "windowframe.h"
 
+// own
+#include "x11build.h"
+
 // Qt
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
 #include "xcbsupport.h"
 #endif
 
@@ -15,7 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
 namespace {
 
 // Window manager protocols (EWMH) and X report device pixels; Qt's widgets count in its own.
@@ -190,7 +193,7 @@ QMargins PlatformFrame(QWidget* window)
 QMargins ExpectedFrame(QWidget* window, int waitMs)
 {
     window->winId();
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     if (const auto x = OnX(window)) {
         if (x->root == XCB_WINDOW_NONE)
             return QMargins();
@@ -212,13 +215,16 @@ QMargins ExpectedFrame(QWidget* window, int waitMs)
             QThread::msleep(2);
         } while (std::chrono::steady_clock::now() < deadline);
     }
+#else
+    // Without X11 the frame is never waited for.
+    Q_UNUSED(waitMs);
 #endif
     return PlatformFrame(window);
 }
 
 std::optional<QMargins> ReportedFrame(QWidget* window)
 {
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     if (const auto x = OnX(window)) {
         if (x->root == XCB_WINDOW_NONE)
             return QMargins();
@@ -232,7 +238,7 @@ std::optional<QMargins> ReportedFrame(QWidget* window)
 
 QRect ClientRectOnScreen(QWidget* window)
 {
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     xcb_connection_t* connection = IsXcb() ? XcbConnection() : nullptr;
     if (connection) {
         // Qt's own idea of the place can lag behind while a window manager reframes the window.
@@ -264,7 +270,7 @@ QRect FrameRectOnScreen(QWidget* window)
 void PlaceClientBeforeShowing(QWidget* window, const QPoint& topLeft)
 {
     window->setGeometry(QRect(topLeft, window->size()));
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     // Some window managers (mutter) hand a hidden window back at its frame's corner, and Qt may
     // still hold the place it had: the window would then appear higher at every showing.
     if (const auto x = OnX(window)) {

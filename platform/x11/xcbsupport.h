@@ -1,7 +1,8 @@
 #pragma once
 
 // Small helpers over the X11 connection that Qt opened, for what Qt does not offer.
-// Only for the xcb platform: check IsXcb() before anything else.
+// Only for the xcb platform: check IsXcb() before anything else. Included only where
+// TAVILO_XCB is defined (x11build.h).
 
 // Qt
 #include <QGuiApplication>

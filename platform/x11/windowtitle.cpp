@@ -1,10 +1,13 @@
 #include "windowtitle.h"
 
+// own
+#include "x11build.h"
+
 // Qt
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
 #include "xcbsupport.h"
 #endif
 
@@ -12,7 +15,7 @@ void ApplyWindowTitle(QWidget* window)
 {
     if (!window || !window->windowTitle().isEmpty())
         return;
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     if (!IsXcb() || !window->windowHandle())
         return;
     xcb_connection_t* connection = XcbConnection();

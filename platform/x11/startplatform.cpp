@@ -1,5 +1,8 @@
 #include "startplatform.h"
 
+// own
+#include "x11build.h"
+
 // Qt
 #include <QGuiApplication>
 
@@ -28,7 +31,7 @@ QByteArray ChosenPlatform(const PlatformSetting& setting)
 PlatformArguments::PlatformArguments(int argc, char** argv)
 {
     PlatformSetting setting;
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     setting.WaylandDisplay = qgetenv("WAYLAND_DISPLAY");
     setting.SessionType = qgetenv("XDG_SESSION_TYPE");
     setting.XDisplay = qgetenv("DISPLAY");
@@ -38,7 +41,7 @@ PlatformArguments::PlatformArguments(int argc, char** argv)
         setting.PlatformArgument = setting.PlatformArgument || IsPlatformOption(argv[i]);
     m_values.assign(argv, argv + argc);
     // Only where the program can run on X at all; elsewhere Qt's choice stands.
-#ifdef TAVILO_HAVE_XCB
+#ifdef TAVILO_XCB
     const QByteArray platform = ChosenPlatform(setting);
     if (!platform.isEmpty()) {
         // The choice goes on the command line, not into the environment, so that programs
