@@ -9,6 +9,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -125,8 +126,16 @@ QStringList FolderEntries(const QString& folder)
         if (kept != listings.constEnd() && kept->Stamp == *stamp)
             return kept->Entries;
     }
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // The names alone, sorted as QDir sorts them by name: a listing through QDir would make
+    // file information for each entry and sort that, several times the cost.
+    QStringList entries;
+    QDirIterator entry(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entry.hasNext()) {
+        entry.next();
+        entries << entry.fileName();
+    }
+    std::sort(entries.begin(), entries.end());
     if (stamp && Settled(*stamp) && StampOf(folder) == stamp) {
         if (listings.size() >= MaxFolderListings)
             listings.clear();
@@ -402,9 +411,11 @@ QString FindFileNoCase(const QString& path)
         if (StampOf(folder)) {
             const QString name = path.mid(slash + 1);
             const QStringList entries = FolderEntries(folder);
+            // Names that differ in letter case alone have the same length.
             const auto match
                 = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-                      return entry.compare(name, Qt::CaseInsensitive) == 0;
+                      return entry.size() == name.size()
+                          && entry.compare(name, Qt::CaseInsensitive) == 0;
                   });
             return match == entries.end() || name.isEmpty() ? path
                                                             : folder + QLatin1Char('/') + *match;
