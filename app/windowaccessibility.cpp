@@ -355,8 +355,12 @@ private:
     TForm3& m_form;
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object)
+QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    // Qt asks once for each class from the object's own up to QObject; the answer below does not
+    // depend on the class asked for, so it is given at the first asking only.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
