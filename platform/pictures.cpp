@@ -154,9 +154,26 @@ struct KeptPicture
 // once they fill MaxKeptBytes.
 constexpr qsizetype MaxKeptBytes = 32 * 1024 * 1024;
 
-QCache<QString, KeptPicture>& KeptPictures()
+// What a kept picture was made for: the resolved path, the control's size and the pixel ratio.
+// A structure, not a string: formatting the ratio for a string key cost as much as the lookup.
+struct KeptPictureKey
 {
-    static QCache<QString, KeptPicture> pictures(MaxKeptBytes);
+    QString Resolved;
+    QSize Size;
+    qreal DevicePixelRatio = 1.0;
+
+    bool operator==(const KeptPictureKey&) const = default;
+};
+
+size_t qHash(const KeptPictureKey& key, size_t seed = 0)
+{
+    return qHashMulti(
+        seed, key.Resolved, key.Size.width(), key.Size.height(), key.DevicePixelRatio);
+}
+
+QCache<KeptPictureKey, KeptPicture>& KeptPictures()
+{
+    static QCache<KeptPictureKey, KeptPicture> pictures(MaxKeptBytes);
     return pictures;
 }
 
@@ -164,12 +181,6 @@ PictureCacheCounts& Counts()
 {
     static PictureCacheCounts counts;
     return counts;
-}
-
-QString KeptPictureKey(const QString& resolved, const QSize& size, qreal devicePixelRatio)
-{
-    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
-        + QLatin1Char('@') + QString::number(devicePixelRatio) + QLatin1Char(':') + resolved;
 }
 
 // Shrinks a picture by averaging: each pixel of the result is the mean of the block of source
@@ -472,7 +483,7 @@ QImage ScaledPicture(const QImage& picture, const QSize& size, qreal devicePixel
 QImage LoadScaledPicture(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
     const QString resolved = FindFileNoCase(path);
-    const QString key = KeptPictureKey(resolved, size, devicePixelRatio);
+    const KeptPictureKey key { resolved, size, devicePixelRatio };
     auto& kept = KeptPictures();
     if (const std::optional<FileStamp> stamp = StampOf(resolved)) {
         if (const KeptPicture* picture = kept.object(key); picture && picture->Stamp == *stamp) {
