@@ -16,10 +16,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+// Std
+#include <utility>
 
 namespace {
 
@@ -43,6 +48,45 @@ QFont ScoreFont()
     font.setBold(true);
     return font;
 }
+
+// Keeps the pointer an arrow over the program's windows until the board has first been painted
+// (its last tile is painted last), and a moment longer: until that paint has reached the screen.
+// A tile's pointing hand is read from the desktop's cursor theme the first time the pointer lies
+// over a tile, which at the start it often does, as the window opens centred under it; that
+// search, the better part of a million instructions, waits until the board is on the screen. The
+// arrow goes with the window if it is never painted.
+class TArrowUntilPainted : public QObject
+{
+public:
+    TArrowUntilPainted(QObject* parent, QWidget* paintedLast)
+        : QObject(parent)
+    {
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        paintedLast->installEventFilter(this);
+    }
+    ~TArrowUntilPainted() override { Release(); }
+    TArrowUntilPainted(const TArrowUntilPainted&) = delete;
+    TArrowUntilPainted& operator=(const TArrowUntilPainted&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { Release(); });
+        }
+        return false;
+    }
+
+private:
+    void Release()
+    {
+        if (std::exchange(m_held, false))
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    bool m_held = true;
+};
 
 QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
 {
@@ -80,6 +124,9 @@ TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leade
     , m_pictures(pictures)
 {
     SetCaption(QStringLiteral("Tavilo"));
+    // The screen the window will open on, settled before its 80 controls are made: each asks for
+    // it while it is made, and a window not yet shown would find it from its place each time.
+    setScreen(screen());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -92,6 +139,8 @@ TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leade
     Panel1->BevelOuter = TBevel::Lowered;
     Panel1->BevelInner = TBevel::Lowered;
     Panel1->setFixedSize(500, 505);
+    // The panel fills all of itself, so the window's background is not painted beneath it.
+    Panel1->setAttribute(Qt::WA_OpaquePaintEvent);
     layout->addWidget(Panel1);
 
     CreateBoard();
@@ -104,6 +153,7 @@ TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leade
     m_game.Events = BoardAccessibility;
 
     Guarded([this] { FormCreate(); });
+    new TArrowUntilPainted(this, Image[CellCount - 1]);
 }
 
 TForm1::~TForm1()
@@ -155,11 +205,11 @@ void TForm1::CreateBoard()
         const int row = (n - 1) / BoardColumns;
         const int column = (n - 1) % BoardColumns;
         auto* panel = new TTilePanel(Panel1, n);
-        panel->setObjectName(QStringLiteral("p%1").arg(n));
+        panel->setObjectName(QLatin1Char('p') + QString::number(n));
         panel->setGeometry(
             BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
         auto* image = new TTileImage(panel, m_pictures);
-        image->setObjectName(QStringLiteral("Image%1").arg(n));
+        image->setObjectName(QLatin1String("Image") + QString::number(n));
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
         connect(image, &TImage::Click, this, [this, n] {
             BoardKeys->MouseClick(n);

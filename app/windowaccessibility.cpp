@@ -23,8 +23,12 @@ namespace {
 // Each control of the program's own is served by the code beside it: the board's tiles, the
 // slider, the leaders table. The windows are served here, and so are the plain controls that
 // their windows gave a role as they made them.
-QAccessibleInterface* Factory(const QString&, QObject* object)
+QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    // Qt asks once for each class from the object's own up to QObject; the answer below does not
+    // depend on the class asked for, so it is given at the first asking only.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;

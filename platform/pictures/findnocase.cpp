@@ -2,6 +2,7 @@
 
 // Qt
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 // Std
@@ -15,10 +16,24 @@ namespace {
 // listings start again.
 constexpr qsizetype MaxFolderListings = 256;
 
+// The names alone, sorted as QDir sorts them by name: a listing through QDir would make file
+// information for each entry and sort that, several times the cost.
 QStringList ListFolder(const QString& folder)
 {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList entries;
+    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entry.hasNext()) {
+        entry.next();
+        entries << entry.fileName();
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Names that differ in letter case alone have the same length.
+bool SameNameIgnoringCase(const QString& entry, const QString& name)
+{
+    return entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -64,7 +79,7 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
             const QStringList entries = entriesOf(folder);
             const auto match
                 = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-                      return entry.compare(name, Qt::CaseInsensitive) == 0;
+                      return SameNameIgnoringCase(entry, name);
                   });
             return match == entries.end() || name.isEmpty() ? path
                                                             : folder + QLatin1Char('/') + *match;
@@ -83,7 +98,7 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
         }
         const QStringList entries = entriesOf(found.isEmpty() ? QStringLiteral("/") : found);
         const auto match = std::find_if(entries.begin(), entries.end(),
-            [&](const QString& name) { return name.compare(part, Qt::CaseInsensitive) == 0; });
+            [&](const QString& name) { return SameNameIgnoringCase(name, part); });
         if (match == entries.end())
             return path;
         found += QLatin1Char('/') + *match;

@@ -13,12 +13,6 @@ namespace {
 
 constexpr qsizetype MaxKeptBytes = 32 * 1024 * 1024;
 
-QString KeptPictureKey(const QString& resolved, const QSize& size, qreal devicePixelRatio)
-{
-    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height())
-        + QLatin1Char('@') + QString::number(devicePixelRatio) + QLatin1Char(':') + resolved;
-}
-
 } // namespace
 
 PictureStore::PictureStore(std::function<qint64()> nowNs)
@@ -30,7 +24,7 @@ PictureStore::PictureStore(std::function<qint64()> nowNs)
 QImage PictureStore::Load(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
     const QString resolved = FindFileNoCase(path, &m_listings);
-    const QString key = KeptPictureKey(resolved, size, devicePixelRatio);
+    const Key key { resolved, size, devicePixelRatio };
     if (const std::optional<FileStamp> stamp = StampOf(resolved)) {
         if (const KeptPicture* picture = m_pictures.object(key);
             picture && picture->Stamp == *stamp) {

@@ -50,9 +50,25 @@ private:
         FileStamp Stamp;
         QImage Picture;
     };
+    // What a kept picture was made for: the resolved path, the control's size and the pixel
+    // ratio. A structure, not a string: formatting the ratio for a string key cost as much as
+    // the lookup, 36 times a deal.
+    struct Key
+    {
+        QString Resolved;
+        QSize Size;
+        qreal DevicePixelRatio = 1.0;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(
+                seed, key.Resolved, key.Size.width(), key.Size.height(), key.DevicePixelRatio);
+        }
+    };
 
     std::function<qint64()> m_nowNs;
     FolderListings m_listings;
-    QCache<QString, KeptPicture> m_pictures;
+    QCache<Key, KeptPicture> m_pictures;
     PictureCacheCounts m_counts;
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +59,8 @@ private slots:
     void boardIsLaidOutOnItsGrid_data();
     void boardIsLaidOutOnItsGrid();
     void windowHasFixedSizeWithoutMaximise();
+    void tileGivesThePointingHandOnceTheBoardIsPainted();
+    void programThatNeverShowsLeavesThePointerAlone();
     void menuHasAccessKeysAndShortcuts();
     void clickOnPictureReachesItsCell_data();
     void clickOnPictureReachesItsCell();
@@ -191,6 +194,23 @@ void TestMainWindow::windowHasFixedSizeWithoutMaximise()
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form().Label1->pos(), QPoint(248, 462));
     QCOMPARE(form().Label2->pos(), QPoint(326, 462));
+}
+
+// The pointer stays an arrow while the program starts, and only until the board is on the screen:
+// then each tile's pointing hand (checked with the board's layout) reaches the pointer again.
+void TestMainWindow::tileGivesThePointingHandOnceTheBoardIsPainted()
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    start();
+    QTRY_VERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestMainWindow::programThatNeverShowsLeavesThePointerAlone()
+{
+    m_fixture->Create();
+    QVERIFY(QGuiApplication::overrideCursor());
+    m_fixture->Running.reset();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestMainWindow::menuHasAccessKeysAndShortcuts()

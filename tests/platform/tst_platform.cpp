@@ -183,29 +183,38 @@ void TestPlatform::pictureNamesMatchWithoutLetterCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
+    QTest::addColumn<QStringList>("files");
+    const QStringList back { QStringLiteral("Gfx/Animals/Space.bmp") };
     QTest::newRow("exact") << "Gfx/Animals/Space.bmp"
-                           << "Gfx/Animals/Space.bmp";
+                           << "Gfx/Animals/Space.bmp" << back;
     QTest::newRow("file name") << "Gfx/Animals/SPACE.bmp"
-                               << "Gfx/Animals/Space.bmp";
+                               << "Gfx/Animals/Space.bmp" << back;
     QTest::newRow("every level") << "gfx/ANIMALS/space.BMP"
-                                 << "Gfx/Animals/Space.bmp";
+                                 << "Gfx/Animals/Space.bmp" << back;
     QTest::newRow("missing file") << "Gfx/Animals/7.bmp"
-                                  << "Gfx/Animals/7.bmp";
+                                  << "Gfx/Animals/7.bmp" << back;
     QTest::newRow("missing folder") << "Gfx/Plants/Space.bmp"
-                                    << "Gfx/Plants/Space.bmp";
+                                    << "Gfx/Plants/Space.bmp" << back;
     QTest::newRow("empty set name") << "Gfx//space.bmp"
-                                    << "Gfx//space.bmp";
+                                    << "Gfx//space.bmp" << back;
+    QTest::newRow("several spellings, the first by name")
+        << "Gfx/Animals/Space.BMP"
+        << "Gfx/Animals/SPACE.bmp"
+        << QStringList { "Gfx/Animals/SPACE.bmp", "Gfx/Animals/Spaces.bmp", "Gfx/Animals/SPACE.bm",
+               "Gfx/Animals/space.bmp" };
 }
 
 void TestPlatform::pictureNamesMatchWithoutLetterCase()
 {
     QFETCH(QString, asked);
     QFETCH(QString, found);
+    QFETCH(QStringList, files);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Gfx/Animals")));
-    QFile file(dir.filePath(QStringLiteral("Gfx/Animals/Space.bmp")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     QCOMPARE(FindFileNoCase(dir.filePath(asked)), dir.filePath(found));
 }
 
