@@ -46,6 +46,13 @@ QStringList FolderListings::Entries(const QString& folder)
 
 void FolderListings::Clear() { m_listings.clear(); }
 
+QString MatchNoCase(const QStringList& entries, QStringView name)
+{
+    const auto match = std::find_if(entries.begin(), entries.end(),
+        [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
+    return match == entries.end() ? QString() : *match;
+}
+
 QString FindFileNoCase(const QString& path, FolderListings* listings)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
@@ -61,13 +68,8 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
         const QString folder = path.left(slash);
         if (StampOf(folder)) {
             const QString name = path.mid(slash + 1);
-            const QStringList entries = entriesOf(folder);
-            const auto match
-                = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-                      return entry.compare(name, Qt::CaseInsensitive) == 0;
-                  });
-            return match == entries.end() || name.isEmpty() ? path
-                                                            : folder + QLatin1Char('/') + *match;
+            const QString match = name.isEmpty() ? QString() : MatchNoCase(entriesOf(folder), name);
+            return match.isEmpty() ? path : folder + QLatin1Char('/') + match;
         }
     }
 
@@ -81,12 +83,11 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
             found = exact;
             continue;
         }
-        const QStringList entries = entriesOf(found.isEmpty() ? QStringLiteral("/") : found);
-        const auto match = std::find_if(entries.begin(), entries.end(),
-            [&](const QString& name) { return name.compare(part, Qt::CaseInsensitive) == 0; });
-        if (match == entries.end())
+        const QString match
+            = MatchNoCase(entriesOf(found.isEmpty() ? QStringLiteral("/") : found), part);
+        if (match.isEmpty())
             return path;
-        found += QLatin1Char('/') + *match;
+        found += QLatin1Char('/') + match;
     }
     return found;
 }
