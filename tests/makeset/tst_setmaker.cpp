@@ -242,17 +242,20 @@ void TestSetMaker::turnsPhotosUprightByTheirExifOrientation_data()
     // The photo is stored 300 x 200, its left half red and its right half blue; the columns
     // say where red lies on the upright face.
     QTest::addColumn<int>("orientation");
-    QTest::addColumn<QString>("red");
-    QTest::newRow("upright") << 1 << "left";
-    QTest::newRow("upside down") << 3 << "right";
-    QTest::newRow("quarter clockwise") << 6 << "top";
-    QTest::newRow("quarter anticlockwise") << 8 << "bottom";
+    QTest::addColumn<QPoint>("redAt");
+    const int near = 30;
+    const int far = SetPictureSide - 30;
+    const int middle = SetPictureSide / 2;
+    QTest::newRow("upright") << 1 << QPoint(near, middle);
+    QTest::newRow("upside down") << 3 << QPoint(far, middle);
+    QTest::newRow("quarter clockwise") << 6 << QPoint(middle, near);
+    QTest::newRow("quarter anticlockwise") << 8 << QPoint(middle, far);
 }
 
 void TestSetMaker::turnsPhotosUprightByTheirExifOrientation()
 {
     QFETCH(int, orientation);
-    QFETCH(QString, red);
+    QFETCH(QPoint, redAt);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QImage stored(300, 200, QImage::Format_RGB32);
@@ -266,13 +269,6 @@ void TestSetMaker::turnsPhotosUprightByTheirExifOrientation()
     const QImage face = MakeSetPicture(path, &error, &original);
     QVERIFY2(!face.isNull(), qPrintable(error));
     QCOMPARE(original, orientation >= 5 ? QSize(200, 300) : QSize(300, 200));
-    const int near = 30;
-    const int far = SetPictureSide - 30;
-    const int middle = SetPictureSide / 2;
-    const QPoint redAt = red == "left" ? QPoint(near, middle)
-        : red == "right"               ? QPoint(far, middle)
-        : red == "top"                 ? QPoint(middle, near)
-                                       : QPoint(middle, far);
     const QPoint blueAt(SetPictureSide - 1 - redAt.x(), SetPictureSide - 1 - redAt.y());
     QVERIFY(Near(face.pixel(redAt), Qt::red, 40));
     QVERIFY(Near(face.pixel(blueAt), Qt::blue, 40));
