@@ -381,20 +381,17 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<SetPlace>("place");
     QTest::addColumn<QString>("said");
-    const SetPlace nothing = [](const QString&, const QString&, const SetMaker&) { };
-    QTest::newRow("the photos' own folder")
-        << "P/Garden" << false << "P"
-        << "Garden" << nothing << "holds the photos";
+    const SetPlace nothing = [](const QString&, const QString&, const SetMaker&) {};
+    QTest::newRow("the photos' own folder") << "P/Garden" << false << "P"
+                                            << "Garden" << nothing << "holds the photos";
     QTest::newRow("the photos' folder, named as a set's files")
         << "P/Garden" << true << "P"
         << "Garden" << nothing << "holds the photos";
-    QTest::newRow("a folder holding the photos")
-        << "P/Outer/Garden" << false << "P"
-        << "Outer" << nothing << "holds the photos";
+    QTest::newRow("a folder holding the photos") << "P/Outer/Garden" << false << "P"
+                                                 << "Outer" << nothing << "holds the photos";
     QTest::newRow("a folder of the player's")
         << "P/Garden" << false << "home"
-        << "Documents"
-        << SetPlace([](const QString&, const QString& set, const SetMaker&) {
+        << "Documents" << SetPlace([](const QString&, const QString& set, const SetMaker&) {
                QVERIFY(QDir().mkpath(set));
                QVERIFY(WriteFile(set + "/letter.odt", "Dear..."));
            })
@@ -410,8 +407,7 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
         << "no set folder";
     QTest::newRow("a set with a file added")
         << "P/Garden" << false << "home"
-        << "Made"
-        << SetPlace([](const QString&, const QString& set, const SetMaker& makeSet) {
+        << "Made" << SetPlace([](const QString&, const QString& set, const SetMaker& makeSet) {
                QVERIFY2(makeSet(set), "the set to replace is made");
                QVERIFY(WriteFile(set + "/notes.txt", "mine"));
            })
@@ -463,35 +459,28 @@ void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds_data()
     QTest::newRow("link to a FIFO") << HostileMaker(LinkToFifo) << false << "Not a regular file";
     QTest::newRow("link to a device") << LinkTo("/dev/zero") << false << "Not a regular file";
     QTest::newRow("FIFO as the back") << HostileMaker(LinkToFifo) << true << "Not a regular file";
-    QTest::newRow("progressive JPEG of 30000 x 30000")
-        << Holding([](const QImage& small) {
-               return WithJpegSize(ProgressiveJpeg(small), 30000, 30000);
-           })
-        << false << "too large";
-    QTest::newRow("progressive JPEG of 8000 x 6000")
-        << Holding([](const QImage& small) {
-               return WithJpegSize(ProgressiveJpeg(small), 8000, 6000);
-           })
-        << false << "too large";
-    QTest::newRow("JPEG of 65500 x 65500")
-        << Holding([](const QImage& small) {
-               return WithJpegSize(Encoded(small, "JPEG"), 65500, 65500);
-           })
-        << false << "too large";
+    QTest::newRow("progressive JPEG of 30000 x 30000") << Holding([](const QImage& small) {
+        return WithJpegSize(ProgressiveJpeg(small), 30000, 30000);
+    }) << false << "too large";
+    QTest::newRow("progressive JPEG of 8000 x 6000") << Holding([](const QImage& small) {
+        return WithJpegSize(ProgressiveJpeg(small), 8000, 6000);
+    }) << false << "too large";
+    QTest::newRow("JPEG of 65500 x 65500") << Holding([](const QImage& small) {
+        return WithJpegSize(Encoded(small, "JPEG"), 65500, 65500);
+    }) << false << "too large";
     QTest::newRow("GIF with a screen of 16000 x 16000")
         << Holding([](const QImage&) { return GifScreen(16000, 16000); }) << false << "too large";
     QTest::newRow("PNG of 16000 x 16000")
         << Holding([](const QImage&) { return PngHeaderOnly(16000, 16000); }) << false
         << "too large";
-    QTest::newRow("SVG bringing in a FIFO")
-        << HostileMaker([](const QString& path, const QString& fifo) {
-               return WriteFile(path + ".svg",
-                   "<svg xmlns='http://www.w3.org/2000/svg' "
-                   "xmlns:xlink='http://www.w3.org/1999/xlink' width='100' height='100'><image "
-                   "width='100' height='100' xlink:href='file://"
-                       + QFile::encodeName(fifo) + "'/></svg>");
-           })
-        << false << "SVG";
+    QTest::newRow("SVG bringing in a FIFO") << HostileMaker(
+        [](const QString& path, const QString& fifo) {
+            return WriteFile(path + ".svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' "
+                "xmlns:xlink='http://www.w3.org/1999/xlink' width='100' height='100'><image "
+                "width='100' height='100' xlink:href='file://"
+                    + QFile::encodeName(fifo) + "'/></svg>");
+        }) << false << "SVG";
 }
 
 void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds()

@@ -23,7 +23,10 @@ namespace {
 // Puts something at path; false when it could not.
 using EntryMaker = std::function<bool(const QString& path)>;
 
-bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+bool MakeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
 
 bool MakeFolder(const QString& path) { return QDir().mkdir(path); }
 
@@ -109,7 +112,8 @@ void TestHostileFiles::readersTakeRegularFilesOnly_data()
     };
     for (const auto& [reader, fileName, read] : readers) {
         for (const auto& [kind, make] : kinds)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(reader), QLatin1String(kind))))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(reader), QLatin1String(kind))))
                 << QString::fromLatin1(fileName) << read << make;
     }
 }
@@ -141,8 +145,7 @@ void TestHostileFiles::readingStopsAtTheLimit_data()
     QTest::newRow("link to a file")
         << LinkToMade(FileHolding("1234")) << std::optional<QByteArray>("1234");
     // A file of the kernel's says it is empty, whatever it holds.
-    QTest::newRow("reports no size")
-        << LinkTo("/proc/self/maps") << std::optional<QByteArray>();
+    QTest::newRow("reports no size") << LinkTo("/proc/self/maps") << std::optional<QByteArray>();
     QTest::newRow("device without end") << LinkTo("/dev/zero") << std::optional<QByteArray>();
     QTest::newRow("FIFO") << EntryMaker(MakeFifo) << std::optional<QByteArray>();
 }

@@ -292,7 +292,8 @@ namespace {
 
 // What happens to the kept file after it was kept: dir is its folder, before its stamp then,
 // other a picture unlike it. Failures are reported through QtTest.
-using FileChange = std::function<void(const QDir& dir, const FileStamp& before, const QImage& other)>;
+using FileChange
+    = std::function<void(const QDir& dir, const FileStamp& before, const QImage& other)>;
 
 // The kept picture "Space.bmp", written anew as content with its times copied back, so that its
 // inode, size and times stay as they were.
@@ -318,46 +319,41 @@ void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures_data()
 {
     QTest::addColumn<FileChange>("change");
     QTest::addColumn<bool>("keptServes");
-    QTest::newRow("unchanged") << FileChange([](const QDir&, const FileStamp&, const QImage&) { })
+    QTest::newRow("unchanged") << FileChange([](const QDir&, const FileStamp&, const QImage&) {})
                                << true;
     QTest::newRow("removed") << FileChange([](const QDir& dir, const FileStamp&, const QImage&) {
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Space.bmp"))));
     }) << false;
-    QTest::newRow("replaced, times copied back")
-        << FileChange([](const QDir& dir, const FileStamp& before, const QImage& other) {
-               const QString fresh = dir.filePath(QStringLiteral("fresh.tmp"));
-               QVERIFY(WriteBitmap(fresh, other));
-               QVERIFY(CopyTimesBack(fresh, before));
-               QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
-                            QFile::encodeName(dir.filePath(QStringLiteral("Space.bmp")))
-                                .constData()),
-                   0);
-           })
-        << false;
-    QTest::newRow("rewritten in place, same size, times copied back")
-        << FileChange([](const QDir& dir, const FileStamp& before, const QImage& other) {
-               QFile reference(dir.filePath(QStringLiteral("other.tmp")));
-               QVERIFY(WriteBitmap(reference.fileName(), other));
-               QVERIFY(reference.open(QIODevice::ReadOnly));
-               RewriteInPlace(dir, before, reference.readAll());
-           })
-        << false;
-    QTest::newRow("rewritten as no bitmap, times copied back")
-        << FileChange([](const QDir& dir, const FileStamp& before, const QImage&) {
-               RewriteInPlace(dir, before, QByteArray(int(before.Size), 'x'));
-           })
-        << false;
+    QTest::newRow("replaced, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage& other) {
+            const QString fresh = dir.filePath(QStringLiteral("fresh.tmp"));
+            QVERIFY(WriteBitmap(fresh, other));
+            QVERIFY(CopyTimesBack(fresh, before));
+            QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
+                         QFile::encodeName(dir.filePath(QStringLiteral("Space.bmp"))).constData()),
+                0);
+        }) << false;
+    QTest::newRow("rewritten in place, same size, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage& other) {
+            QFile reference(dir.filePath(QStringLiteral("other.tmp")));
+            QVERIFY(WriteBitmap(reference.fileName(), other));
+            QVERIFY(reference.open(QIODevice::ReadOnly));
+            RewriteInPlace(dir, before, reference.readAll());
+        }) << false;
+    QTest::newRow("rewritten as no bitmap, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage&) {
+            RewriteInPlace(dir, before, QByteArray(int(before.Size), 'x'));
+        }) << false;
     QTest::newRow("emptied") << FileChange([](const QDir& dir, const FileStamp&, const QImage&) {
         QFile file(dir.filePath(QStringLiteral("Space.bmp")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }) << false;
-    QTest::newRow("another name now matches first")
-        << FileChange([](const QDir& dir, const FileStamp&, const QImage& other) {
-               // "SPACE.bmp" sorts before "Space.bmp", so it is now the first match of
-               // "space.BMP".
-               QVERIFY(WriteBitmap(dir.filePath(QStringLiteral("SPACE.bmp")), other));
-           })
-        << false;
+    QTest::newRow("another name now matches first") << FileChange(
+        [](const QDir& dir, const FileStamp&, const QImage& other) {
+            // "SPACE.bmp" sorts before "Space.bmp", so it is now the first match of
+            // "space.BMP".
+            QVERIFY(WriteBitmap(dir.filePath(QStringLiteral("SPACE.bmp")), other));
+        }) << false;
 }
 
 // The kept pictures only save time: whatever happened to a file since it was kept, loading
