@@ -11,6 +11,7 @@
 
 // Std
 #include <functional>
+#include <optional>
 
 using namespace Photos;
 
@@ -48,6 +49,9 @@ QStringList SetFiles()
     files.sort();
     return files;
 }
+
+// What a file holds, or nothing when there is no file.
+using Contents = std::optional<QByteArray>;
 
 } // namespace
 
@@ -324,37 +328,38 @@ void TestSetMaker::transparencyLiesOnWhite()
 void TestSetMaker::unreadableFilesSayWhy_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Contents>("contents");
     QTest::addColumn<QString>("reason");
     const QByteArray jpeg = Encoded(Banded(64, 64, Qt::red), "JPEG");
     const QByteArray png = Encoded(Banded(64, 64, Qt::red), "PNG");
-    QTest::newRow("text") << "notes.txt" << QByteArray("Shopping: milk, eggs\n")
+    QTest::newRow("text") << "notes.txt" << Contents("Shopping: milk, eggs\n")
                           << "not a picture in a format this program reads";
-    QTest::newRow("empty file") << "empty.jpg" << QByteArray()
+    QTest::newRow("empty file") << "empty.jpg" << Contents(QByteArray())
                                 << "not a picture in a format this program reads";
-    QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(40) << "damaged";
-    QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() / 2) << "damaged";
+    QTest::newRow("JPEG cut in its header") << "cut.jpg" << Contents(jpeg.left(40)) << "damaged";
+    QTest::newRow("PNG cut short") << "cut.png" << Contents(png.left(png.size() / 2)) << "damaged";
     // The decoder would give the missing part in grey; a half-copied photo is no face.
     const QByteArray photo = Encoded(Banded(800, 600, Qt::red), "JPEG");
     QTest::newRow("JPEG cut in its pixels")
-        << "half.jpg" << photo.left(photo.size() * 3 / 4) << "the picture is cut short";
-    QTest::newRow("missing") << "gone.png" << QByteArray("-") << "cannot be opened";
+        << "half.jpg" << Contents(photo.left(photo.size() * 3 / 4)) << "the picture is cut short";
+    QTest::newRow("missing") << "gone.png" << Contents() << "cannot be opened";
     // Beyond what a player's computer may hold (3.6 GB), whatever the file claims.
-    QTest::newRow("too large") << "giant.png" << PngHeaderOnly(30000, 30000)
+    QTest::newRow("too large") << "giant.png" << Contents(PngHeaderOnly(30000, 30000))
                                << "the picture is 30000 x 30000 pixels, too large to read";
-    QTest::newRow("pixels missing") << "header.png" << PngHeaderOnly(2000, 1000) << "damaged";
+    QTest::newRow("pixels missing")
+        << "header.png" << Contents(PngHeaderOnly(2000, 1000)) << "damaged";
 }
 
 void TestSetMaker::unreadableFilesSayWhy()
 {
     QFETCH(QString, name);
-    QFETCH(QByteArray, contents);
+    QFETCH(Contents, contents);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    if (contents != "-")
-        QVERIFY(WriteFile(path, contents));
+    if (contents)
+        QVERIFY(WriteFile(path, *contents));
     QString error;
     QVERIFY(MakeSetPicture(path, &error).isNull());
     QVERIFY2(error.contains(reason), qPrintable(error));
