@@ -87,10 +87,9 @@ void NameMainWindow(TForm1& form)
 
 void InstallAccessibleFactory()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
+    // Qt keeps the list of factories; taking ours out first leaves it there once however often
+    // a program is made.
+    QAccessible::removeFactory(Factory);
     QAccessible::installFactory(Factory);
 }
 

@@ -1,5 +1,8 @@
 #include "setfiles.h"
 
+// own
+#include "findnocase.h"
+
 // Qt
 #include <QDir>
 #include <QFileInfo>
@@ -73,11 +76,10 @@ bool IsSetFileName(const QString& fileName)
 
 QString FindSetFile(const QString& setDir, const QString& name)
 {
+    // Only files are sought: a folder of the name is no file of the set.
     const QDir dir(setDir);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    const auto found = std::find_if(entries.begin(), entries.end(),
-        [&](const QString& entry) { return SameSetFileName(entry, name); });
-    return found == entries.end() ? QString() : dir.filePath(*found);
+    const QString found = MatchNoCase(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name), name);
+    return found.isEmpty() ? QString() : dir.filePath(found);
 }
 
 SetFolderCheck CheckSetFolder(const QString& folder, QString* foreign)

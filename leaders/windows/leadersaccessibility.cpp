@@ -8,7 +8,6 @@
 // Qt
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,57 +19,6 @@
 // The texts keep the translation context that every window's screen-reader texts share.
 
 namespace {
-
-// The leaders table read as a table: ten rows of rank, name and points.
-class TLeadersTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
-{
-public:
-    explicit TLeadersTableAccessible(TLeadersTable* table)
-        : QAccessibleWidget(table, QAccessible::Table)
-    { }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override
-    {
-        QLabel* label = Table()->Cell(row, column);
-        return label ? QAccessible::queryAccessibleInterface(label) : nullptr;
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override
-    {
-        static const char* const names[] = { QT_TRANSLATE_NOOP("TForm3", "Rank"),
-            QT_TRANSLATE_NOOP("TForm3", "Name"), QT_TRANSLATE_NOOP("TForm3", "Points") };
-        return column >= 0 && column < TLeadersTable::Columns
-            ? QCoreApplication::translate("TForm3", names[column])
-            : QString();
-    }
-    QString rowDescription(int row) const override { return QString::number(row + 1); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return TLeadersTable::Columns; }
-    int rowCount() const override { return TLeadersTable::Rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { }
-
-private:
-    TLeadersTable* Table() const { return static_cast<TLeadersTable*>(widget()); }
-};
 
 // The heading of the ranks, which the window does not show: screen readers name every column.
 class TRankHeaderAccessible : public QAccessibleInterface
@@ -113,21 +61,74 @@ private:
     QPointer<QWidget> m_table;
 };
 
-// The one rank heading of each leaders table, made when first asked for; the accessibility
-// framework owns it from then on.
-QAccessibleInterface* RankHeader(QWidget* table)
+// The leaders table read as a table: ten rows of rank, name and points.
+class TLeadersTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
-    static QHash<QWidget*, QAccessible::Id> ids;
-    const auto found = ids.constFind(table);
-    if (found != ids.constEnd()) {
-        if (QAccessibleInterface* header = QAccessible::accessibleInterface(*found);
-            header && header->isValid())
-            return header;
+public:
+    explicit TLeadersTableAccessible(TLeadersTable* table)
+        : QAccessibleWidget(table, QAccessible::Table)
+    { }
+
+    // The rank heading goes with the table's own interface, which Qt drops with the table.
+    ~TLeadersTableAccessible() override
+    {
+        if (m_rankHeader)
+            QAccessible::deleteAccessibleInterface(m_rankHeader);
     }
-    auto* header = new TRankHeaderAccessible(table);
-    ids.insert(table, QAccessible::registerAccessibleInterface(header));
-    return header;
-}
+
+    // The one rank heading of the table, made when first asked for.
+    QAccessibleInterface* RankHeader()
+    {
+        if (!m_rankHeader)
+            m_rankHeader
+                = QAccessible::registerAccessibleInterface(new TRankHeaderAccessible(Table()));
+        return QAccessible::accessibleInterface(m_rankHeader);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        QLabel* label = Table()->Cell(row, column);
+        return label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        static const char* const names[] = { QT_TRANSLATE_NOOP("TForm3", "Rank"),
+            QT_TRANSLATE_NOOP("TForm3", "Name"), QT_TRANSLATE_NOOP("TForm3", "Points") };
+        return column >= 0 && column < TLeadersTable::Columns
+            ? QCoreApplication::translate("TForm3", names[column])
+            : QString();
+    }
+    QString rowDescription(int row) const override { return QString::number(row + 1); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return TLeadersTable::Columns; }
+    int rowCount() const override { return TLeadersTable::Rows; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+private:
+    TLeadersTable* Table() const { return static_cast<TLeadersTable*>(widget()); }
+
+    QAccessible::Id m_rankHeader = 0;
+};
 
 // A text of the table in another role than a label's, named by its text.
 class TLeadersLabelAccessible : public QAccessibleWidget
@@ -171,8 +172,12 @@ public:
         auto* table = qobject_cast<TLeadersTable*>(widget()->parentWidget());
         if (!table)
             return {};
-        if (columnIndex() == 0)
-            return { RankHeader(table) };
+        if (columnIndex() == 0) {
+            auto* cells = dynamic_cast<TLeadersTableAccessible*>(
+                QAccessible::queryAccessibleInterface(table));
+            return cells ? QList<QAccessibleInterface*> { cells->RankHeader() }
+                         : QList<QAccessibleInterface*> {};
+        }
         QLabel* heading = table->Heading(columnIndex());
         return heading
             ? QList<QAccessibleInterface*> { QAccessible::queryAccessibleInterface(heading) }

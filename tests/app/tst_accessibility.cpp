@@ -447,6 +447,8 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QCOMPARE(rankHeading.front()->text(QAccessible::Name), QStringLiteral("Rank"));
     QCOMPARE(rankHeading.front()->role(), QAccessible::ColumnHeader);
     QCOMPARE(rankHeading.front()->parent(), table);
+    // One heading for the column, whichever rank asks.
+    QCOMPARE(cells->cellAt(8, 0)->tableCellInterface()->columnHeaderCells(), rankHeading);
 
     // The table reads what the file holds when the window opens.
     QTest::keyClick(&leaders, Qt::Key_Return);

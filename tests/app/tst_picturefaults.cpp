@@ -10,20 +10,26 @@
 #include <QTest>
 
 // Std
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// What happens to the picture set on disk in the middle of a game.
-enum class SetFault {
-    SetDeleted,
-    FacesUnreadable,
-    SetFolderUnreadable,
-    EmptyFace,
-    TruncatedFace,
-    NotABitmapFace,
-};
-Q_DECLARE_METATYPE(SetFault)
+// What happens to the picture set on disk in the middle of a game: set is its folder, ending
+// in a separator. Failures are reported through QtTest.
+using SetFault = std::function<void(const QString& set)>;
+
+namespace {
+
+// Writes content over the set's face 7.
+void RewriteSeven(const QString& set, const QByteArray& content)
+{
+    QFile file(set + QStringLiteral("7.bmp"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+} // namespace
 
 // The picture set changes under a running game: whatever happens, turning a tile reports what
 // is wrong and the game goes on; the next deal needs the back picture and ends the program
@@ -112,25 +118,43 @@ void TestPictureFaults::turnReportsError(int cell, const QString& reason)
 void TestPictureFaults::faultInTheMiddleOfAGame_data()
 {
     QTest::addColumn<SetFault>("fault");
+    // Whether the fault needs file permissions, which root overrides.
+    QTest::addColumn<bool>("needsPermissions");
+    // Whether every face is spoilt, or only face 7.
+    QTest::addColumn<bool>("allFaces");
     QTest::addColumn<bool>("backGone");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("set deleted") << SetFault::SetDeleted << true << "No such file or directory";
-    QTest::newRow("faces unreadable") << SetFault::FacesUnreadable << false << "Permission denied";
-    QTest::newRow("set folder unreadable")
-        << SetFault::SetFolderUnreadable << true << "Permission denied";
-    QTest::newRow("empty 7.bmp") << SetFault::EmptyFace << false << "is not a valid bitmap";
-    QTest::newRow("truncated 7.bmp") << SetFault::TruncatedFace << false << "is not a valid bitmap";
-    QTest::newRow("7.bmp not a bitmap")
-        << SetFault::NotABitmapFace << false << "is not a valid bitmap";
+    QTest::newRow("set deleted") << SetFault([](const QString& set) {
+        QVERIFY(QDir(set).removeRecursively());
+    }) << false << true << true << "No such file or directory";
+    QTest::newRow("faces unreadable") << SetFault([](const QString& set) {
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QByteArray name = set.toLocal8Bit() + QByteArray::number(face) + ".bmp";
+            QCOMPARE(chmod(name.constData(), 0), 0);
+        }
+    }) << true << true << false << "Permission denied";
+    QTest::newRow("set folder unreadable") << SetFault([](const QString& set) {
+        QCOMPARE(chmod(set.toLocal8Bit().constData(), 0), 0);
+    }) << true << true << true << "Permission denied";
+    QTest::newRow("empty 7.bmp") << SetFault([](const QString& set) {
+        RewriteSeven(set, QByteArray());
+    }) << false << false << false << "is not a valid bitmap";
+    QTest::newRow("truncated 7.bmp") << SetFault([](const QString& set) {
+        QFile file(set + QStringLiteral("7.bmp"));
+        QVERIFY(file.resize(file.size() / 2));
+    }) << false << false << false << "is not a valid bitmap";
+    QTest::newRow("7.bmp not a bitmap") << SetFault([](const QString& set) {
+        RewriteSeven(set, "GIF89a, a picture of another kind");
+    }) << false << false << false << "is not a valid bitmap";
 }
 
 void TestPictureFaults::faultInTheMiddleOfAGame()
 {
     QFETCH(SetFault, fault);
+    QFETCH(bool, needsPermissions);
+    QFETCH(bool, allFaces);
     QFETCH(bool, backGone);
     QFETCH(QString, reason);
-    const bool needsPermissions
-        = fault == SetFault::FacesUnreadable || fault == SetFault::SetFolderUnreadable;
     if (needsPermissions && geteuid() == 0)
         QSKIP("root reads unreadable files: run as an unprivileged user (CTest does)");
 
@@ -143,39 +167,9 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
     QCOMPARE(game().Score, 100);
     QCOMPARE(game().OpenCell, waiting);
 
-    const QByteArray seven = m_set.toLocal8Bit() + "7.bmp";
-    const auto rewriteSeven = [&](const QByteArray& content) {
-        QFile file(QString::fromLocal8Bit(seven));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), content.size());
-    };
-    switch (fault) {
-    case SetFault::SetDeleted:
-        QVERIFY(QDir(m_set).removeRecursively());
-        break;
-    case SetFault::FacesUnreadable:
-        for (int face = 1; face <= FaceCount; ++face) {
-            const QByteArray name = m_set.toLocal8Bit() + QByteArray::number(face) + ".bmp";
-            QCOMPARE(chmod(name.constData(), 0), 0);
-        }
-        break;
-    case SetFault::SetFolderUnreadable:
-        QCOMPARE(chmod(m_set.toLocal8Bit().constData(), 0), 0);
-        break;
-    case SetFault::EmptyFace:
-        rewriteSeven(QByteArray());
-        break;
-    case SetFault::TruncatedFace: {
-        QFile file(QString::fromLocal8Bit(seven));
-        QVERIFY(file.resize(file.size() / 2));
-        break;
-    }
-    case SetFault::NotABitmapFace:
-        rewriteSeven("GIF89a, a picture of another kind");
-        break;
-    }
-    const bool allFaces = fault != SetFault::EmptyFace && fault != SetFault::TruncatedFace
-        && fault != SetFault::NotABitmapFace;
+    fault(m_set);
+    if (QTest::currentTestFailed())
+        return;
 
     // The second tile of the waiting pair, then a fresh first tile: each spoilt face reports.
     const int seventh = cellWithFace(7);

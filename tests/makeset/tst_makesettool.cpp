@@ -14,6 +14,7 @@
 
 // Std
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +79,31 @@ QStringList Tree(const QString& folder)
     }
     tree.sort();
     return tree;
+}
+
+// Makes a set of the photos as the folder given, below the test's "home"; true when it did.
+using SetMaker = std::function<bool(const QString& folder)>;
+// Puts what stands in the set's place (set, below the test's folder root) before a run.
+using SetPlace
+    = std::function<void(const QString& root, const QString& set, const SetMaker& makeSet)>;
+
+// Puts a hostile photo at path; fifo is a FIFO made beside the photos, for the photo to reach.
+using HostileMaker = std::function<bool(const QString& path, const QString& fifo)>;
+
+bool LinkToFifo(const QString& path, const QString& fifo) { return QFile::link(fifo, path); }
+
+HostileMaker LinkTo(const QString& target)
+{
+    return [target](const QString& path, const QString&) { return QFile::link(target, path); };
+}
+
+// A photo of a few bytes whose headers, made from the small photo given, declare a size far
+// beyond it.
+HostileMaker Holding(const std::function<QByteArray(const QImage& small)>& content)
+{
+    return [content](const QString& path, const QString&) {
+        return WriteFile(path, content(Banded(64, 48, Qt::red)));
+    };
 }
 
 } // namespace
@@ -346,44 +372,46 @@ void TestMakeSetTool::existingSetStaysUnlessReplaced()
 
 void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
 {
-    // Where the photos lie (below the test's folder), the set's --into and --name, and what is
-    // made beside the photos first: "other" a folder of a letter, "link" a link to a set,
-    // "added" a set with a file of the player's added.
+    // Where the photos lie (below the test's folder) and whether they are named as a set's files
+    // ("1.bmp" to "18.bmp"), the set's --into and --name, what stands in the set's place first,
+    // and what the refusal says.
     QTest::addColumn<QString>("photos");
+    QTest::addColumn<bool>("photosAsSetFiles");
     QTest::addColumn<QString>("into");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("extra");
+    QTest::addColumn<SetPlace>("place");
     QTest::addColumn<QString>("said");
-    QTest::newRow("the photos' own folder") << "P/Garden"
-                                            << "P"
-                                            << "Garden"
-                                            << ""
-                                            << "holds the photos";
-    QTest::newRow("the photos' folder, named as a set's files") << "P/Garden"
-                                                                << "P"
-                                                                << "Garden"
-                                                                << "bmp"
-                                                                << "holds the photos";
-    QTest::newRow("a folder holding the photos") << "P/Outer/Garden"
-                                                 << "P"
-                                                 << "Outer"
-                                                 << ""
-                                                 << "holds the photos";
-    QTest::newRow("a folder of the player's") << "P/Garden"
-                                              << "home"
-                                              << "Documents"
-                                              << "other"
-                                              << "letter.odt";
-    QTest::newRow("a link to a set") << "P/Garden"
-                                     << "home"
-                                     << "Linked"
-                                     << "link"
-                                     << "no set folder";
-    QTest::newRow("a set with a file added") << "P/Garden"
-                                             << "home"
-                                             << "Made"
-                                             << "added"
-                                             << "notes.txt";
+    const SetPlace nothing = [](const QString&, const QString&, const SetMaker&) {};
+    QTest::newRow("the photos' own folder") << "P/Garden" << false << "P"
+                                            << "Garden" << nothing << "holds the photos";
+    QTest::newRow("the photos' folder, named as a set's files")
+        << "P/Garden" << true << "P"
+        << "Garden" << nothing << "holds the photos";
+    QTest::newRow("a folder holding the photos") << "P/Outer/Garden" << false << "P"
+                                                 << "Outer" << nothing << "holds the photos";
+    QTest::newRow("a folder of the player's")
+        << "P/Garden" << false << "home"
+        << "Documents" << SetPlace([](const QString&, const QString& set, const SetMaker&) {
+               QVERIFY(QDir().mkpath(set));
+               QVERIFY(WriteFile(set + "/letter.odt", "Dear..."));
+           })
+        << "letter.odt";
+    QTest::newRow("a link to a set")
+        << "P/Garden" << false << "home"
+        << "Linked"
+        << SetPlace([](const QString& root, const QString& set, const SetMaker& makeSet) {
+               const QString made = root + "/home/Real";
+               QVERIFY2(makeSet(made), "the set to replace is made");
+               QVERIFY(QFile::link(made, set));
+           })
+        << "no set folder";
+    QTest::newRow("a set with a file added")
+        << "P/Garden" << false << "home"
+        << "Made" << SetPlace([](const QString&, const QString& set, const SetMaker& makeSet) {
+               QVERIFY2(makeSet(set), "the set to replace is made");
+               QVERIFY(WriteFile(set + "/notes.txt", "mine"));
+           })
+        << "notes.txt";
 }
 
 void TestMakeSetTool::replaceTakesOnlyASetItMade()
@@ -391,13 +419,14 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade()
     // --replace deletes a folder: only one that holds nothing but a set of this program's, and
     // never the photos it is reading. Anything else stays byte for byte.
     QFETCH(QString, photos);
+    QFETCH(bool, photosAsSetFiles);
     QFETCH(QString, into);
     QFETCH(QString, name);
-    QFETCH(QString, extra);
+    QFETCH(SetPlace, place);
     QFETCH(QString, said);
     const QString root = m_dir->path();
     const QString source = root + "/" + photos;
-    if (extra == "bmp") {
+    if (photosAsSetFiles) {
         QVERIFY(QDir().mkpath(source));
         for (int n = 1; n <= 18; ++n)
             WritePhoto(source, QStringLiteral("%1.bmp").arg(n), n, QSize(320, 240), "BMP");
@@ -405,20 +434,13 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade()
         WritePhotos(source, 1, 18);
     }
     const QString set = root + "/" + into + "/" + name;
-    if (extra == "other") {
-        QVERIFY(QDir().mkpath(set));
-        QVERIFY(WriteFile(set + "/letter.odt", "Dear..."));
-    } else if (extra == "link" || extra == "added") {
-        const QString made = extra == "link" ? root + "/home/Real" : set;
-        QVERIFY2(Make({ "--name", QFileInfo(made).fileName(), "--into", root + "/home", source })
-                     .ExitCode
-                == 0,
-            "the set to replace is made");
-        if (extra == "link")
-            QVERIFY(QFile::link(made, set));
-        else
-            QVERIFY(WriteFile(set + "/notes.txt", "mine"));
-    }
+    place(root, set, [&](const QString& made) {
+        return Make({ "--name", QFileInfo(made).fileName(), "--into", root + "/home", source })
+                   .ExitCode
+            == 0;
+    });
+    if (QTest::currentTestFailed())
+        return;
     const QStringList before = Tree(root);
 
     const Run run = Make({ "--replace", "--into", root + "/" + into, "--name", name, source });
@@ -431,51 +453,48 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade()
 void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds_data()
 {
     // What lies first in the folder of photos (or is given as the back), and what the skip says.
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<HostileMaker>("make");
     QTest::addColumn<bool>("asBack");
     QTest::addColumn<QString>("said");
-    QTest::newRow("link to a FIFO") << "link:fifo" << false << "Not a regular file";
-    QTest::newRow("link to a device") << "link:/dev/zero" << false << "Not a regular file";
-    QTest::newRow("FIFO as the back") << "fifo" << true << "Not a regular file";
-    QTest::newRow("progressive JPEG of 30000 x 30000") << "progressive" << false << "too large";
-    QTest::newRow("progressive JPEG of 8000 x 6000") << "progressive-48mp" << false << "too large";
-    QTest::newRow("JPEG of 65500 x 65500") << "baseline" << false << "too large";
-    QTest::newRow("GIF with a screen of 16000 x 16000") << "gif" << false << "too large";
-    QTest::newRow("PNG of 16000 x 16000") << "png" << false << "too large";
-    QTest::newRow("SVG bringing in a FIFO") << "svg" << false << "SVG";
+    QTest::newRow("link to a FIFO") << HostileMaker(LinkToFifo) << false << "Not a regular file";
+    QTest::newRow("link to a device") << LinkTo("/dev/zero") << false << "Not a regular file";
+    QTest::newRow("FIFO as the back") << HostileMaker(LinkToFifo) << true << "Not a regular file";
+    QTest::newRow("progressive JPEG of 30000 x 30000") << Holding([](const QImage& small) {
+        return WithJpegSize(ProgressiveJpeg(small), 30000, 30000);
+    }) << false << "too large";
+    QTest::newRow("progressive JPEG of 8000 x 6000") << Holding([](const QImage& small) {
+        return WithJpegSize(ProgressiveJpeg(small), 8000, 6000);
+    }) << false << "too large";
+    QTest::newRow("JPEG of 65500 x 65500") << Holding([](const QImage& small) {
+        return WithJpegSize(Encoded(small, "JPEG"), 65500, 65500);
+    }) << false << "too large";
+    QTest::newRow("GIF with a screen of 16000 x 16000")
+        << Holding([](const QImage&) { return GifScreen(16000, 16000); }) << false << "too large";
+    QTest::newRow("PNG of 16000 x 16000")
+        << Holding([](const QImage&) { return PngHeaderOnly(16000, 16000); }) << false
+        << "too large";
+    QTest::newRow("SVG bringing in a FIFO") << HostileMaker(
+        [](const QString& path, const QString& fifo) {
+            return WriteFile(path + ".svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' "
+                "xmlns:xlink='http://www.w3.org/1999/xlink' width='100' height='100'><image "
+                "width='100' height='100' xlink:href='file://"
+                    + QFile::encodeName(fifo) + "'/></svg>");
+        }) << false << "SVG";
 }
 
 void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds()
 {
     // A few bytes that declare gigabytes, a FIFO that blocks whoever opens it, a device without
     // end: each is skipped at once, within the bounds of any one photo.
-    QFETCH(QString, kind);
+    QFETCH(HostileMaker, make);
     QFETCH(bool, asBack);
     QFETCH(QString, said);
     WritePhotos(m_photos, 1, 18);
     const QString hostile = m_dir->filePath(asBack ? "back" : "Family/0-hostile");
-    const QByteArray fifo = QFile::encodeName(m_dir->filePath("a.fifo"));
-    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-    const QImage small = Banded(64, 48, Qt::red);
-    if (kind == "fifo" || kind == "link:fifo")
-        QVERIFY(QFile::link(QFile::decodeName(fifo), hostile));
-    else if (kind.startsWith("link:"))
-        QVERIFY(QFile::link(kind.mid(5), hostile));
-    else if (kind == "progressive")
-        QVERIFY(WriteFile(hostile, WithJpegSize(ProgressiveJpeg(small), 30000, 30000)));
-    else if (kind == "progressive-48mp")
-        QVERIFY(WriteFile(hostile, WithJpegSize(ProgressiveJpeg(small), 8000, 6000)));
-    else if (kind == "baseline")
-        QVERIFY(WriteFile(hostile, WithJpegSize(Encoded(small, "JPEG"), 65500, 65500)));
-    else if (kind == "gif")
-        QVERIFY(WriteFile(hostile, GifScreen(16000, 16000)));
-    else if (kind == "png")
-        QVERIFY(WriteFile(hostile, PngHeaderOnly(16000, 16000)));
-    else if (kind == "svg")
-        QVERIFY(WriteFile(hostile + ".svg",
-            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-            "width='100' height='100'><image width='100' height='100' xlink:href='file://"
-                + fifo + "'/></svg>"));
+    const QString fifo = m_dir->filePath("a.fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(make(hostile, fifo));
 
     QStringList arguments { "--into", m_into, m_photos };
     if (asBack)

@@ -11,6 +11,7 @@
 
 // Std
 #include <functional>
+#include <optional>
 
 using namespace Photos;
 
@@ -48,6 +49,9 @@ QStringList SetFiles()
     files.sort();
     return files;
 }
+
+// What a file holds, or nothing when there is no file.
+using Contents = std::optional<QByteArray>;
 
 } // namespace
 
@@ -242,17 +246,20 @@ void TestSetMaker::turnsPhotosUprightByTheirExifOrientation_data()
     // The photo is stored 300 x 200, its left half red and its right half blue; the columns
     // say where red lies on the upright face.
     QTest::addColumn<int>("orientation");
-    QTest::addColumn<QString>("red");
-    QTest::newRow("upright") << 1 << "left";
-    QTest::newRow("upside down") << 3 << "right";
-    QTest::newRow("quarter clockwise") << 6 << "top";
-    QTest::newRow("quarter anticlockwise") << 8 << "bottom";
+    QTest::addColumn<QPoint>("redAt");
+    const int near = 30;
+    const int far = SetPictureSide - 30;
+    const int middle = SetPictureSide / 2;
+    QTest::newRow("upright") << 1 << QPoint(near, middle);
+    QTest::newRow("upside down") << 3 << QPoint(far, middle);
+    QTest::newRow("quarter clockwise") << 6 << QPoint(middle, near);
+    QTest::newRow("quarter anticlockwise") << 8 << QPoint(middle, far);
 }
 
 void TestSetMaker::turnsPhotosUprightByTheirExifOrientation()
 {
     QFETCH(int, orientation);
-    QFETCH(QString, red);
+    QFETCH(QPoint, redAt);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QImage stored(300, 200, QImage::Format_RGB32);
@@ -266,13 +273,6 @@ void TestSetMaker::turnsPhotosUprightByTheirExifOrientation()
     const QImage face = MakeSetPicture(path, &error, &original);
     QVERIFY2(!face.isNull(), qPrintable(error));
     QCOMPARE(original, orientation >= 5 ? QSize(200, 300) : QSize(300, 200));
-    const int near = 30;
-    const int far = SetPictureSide - 30;
-    const int middle = SetPictureSide / 2;
-    const QPoint redAt = red == "left" ? QPoint(near, middle)
-        : red == "right"               ? QPoint(far, middle)
-        : red == "top"                 ? QPoint(middle, near)
-                                       : QPoint(middle, far);
     const QPoint blueAt(SetPictureSide - 1 - redAt.x(), SetPictureSide - 1 - redAt.y());
     QVERIFY(Near(face.pixel(redAt), Qt::red, 40));
     QVERIFY(Near(face.pixel(blueAt), Qt::blue, 40));
@@ -328,37 +328,38 @@ void TestSetMaker::transparencyLiesOnWhite()
 void TestSetMaker::unreadableFilesSayWhy_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Contents>("contents");
     QTest::addColumn<QString>("reason");
     const QByteArray jpeg = Encoded(Banded(64, 64, Qt::red), "JPEG");
     const QByteArray png = Encoded(Banded(64, 64, Qt::red), "PNG");
-    QTest::newRow("text") << "notes.txt" << QByteArray("Shopping: milk, eggs\n")
+    QTest::newRow("text") << "notes.txt" << Contents("Shopping: milk, eggs\n")
                           << "not a picture in a format this program reads";
-    QTest::newRow("empty file") << "empty.jpg" << QByteArray()
+    QTest::newRow("empty file") << "empty.jpg" << Contents(QByteArray())
                                 << "not a picture in a format this program reads";
-    QTest::newRow("JPEG cut in its header") << "cut.jpg" << jpeg.left(40) << "damaged";
-    QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() / 2) << "damaged";
+    QTest::newRow("JPEG cut in its header") << "cut.jpg" << Contents(jpeg.left(40)) << "damaged";
+    QTest::newRow("PNG cut short") << "cut.png" << Contents(png.left(png.size() / 2)) << "damaged";
     // The decoder would give the missing part in grey; a half-copied photo is no face.
     const QByteArray photo = Encoded(Banded(800, 600, Qt::red), "JPEG");
     QTest::newRow("JPEG cut in its pixels")
-        << "half.jpg" << photo.left(photo.size() * 3 / 4) << "the picture is cut short";
-    QTest::newRow("missing") << "gone.png" << QByteArray("-") << "cannot be opened";
+        << "half.jpg" << Contents(photo.left(photo.size() * 3 / 4)) << "the picture is cut short";
+    QTest::newRow("missing") << "gone.png" << Contents() << "cannot be opened";
     // Beyond what a player's computer may hold (3.6 GB), whatever the file claims.
-    QTest::newRow("too large") << "giant.png" << PngHeaderOnly(30000, 30000)
+    QTest::newRow("too large") << "giant.png" << Contents(PngHeaderOnly(30000, 30000))
                                << "the picture is 30000 x 30000 pixels, too large to read";
-    QTest::newRow("pixels missing") << "header.png" << PngHeaderOnly(2000, 1000) << "damaged";
+    QTest::newRow("pixels missing")
+        << "header.png" << Contents(PngHeaderOnly(2000, 1000)) << "damaged";
 }
 
 void TestSetMaker::unreadableFilesSayWhy()
 {
     QFETCH(QString, name);
-    QFETCH(QByteArray, contents);
+    QFETCH(Contents, contents);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    if (contents != "-")
-        QVERIFY(WriteFile(path, contents));
+    if (contents)
+        QVERIFY(WriteFile(path, *contents));
     QString error;
     QVERIFY(MakeSetPicture(path, &error).isNull());
     QVERIFY2(error.contains(reason), qPrintable(error));

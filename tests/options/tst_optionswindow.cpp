@@ -46,6 +46,15 @@ void MakeSet(const QString& folder, const QStringList& missing = {})
     }
 }
 
+// Fires timer as its interval running out would, at once: the test drives the preview's ticks
+// and waits for no clock.
+void Fire(QTimer* timer)
+{
+    QVERIFY(timer->isActive());
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+}
+
 } // namespace
 
 // The options window over a picture folder of the test's own, on a board of fake tiles.
@@ -555,7 +564,10 @@ void TestOptionsWindow::previewFollowsTheTimer()
     w->Game.Delay = 50;
     w->Open();
     QCOMPARE(w->Form->Timer1->interval(), 50);
-    QTRY_VERIFY(w->Game.PreviewFrame >= 2);
+    const int frame = w->Game.PreviewFrame;
+    Fire(w->Form->Timer1);
+    Fire(w->Form->Timer1);
+    QVERIFY(w->Game.PreviewFrame >= frame + 2);
     QVERIFY(w->Shown() >= 1);
     QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
     QVERIFY(!w->Form->Timer1->isActive());
@@ -573,8 +585,8 @@ void TestOptionsWindow::delayZeroStopsThePreviewUntilAValueAboveZero()
 
     QTest::keyClick(w->Form->RxSlider1, Qt::Key_Right);
     QCOMPARE(w->Form->Timer1->interval(), 50);
-    QVERIFY(w->Form->Timer1->isActive());
-    QTRY_VERIFY(w->Game.PreviewFrame >= 1);
+    Fire(w->Form->Timer1);
+    QVERIFY(w->Game.PreviewFrame >= 1);
     QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
 
     // Opened with delay 0 the preview does not run at all, though its clock is enabled.

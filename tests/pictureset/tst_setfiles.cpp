@@ -1,5 +1,6 @@
 // own
 #include "facenames.h"
+#include "findnocase.h"
 #include "setfiles.h"
 
 // Qt
@@ -190,6 +191,11 @@ void TestSetFiles::setFileIsFoundWhateverItsLetterCase()
     QCOMPARE(FindSetFile(set, TranslatedNamesFileName("de")), QString());
     QCOMPARE(FindSetFile(set, QLatin1String(BackFileName)), QString());
     QCOMPARE(FindSetFile(dir.filePath("nowhere/"), QLatin1String(NamesFileName)), QString());
+    // Of two spellings, the set's files and the pictures' lookup take the same one.
+    QVERIFY(WriteFile(dir.filePath("space.BMP")));
+    QVERIFY(WriteFile(dir.filePath("SPACE.bmp")));
+    QCOMPARE(FindSetFile(set, QLatin1String(BackFileName)), dir.filePath("SPACE.bmp"));
+    QCOMPARE(FindFileNoCase(set + QLatin1String(BackFileName)), dir.filePath("SPACE.bmp"));
 }
 
 void TestSetFiles::folderHoldingOnlyASetMayBeReplaced_data()

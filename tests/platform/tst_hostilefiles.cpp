@@ -9,33 +9,69 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Std
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <utility>
+
 // POSIX
 #include <sys/stat.h>
 
 namespace {
 
-// Puts at path what kind names: "fifo", "folder", "file:BYTES", or "link:TARGET" (a FIFO or a
-// folder made beside it when TARGET is "fifo" or "folder").
-bool Make(const QString& path, const QString& kind)
+// Puts something at path; false when it could not.
+using EntryMaker = std::function<bool(const QString& path)>;
+
+bool MakeFifo(const QString& path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    if (kind == QLatin1String("fifo"))
-        return ::mkfifo(bytes.constData(), 0600) == 0;
-    if (kind == QLatin1String("folder"))
-        return QDir().mkdir(path);
-    if (kind.startsWith(QLatin1String("file:"))) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool MakeFolder(const QString& path) { return QDir().mkdir(path); }
+
+EntryMaker FileHolding(const QByteArray& content)
+{
+    return [content](const QString& path) {
         QFile file(path);
-        const QByteArray content = kind.mid(5).toUtf8();
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    }
-    QString target = kind.mid(5);
-    if (!target.startsWith(QLatin1Char('/'))) {
+    };
+}
+
+// A symbolic link to target.
+EntryMaker LinkTo(const QString& target)
+{
+    return [target](const QString& path) { return QFile::link(target, path); };
+}
+
+// A symbolic link to what make puts beside it.
+EntryMaker LinkToMade(const EntryMaker& make)
+{
+    return [make](const QString& path) {
         const QString made = path + QStringLiteral(".target");
-        if (!Make(made, target))
-            return false;
-        target = made;
+        return make(made) && QFile::link(made, path);
+    };
+}
+
+// A reader of the game's, reading the file it expects in the set's folder setDir: 0 when it
+// reports the file as unreadable, 1 when it read it as if it were a file, 2 when it reported it
+// otherwise.
+using SetReader = std::function<int(const QString& setDir, const QString& file)>;
+
+int ReadNames(const QString& setDir, const QString&)
+{
+    return FaceNames::Load(setDir + QLatin1Char('/')).Name(7) == "picture 7" ? 0 : 1;
+}
+
+// Runs load, a picture's reader, as a SetReader does.
+int ReadPicture(const std::function<void()>& load)
+{
+    try {
+        load();
+    } catch (const EPictureError& e) {
+        return QByteArray(e.what()).startsWith("Cannot open file \"") ? 0 : 2;
     }
-    return QFile::link(target, path);
+    return 1;
 }
 
 } // namespace
@@ -56,74 +92,77 @@ private slots:
 
 void TestHostileFiles::readersTakeRegularFilesOnly_data()
 {
-    QTest::addColumn<QString>("reader");
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds { "fifo", "link:fifo", "link:/dev/zero", "link:/dev/urandom", "folder",
-        "link:folder" };
-    for (const char* reader : { "names", "picture", "scaled picture" }) {
-        for (const QString& kind : kinds)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(reader, kind)))
-                << QString::fromLatin1(reader) << kind;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<SetReader>("reader");
+    QTest::addColumn<EntryMaker>("make");
+    const std::pair<const char*, EntryMaker> kinds[] { { "fifo", MakeFifo },
+        { "link:fifo", LinkToMade(MakeFifo) }, { "link:/dev/zero", LinkTo("/dev/zero") },
+        { "link:/dev/urandom", LinkTo("/dev/urandom") }, { "folder", MakeFolder },
+        { "link:folder", LinkToMade(MakeFolder) } };
+    const std::tuple<const char*, const char*, SetReader> readers[] {
+        { "names", "names.txt", ReadNames },
+        { "picture", "7.bmp",
+            [](const QString&, const QString& file) {
+                return ReadPicture([&] { LoadBitmapFile(file); });
+            } },
+        { "scaled picture", "7.bmp",
+            [](const QString&, const QString& file) {
+                return ReadPicture([&] { PictureStore().Load(file, QSize(60, 60), 1.0); });
+            } },
+    };
+    for (const auto& [reader, fileName, read] : readers) {
+        for (const auto& [kind, make] : kinds)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(reader), QLatin1String(kind))))
+                << QString::fromLatin1(fileName) << read << make;
     }
 }
 
 void TestHostileFiles::readersTakeRegularFilesOnly()
 {
-    QFETCH(QString, reader);
-    QFETCH(QString, kind);
+    QFETCH(QString, fileName);
+    QFETCH(SetReader, reader);
+    QFETCH(EntryMaker, make);
     QTemporaryDir set;
     QVERIFY(set.isValid());
-    const QString file = set.filePath(reader == QLatin1String("names") ? "names.txt" : "7.bmp");
-    QVERIFY(Make(file, kind));
+    const QString file = set.filePath(fileName);
+    QVERIFY(make(file));
 
-    // 0: reported as unreadable; 1: read as if it were a file; 2: reported otherwise.
-    const BoundedRun run = RunForked([&] {
-        if (reader == QLatin1String("names"))
-            return FaceNames::Load(set.path() + QLatin1Char('/')).Name(7) == "picture 7" ? 0 : 1;
-        try {
-            if (reader == QLatin1String("picture"))
-                LoadBitmapFile(file);
-            else
-                PictureStore().Load(file, QSize(60, 60), 1.0);
-        } catch (const EPictureError& e) {
-            return QByteArray(e.what()).startsWith("Cannot open file \"") ? 0 : 2;
-        }
-        return 1;
-    });
+    const BoundedRun run = RunForked([&] { return reader(set.path(), file); });
     QVERIFY2(run.WithinBounds(), run.Describe().constData());
     QCOMPARE(run.ExitCode, 0);
 }
 
 void TestHostileFiles::readingStopsAtTheLimit_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("read");
-    QTest::newRow("at the limit") << "file:12345678" << true;
-    QTest::newRow("a byte over") << "file:123456789" << false;
-    QTest::newRow("empty") << "file:" << true;
-    QTest::newRow("link to a file") << "link:file:1234" << true;
+    QTest::addColumn<EntryMaker>("make");
+    // What is read, or nothing when the file is refused.
+    QTest::addColumn<std::optional<QByteArray>>("read");
+    QTest::newRow("at the limit") << FileHolding("12345678")
+                                  << std::optional<QByteArray>("12345678");
+    QTest::newRow("a byte over") << FileHolding("123456789") << std::optional<QByteArray>();
+    QTest::newRow("empty") << FileHolding("") << std::optional<QByteArray>("");
+    QTest::newRow("link to a file")
+        << LinkToMade(FileHolding("1234")) << std::optional<QByteArray>("1234");
     // A file of the kernel's says it is empty, whatever it holds.
-    QTest::newRow("reports no size") << "link:/proc/self/maps" << false;
-    QTest::newRow("device without end") << "link:/dev/zero" << false;
-    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("reports no size") << LinkTo("/proc/self/maps") << std::optional<QByteArray>();
+    QTest::newRow("device without end") << LinkTo("/dev/zero") << std::optional<QByteArray>();
+    QTest::newRow("FIFO") << EntryMaker(MakeFifo) << std::optional<QByteArray>();
 }
 
 void TestHostileFiles::readingStopsAtTheLimit()
 {
-    QFETCH(QString, kind);
-    QFETCH(bool, read);
+    QFETCH(EntryMaker, make);
+    QFETCH(std::optional<QByteArray>, read);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("f");
-    QVERIFY(Make(path, kind));
+    QVERIFY(make(path));
     QByteArray contents("untouched");
     QString error;
-    QCOMPARE(ReadRegularFile(path, 8, &contents, &error), read);
-    QCOMPARE(error.isEmpty(), read);
-    if (read)
-        QCOMPARE(contents, kind.section(':', -1).toUtf8());
-    else
-        QCOMPARE(contents, QByteArray("untouched"));
+    QCOMPARE(ReadRegularFile(path, 8, &contents, &error), read.has_value());
+    QCOMPARE(error.isEmpty(), read.has_value());
+    QCOMPARE(contents, read.value_or("untouched"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

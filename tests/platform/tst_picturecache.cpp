@@ -288,23 +288,80 @@ void TestPictureCache::pictureLimits()
     }
 }
 
+namespace {
+
+// What happens to the kept file after it was kept: dir is its folder, before its stamp then,
+// other a picture unlike it. Failures are reported through QtTest.
+using FileChange
+    = std::function<void(const QDir& dir, const FileStamp& before, const QImage& other)>;
+
+// The kept picture "Space.bmp", written anew as content with its times copied back, so that its
+// inode, size and times stay as they were.
+void RewriteInPlace(const QDir& dir, const FileStamp& before, const QByteArray& content)
+{
+    const QString kept = dir.filePath(QStringLiteral("Space.bmp"));
+    QCOMPARE(content.size(), before.Size);
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    QVERIFY(CopyTimesBack(kept, before));
+    const std::optional<FileStamp> after = StampOf(kept);
+    QVERIFY(after);
+    QCOMPARE(after->Inode, before.Inode);
+    QCOMPARE(after->Size, before.Size);
+    QCOMPARE(after->ModifiedNs, before.ModifiedNs);
+}
+
+} // namespace
+
 void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::newRow("unchanged") << "unchanged";
-    QTest::newRow("removed") << "removed";
-    QTest::newRow("replaced, times copied back") << "replaced";
-    QTest::newRow("rewritten in place, same size, times copied back") << "rewritten";
-    QTest::newRow("rewritten as no bitmap, times copied back") << "spoilt";
-    QTest::newRow("emptied") << "emptied";
-    QTest::newRow("another name now matches first") << "shadowed";
+    QTest::addColumn<FileChange>("change");
+    QTest::addColumn<bool>("keptServes");
+    QTest::newRow("unchanged") << FileChange([](const QDir&, const FileStamp&, const QImage&) {})
+                               << true;
+    QTest::newRow("removed") << FileChange([](const QDir& dir, const FileStamp&, const QImage&) {
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Space.bmp"))));
+    }) << false;
+    QTest::newRow("replaced, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage& other) {
+            const QString fresh = dir.filePath(QStringLiteral("fresh.tmp"));
+            QVERIFY(WriteBitmap(fresh, other));
+            QVERIFY(CopyTimesBack(fresh, before));
+            QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
+                         QFile::encodeName(dir.filePath(QStringLiteral("Space.bmp"))).constData()),
+                0);
+        }) << false;
+    QTest::newRow("rewritten in place, same size, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage& other) {
+            QFile reference(dir.filePath(QStringLiteral("other.tmp")));
+            QVERIFY(WriteBitmap(reference.fileName(), other));
+            QVERIFY(reference.open(QIODevice::ReadOnly));
+            RewriteInPlace(dir, before, reference.readAll());
+        }) << false;
+    QTest::newRow("rewritten as no bitmap, times copied back") << FileChange(
+        [](const QDir& dir, const FileStamp& before, const QImage&) {
+            RewriteInPlace(dir, before, QByteArray(int(before.Size), 'x'));
+        }) << false;
+    QTest::newRow("emptied") << FileChange([](const QDir& dir, const FileStamp&, const QImage&) {
+        QFile file(dir.filePath(QStringLiteral("Space.bmp")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }) << false;
+    QTest::newRow("another name now matches first") << FileChange(
+        [](const QDir& dir, const FileStamp&, const QImage& other) {
+            // "SPACE.bmp" sorts before "Space.bmp", so it is now the first match of
+            // "space.BMP".
+            QVERIFY(WriteBitmap(dir.filePath(QStringLiteral("SPACE.bmp")), other));
+        }) << false;
 }
 
 // The kept pictures only save time: whatever happened to a file since it was kept, loading
 // it fails or shows exactly what it would without them.
 void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
 {
-    QFETCH(QString, change);
+    QFETCH(FileChange, change);
+    QFETCH(bool, keptServes);
     QTemporaryDir dir;
     const QString kept = dir.filePath(QStringLiteral("Space.bmp"));
     const QString asked = dir.filePath(QStringLiteral("space.BMP"));
@@ -322,43 +379,9 @@ void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
 
     const std::optional<FileStamp> before = StampOf(kept);
     QVERIFY(before);
-    const QImage other = Picture(120, 120, QColor(40, 200, 40));
-    if (change == QLatin1String("removed")) {
-        QVERIFY(QFile::remove(kept));
-    } else if (change == QLatin1String("replaced")) {
-        const QString fresh = dir.filePath(QStringLiteral("fresh.tmp"));
-        QVERIFY(WriteBitmap(fresh, other));
-        QVERIFY(CopyTimesBack(fresh, *before));
-        QCOMPARE(
-            std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(kept).constData()),
-            0);
-    } else if (change == QLatin1String("rewritten") || change == QLatin1String("spoilt")) {
-        QByteArray content;
-        if (change == QLatin1String("rewritten")) {
-            QFile reference(dir.filePath(QStringLiteral("other.tmp")));
-            QVERIFY(WriteBitmap(reference.fileName(), other));
-            QVERIFY(reference.open(QIODevice::ReadOnly));
-            content = reference.readAll();
-        } else {
-            content = QByteArray(int(before->Size), 'x');
-        }
-        QCOMPARE(content.size(), before->Size);
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QCOMPARE(file.write(content), content.size());
-        file.close();
-        QVERIFY(CopyTimesBack(kept, *before));
-        const std::optional<FileStamp> after = StampOf(kept);
-        QCOMPARE(after->Inode, before->Inode);
-        QCOMPARE(after->Size, before->Size);
-        QCOMPARE(after->ModifiedNs, before->ModifiedNs);
-    } else if (change == QLatin1String("emptied")) {
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    } else if (change == QLatin1String("shadowed")) {
-        // "SPACE.bmp" sorts before "Space.bmp", so it is now the first match of "space.BMP".
-        QVERIFY(WriteBitmap(dir.filePath(QStringLiteral("SPACE.bmp")), other));
-    }
+    change(QDir(dir.path()), *before, Picture(120, 120, QColor(40, 200, 40)));
+    if (QTest::currentTestFailed())
+        return;
 
     QImage expected;
     const QString expectedFailure
@@ -367,7 +390,7 @@ void TestPictureCache::aChangedFileShowsAsWithoutKeptPictures()
     const QString failure = Failure([&] { shown = pictures.Load(asked, TileSize, 1.0); });
     QCOMPARE(failure, expectedFailure);
     QCOMPARE(shown, expected);
-    if (change == QLatin1String("unchanged")) {
+    if (keptServes) {
         QCOMPARE(pictures.Counters().Reused, 2);
     } else {
         QCOMPARE(pictures.Counters().Reused, 1);

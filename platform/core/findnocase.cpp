@@ -21,19 +21,14 @@ constexpr qsizetype MaxFolderListings = 256;
 QStringList ListFolder(const QString& folder)
 {
     QStringList entries;
-    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator entry(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entry.hasNext()) {
         entry.next();
         entries << entry.fileName();
     }
     std::sort(entries.begin(), entries.end());
     return entries;
-}
-
-// Names that differ in letter case alone have the same length.
-bool SameNameIgnoringCase(const QString& entry, const QString& name)
-{
-    return entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -61,6 +56,16 @@ QStringList FolderListings::Entries(const QString& folder)
 
 void FolderListings::Clear() { m_listings.clear(); }
 
+QString MatchNoCase(const QStringList& entries, QStringView name)
+{
+    const auto match = std::find_if(entries.begin(), entries.end(),
+        // Names that differ in letter case alone have the same length.
+        [&](const QString& entry) {
+            return entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    return match == entries.end() ? QString() : *match;
+}
+
 QString FindFileNoCase(const QString& path, FolderListings* listings)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
@@ -76,13 +81,8 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
         const QString folder = path.left(slash);
         if (StampOf(folder)) {
             const QString name = path.mid(slash + 1);
-            const QStringList entries = entriesOf(folder);
-            const auto match
-                = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-                      return SameNameIgnoringCase(entry, name);
-                  });
-            return match == entries.end() || name.isEmpty() ? path
-                                                            : folder + QLatin1Char('/') + *match;
+            const QString match = name.isEmpty() ? QString() : MatchNoCase(entriesOf(folder), name);
+            return match.isEmpty() ? path : folder + QLatin1Char('/') + match;
         }
     }
 
@@ -96,12 +96,11 @@ QString FindFileNoCase(const QString& path, FolderListings* listings)
             found = exact;
             continue;
         }
-        const QStringList entries = entriesOf(found.isEmpty() ? QStringLiteral("/") : found);
-        const auto match = std::find_if(entries.begin(), entries.end(),
-            [&](const QString& name) { return SameNameIgnoringCase(name, part); });
-        if (match == entries.end())
+        const QString match
+            = MatchNoCase(entriesOf(found.isEmpty() ? QStringLiteral("/") : found), part);
+        if (match.isEmpty())
             return path;
-        found += QLatin1Char('/') + *match;
+        found += QLatin1Char('/') + match;
     }
     return found;
 }

@@ -32,6 +32,11 @@ private:
     QHash<QString, Listing> m_listings;
 };
 
+// The entry of entries (a folder's names, in the order they are searched) that is name without
+// regard to letter case: the first such; empty when there is none. Every case-blind lookup of
+// the program matches by this one rule.
+QString MatchNoCase(const QStringList& entries, QStringView name);
+
 // The path of an existing file or folder whose name matches path's without regard to letter
 // case, folder by folder ("gfx/animals/SPACE.bmp" finds "Gfx/Animals/Space.bmp"). An exact
 // match wins; among several others the first by name is taken. Returns path unchanged when
