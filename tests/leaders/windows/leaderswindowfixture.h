@@ -29,7 +29,7 @@ protected:
         m_game = std::make_unique<GameState>();
         m_game->InputState = Ready;
         m_record = {};
-        m_services = std::make_unique<TWindowServices>(*m_boxes);
+        m_services = std::make_unique<TWindowServices>(TWindowServices { *m_boxes });
         m_form = std::make_unique<TForm3>(*m_services, nullptr, *m_game, m_record);
     }
 
