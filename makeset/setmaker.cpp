@@ -70,9 +70,8 @@ bool IsProgressiveJpeg(const QByteArray& head)
 // Why a picture that declares size, in format, is not read at all; empty when it may be read.
 QString SizeRefusal(const QSize& size, const QByteArray& format, bool progressive)
 {
-    const qint64 pixels = qint64(size.width()) * size.height();
     const qint64 most = progressive ? MaxProgressiveJpegPixels : MaxPicturePixels;
-    if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide && pixels <= most)
+    if (WithinPictureLimits(size.width(), size.height(), most))
         return {};
     return QCoreApplication::translate("SetMaker",
         "the picture is %1 x %2 pixels, too large to read (a %3 picture may "

@@ -32,10 +32,9 @@ std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head)
     return header;
 }
 
-bool WithinPictureLimits(qint64 width, qint64 height)
+bool WithinPictureLimits(qint64 width, qint64 height, qint64 mostPixels)
 {
-    return width <= MaxPictureSide && height <= MaxPictureSide
-        && width * height <= MaxPicturePixels;
+    return width <= MaxPictureSide && height <= MaxPictureSide && width * height <= mostPixels;
 }
 
 bool PlausibleBmpHeader(const BmpHeader& header, qint64 fileSize)

@@ -32,8 +32,9 @@ struct BmpHeader
 // starts with "BM" and holds the information header's size and the picture's width and height.
 std::optional<BmpHeader> ReadBmpHeader(const QByteArray& head);
 
-// Whether a picture of width x height pixels stays within MaxPictureSide and MaxPicturePixels.
-bool WithinPictureLimits(qint64 width, qint64 height);
+// Whether a picture of width x height pixels stays within MaxPictureSide a side and within
+// mostPixels in all.
+bool WithinPictureLimits(qint64 width, qint64 height, qint64 mostPixels = MaxPicturePixels);
 
 // True when header, read whole from the start of a BMP file of fileSize bytes, declares a picture
 // within the limits whose pixels the file holds in full: as many rows as the picture needs where
