@@ -1,7 +1,7 @@
 #include "aboutaccessibility.h"
 
 // own
-#include "unit5.h"
+#include "aboutbox.h"
 
 // Qt
 #include <QCoreApplication>
@@ -10,18 +10,18 @@
 #include <QPushButton>
 
 // The texts keep the translation context that every window's screen-reader texts share.
-void NameAboutBox(TForm5& form)
+void NameAboutBox(TAboutBox& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate(
         "WindowAccessibility", "The program's name, version and maker"));
     form.WhenContentsBuilt([&form] {
-        form.GroupBox1->setAccessibleName(
+        form.Frame->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "About Tavilo"));
-        form.Image1->setAccessibleName(
+        form.Icon->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "Tavilo's icon, a blue flower"));
-        form.Label4->setAccessibleDescription(
+        form.MailLink->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Writes a mail to the maker"));
-        form.Button1->setAccessibleDescription(
+        form.OkButton->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class TForm5;
+class TAboutBox;
 
 // Names the About box and, once it has made them, its picture, address and button for screen
 // readers.
-void NameAboutBox(TForm5& form);
+void NameAboutBox(TAboutBox& form);

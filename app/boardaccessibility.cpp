@@ -1,7 +1,7 @@
 #include "boardaccessibility.h"
 
 // own
-#include "unit1.h"
+#include "mainwindow.h"
 
 // Qt
 #include <QAccessibleWidget>
@@ -72,7 +72,7 @@ private:
     TTilePanel* Panel() const { return static_cast<TTilePanel*>(widget()); }
     TBoardAccessibility* Board() const
     {
-        auto* form = qobject_cast<TForm1*>(widget()->window());
+        auto* form = qobject_cast<TMainWindow*>(widget()->window());
         return form ? form->BoardAccessibility : nullptr;
     }
 };
@@ -144,23 +144,23 @@ QAccessibleInterface* TileAccessible(QWidget* widget)
         return new TTileAccessible(panel);
     if (dynamic_cast<TNotice*>(widget))
         return new TNoticeAccessible(widget);
-    auto* form = qobject_cast<TForm1*>(widget->window());
-    if (form && widget == form->Panel1)
-        return new TBoardPanelAccessible(widget, form->Label1);
+    auto* form = qobject_cast<TMainWindow*>(widget->window());
+    if (form && widget == form->BoardPanel)
+        return new TBoardPanelAccessible(widget, form->PointsLabel);
     return nullptr;
 }
 
-TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
+TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& game)
     : QObject(&form)
     , m_form(form)
     , m_game(game)
 {
-    m_form.Panel1->setAccessibleName(tr("Board"));
-    m_form.Panel1->setAccessibleDescription(
+    m_form.BoardPanel->setAccessibleName(tr("Board"));
+    m_form.BoardPanel->setAccessibleDescription(
         tr("36 tiles in six rows of six. The arrow keys move between the tiles, "
            "Space or Enter turns one up; F4 shows where a partner lies."));
     for (int n = 1; n <= NoticeCount; ++n) {
-        QWidget* notice = new TNotice(m_form.Panel1);
+        QWidget* notice = new TNotice(m_form.BoardPanel);
         notice->setObjectName(QStringLiteral("Notice%1").arg(n));
         notice->setGeometry(0, 0, 0, 0);
         notice->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -169,7 +169,7 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, const GameState& game)
     }
 
     for (int cell = 1; cell <= CellCount; ++cell)
-        connect(m_form.Image[std::size_t(cell - 1)], &TTileImage::PictureChanged, this,
+        connect(m_form.TileImages[std::size_t(cell - 1)], &TTileImage::PictureChanged, this,
             [this, cell] { RefreshTile(cell); });
     for (int cell = 1; cell <= CellCount; ++cell)
         m_told[std::size_t(cell - 1)] = TileName(cell);
@@ -188,7 +188,7 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 
 QString TBoardAccessibility::TileName(int cell) const
 {
-    const int face = m_form.Image[std::size_t(cell - 1)]->ShownFace();
+    const int face = m_form.TileImages[std::size_t(cell - 1)]->ShownFace();
     if (face < 0)
         return tr("Tile %1, empty").arg(cell);
     if (face == 0)
@@ -199,7 +199,7 @@ QString TBoardAccessibility::TileName(int cell) const
 
 QString TBoardAccessibility::FaceName(int cell) const
 {
-    const TTileImage* image = m_form.Image[std::size_t(cell - 1)];
+    const TTileImage* image = m_form.TileImages[std::size_t(cell - 1)];
     return NamesFor(image->ShownSetDir()).Name(std::max(image->ShownFace(), 1));
 }
 
@@ -223,7 +223,7 @@ void TBoardAccessibility::RefreshTile(int cell)
     if (name == told)
         return;
     told = std::move(name);
-    QAccessibleEvent event(m_form.p[std::size_t(cell - 1)], QAccessible::NameChanged);
+    QAccessibleEvent event(m_form.TilePanels[std::size_t(cell - 1)], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -251,8 +251,8 @@ void TBoardAccessibility::ClearNotices()
 
 void TBoardAccessibility::ScoreShown()
 {
-    const QString score = m_form.Label2->text();
-    m_form.Label2->setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
+    const QString score = m_form.ScoreLabel->text();
+    m_form.ScoreLabel->setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
 }
 
 void TBoardAccessibility::GameDealt()
@@ -336,5 +336,5 @@ void TBoardAccessibility::Press(int cell)
 {
     // The press waits for the event loop, as a click does: the screen reader gets its answer at
     // once, and a press during a mismatch pause counts after the turn.
-    QTimer::singleShot(0, &m_form, [this, cell] { m_form.ImageClick(cell); });
+    QTimer::singleShot(0, &m_form, [this, cell] { m_form.TileClicked(cell); });
 }

@@ -13,7 +13,7 @@
 #include <array>
 
 class QWidget;
-class TForm1;
+class TMainWindow;
 
 // What screen readers hear of the main window, kept current as the game goes on. Each tile is a
 // button named by its number and what it shows: "Tile 7, face down", "Tile 7, fox" once turned
@@ -33,7 +33,7 @@ class TBoardAccessibility : public QObject, public IGameEvents
     Q_OBJECT
 
 public:
-    TBoardAccessibility(TForm1& form, const GameState& game);
+    TBoardAccessibility(TMainWindow& form, const GameState& game);
 
     QString TileName(int cell) const;
     QString TileDescription(int cell) const;
@@ -71,7 +71,7 @@ private:
 
     const FaceNames& NamesFor(const QString& setDir) const;
 
-    TForm1& m_form;
+    TMainWindow& m_form;
     const GameState& m_game;
     std::array<QString, CellCount> m_told;
     QList<QWidget*> m_notices;

@@ -1,7 +1,7 @@
 #include "boardkeys.h"
 
 // own
-#include "unit1.h"
+#include "mainwindow.h"
 
 // Qt
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 // Std
 #include <algorithm>
 
-TBoardKeys::TBoardKeys(TForm1& form, const GameState& game)
+TBoardKeys::TBoardKeys(TMainWindow& form, const GameState& game)
     : QObject(&form)
     , m_form(form)
     , m_game(game)
@@ -54,7 +54,7 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
         return true;
     }
     if (turn) {
-        m_form.ImageClick(m_focusCell);
+        m_form.TileClicked(m_focusCell);
         return true;
     }
     const int row = (m_focusCell - 1) / BoardColumns;
@@ -77,19 +77,19 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
 void TBoardKeys::ShowFrame(int cell)
 {
     if (m_focusCell != 0 && m_focusCell != cell)
-        m_form.Image[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
+        m_form.TileImages[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
     m_focusCell = cell;
     m_startCell = cell;
-    m_form.Image[std::size_t(cell - 1)]->SetFocusFrame(true);
-    m_form.p[std::size_t(cell - 1)]->setFocus(Qt::OtherFocusReason);
+    m_form.TileImages[std::size_t(cell - 1)]->SetFocusFrame(true);
+    m_form.TilePanels[std::size_t(cell - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TBoardKeys::HideFrame()
 {
     if (m_focusCell == 0)
         return;
-    TTilePanel* panel = m_form.p[std::size_t(m_focusCell - 1)];
-    m_form.Image[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
+    TTilePanel* panel = m_form.TilePanels[std::size_t(m_focusCell - 1)];
+    m_form.TileImages[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
     m_focusCell = 0;
     if (panel->hasFocus())
         panel->clearFocus();

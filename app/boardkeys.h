@@ -6,7 +6,7 @@
 // Qt
 #include <QObject>
 
-class TForm1;
+class TMainWindow;
 class QKeyEvent;
 
 // Keyboard play on the main window's board. The first arrow key, Space or Enter shows a focus
@@ -21,7 +21,7 @@ class TBoardKeys : public QObject
     Q_OBJECT
 
 public:
-    TBoardKeys(TForm1& form, const GameState& game);
+    TBoardKeys(TMainWindow& form, const GameState& game);
 
     // The framed cell, or 0 while no frame shows.
     int FocusCell() const { return m_focusCell; }
@@ -39,7 +39,7 @@ private:
     void ShowFrame(int cell);
     void HideFrame();
 
-    TForm1& m_form;
+    TMainWindow& m_form;
     const GameState& m_game;
     int m_focusCell = 0;
     int m_startCell = 1;

@@ -1,10 +1,10 @@
 // own
 #include "language.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 #include "program.h"
 #include "services.h"
 #include "startplatform.h"
-#include "unit1.h"
 
 // Qt
 #include <QApplication>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     int exitCode = 0;
     {
         Program program(system, boxes);
-        program.Form1->Show();
+        program.MainWindow->Show();
         exitCode = QApplication::exec();
     }
     if (ClosingConnectionMayHang())

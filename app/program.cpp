@@ -1,14 +1,14 @@
 #include "program.h"
 
 // own
+#include "aboutbox.h"
 #include "appicon.h"
 #include "appstyle.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
 #include "messagebox.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "nameentry.h"
+#include "optionswindow.h"
 #include "windowaccessibility.h"
 
 // Qt
@@ -42,16 +42,16 @@ Program::Program(ISystem& system, IMessageBoxes& boxes)
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    Form1 = new TForm1(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
-    Form3 = new TForm3(Windows, Form1, Game, LeadersRecord);
-    Form2 = new TForm2(Windows, Form1, Game, LeadersRecord, *Form3);
-    Form4 = new TForm4(Windows, Form1, Game, Form1->Ports(), Pictures);
-    Form5 = new TForm5(Windows, Form1, Game, System);
-    Dialogs.NameEntry = Form2;
-    Form1->Form2 = Form2;
-    Form1->Form3 = Form3;
-    Form1->Form4 = Form4;
-    Form1->Form5 = Form5;
+    MainWindow = new TMainWindow(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
+    LeadersWindow = new TLeadersWindow(Windows, MainWindow, Game, LeadersRecord);
+    NameEntry = new TNameEntry(Windows, MainWindow, Game, LeadersRecord, *LeadersWindow);
+    OptionsWindow = new TOptionsWindow(Windows, MainWindow, Game, MainWindow->Ports(), Pictures);
+    AboutBox = new TAboutBox(Windows, MainWindow, Game, System);
+    Dialogs.NameEntry = NameEntry;
+    MainWindow->NameEntry = NameEntry;
+    MainWindow->LeadersWindow = LeadersWindow;
+    MainWindow->OptionsWindow = OptionsWindow;
+    MainWindow->AboutBox = AboutBox;
     NameWindowsForScreenReaders(*this);
 }
 
@@ -60,5 +60,5 @@ Program::~Program()
     // The secondary windows are the main window's children and go with it; none of them may
     // store anything on the way out.
     Windows.Terminating = true;
-    delete Form1;
+    delete MainWindow;
 }

@@ -7,11 +7,11 @@
 #include "tform.h"
 
 class IMessageBoxes;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+class TMainWindow;
+class TNameEntry;
+class TLeadersWindow;
+class TOptionsWindow;
+class TAboutBox;
 
 // The rules' dialogs: the program's message boxes and its name entry.
 class TGameDialogs : public IDialogs
@@ -68,11 +68,11 @@ public:
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
 
-    TForm1* Form1 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm2* Form2 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm5* Form5 = nullptr;
+    TMainWindow* MainWindow = nullptr;
+    TLeadersWindow* LeadersWindow = nullptr;
+    TNameEntry* NameEntry = nullptr;
+    TOptionsWindow* OptionsWindow = nullptr;
+    TAboutBox* AboutBox = nullptr;
 };
 
 // Gives the application the program's style, name and window icon: call it once the

@@ -1,6 +1,6 @@
 // own
+#include "mainwindow.h"
 #include "setfiles.h"
-#include "unit1.h"
 
 // Qt
 #include <QPainter>

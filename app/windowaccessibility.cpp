@@ -5,10 +5,10 @@
 #include "accessiblerole.h"
 #include "boardaccessibility.h"
 #include "leadersaccessibility.h"
+#include "mainwindow.h"
 #include "optionsaccessibility.h"
 #include "program.h"
 #include "rxslideraccessible.h"
-#include "unit1.h"
 
 // Qt
 #include <QAccessibleWidget>
@@ -73,13 +73,13 @@ private:
     QWidget& m_window;
 };
 
-void NameMainWindow(TForm1& form)
+void NameMainWindow(TMainWindow& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
         "A memory game of pairs: turn up two tiles at a time; a pair stays up and "
         "earns 100 points, a mismatch costs 10 and turns back."));
     new TDescribeOnce(form);
-    form.Label2->setAccessibleDescription(
+    form.ScoreLabel->setAccessibleDescription(
         QCoreApplication::translate("WindowAccessibility", "The points of the game in progress"));
 }
 
@@ -95,9 +95,9 @@ void InstallAccessibleFactory()
 
 void NameWindowsForScreenReaders(Program& program)
 {
-    NameMainWindow(*program.Form1);
-    NameLeadersWindow(*program.Form3);
-    NameNameEntry(*program.Form2);
-    NameOptionsWindow(*program.Form4);
-    NameAboutBox(*program.Form5);
+    NameMainWindow(*program.MainWindow);
+    NameLeadersWindow(*program.LeadersWindow);
+    NameNameEntry(*program.NameEntry);
+    NameOptionsWindow(*program.OptionsWindow);
+    NameAboutBox(*program.AboutBox);
 }

@@ -1,13 +1,13 @@
 // own
 #include "filestamp.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
 #include "newgame.h"
+#include "optionswindow.h"
 #include "pictures.h"
 #include "program.h"
 #include "services.h"
 #include "system.h"
-#include "unit1.h"
-#include "unit4.h"
 
 // Qt
 #include <QComboBox>
@@ -108,8 +108,8 @@ void BenchBoard::initTestCase()
     QVERIFY(WaitSettled(m_gfx.filePath(QStringLiteral("Large/"))));
     m_boxes = std::make_unique<MessageBoxes>();
     m_program = std::make_unique<Program>(m_system, *m_boxes);
-    m_program->Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_program->Form1));
+    m_program->MainWindow->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->MainWindow));
 }
 
 void BenchBoard::cleanupTestCase()
@@ -124,12 +124,13 @@ void BenchBoard::useSet(const QString& set)
     GameState& game = m_program->Game;
     game.SetDir = set == QLatin1String("bundled") ? ExeDir() + QStringLiteral("Gfx/Animals/")
                                                   : m_gfx.filePath(QStringLiteral("Large/"));
-    game.InputState = Ready;
+    game.InputState = InputState::Ready;
     // The first deal decodes the pictures; the benchmark measures the deals after it.
-    NewGame(game, *m_program->Form1, m_system, m_program->Dialogs);
+    NewGame(game, *m_program->MainWindow, m_system, m_program->Dialogs);
     for (int n = 1; n <= FaceCount; ++n)
         m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
-            m_program->Form1->Image[0]->size(), m_program->Form1->Image[0]->devicePixelRatioF());
+            m_program->MainWindow->TileImages[0]->size(),
+            m_program->MainWindow->TileImages[0]->devicePixelRatioF());
 }
 
 void BenchBoard::newGame_data()
@@ -145,7 +146,7 @@ void BenchBoard::newGame()
     QFETCH(QString, set);
     useSet(set);
     const PictureCacheCounts before = m_program->Pictures.Counters();
-    QBENCHMARK { NewGame(m_program->Game, *m_program->Form1, m_system, m_program->Dialogs); }
+    QBENCHMARK { NewGame(m_program->Game, *m_program->MainWindow, m_system, m_program->Dialogs); }
     QCOMPARE(m_program->Pictures.Counters().Decoded, before.Decoded);
 }
 
@@ -159,14 +160,14 @@ void BenchBoard::tileClick()
     QFETCH(QString, set);
     useSet(set);
     GameState& game = m_program->Game;
-    TTileImage* tile = m_program->Form1->Image[0];
+    TTileImage* tile = m_program->MainWindow->TileImages[0];
     PaintCounter paints(tile);
     const QPointF inside(30, 30);
     QCoreApplication::processEvents();
     QBENCHMARK
     {
         game.OpenCell = 0;
-        game.InputState = Ready;
+        game.InputState = InputState::Ready;
         const int painted = paints.Paints;
         QMouseEvent press(QEvent::MouseButtonPress, inside, tile->mapToGlobal(inside),
             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -187,7 +188,7 @@ void BenchBoard::tileClick()
 void BenchBoard::tileRepaint()
 {
     useSet(QStringLiteral("bundled"));
-    TTileImage* tile = m_program->Form1->Image[0];
+    TTileImage* tile = m_program->MainWindow->TileImages[0];
     QBENCHMARK { tile->repaint(); }
 }
 
@@ -198,7 +199,7 @@ void BenchBoard::optionsOpening_data()
     QTest::newRow("10000 sets") << 10000;
 }
 
-// From Options1Click to the Options window's first paint, with that many set folders.
+// From OptionsClick to the Options window's first paint, with that many set folders.
 void BenchBoard::optionsOpening()
 {
     QFETCH(int, sets);
@@ -207,36 +208,36 @@ void BenchBoard::optionsOpening()
     folder.mkdir(QStringLiteral("Animals"));
     for (int n = 1; n < sets; ++n)
         folder.mkdir(QStringLiteral("Set %1").arg(n, 5, 10, QLatin1Char('0')));
-    TForm1& main = *m_program->Form1;
+    TMainWindow& main = *m_program->MainWindow;
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = gfx.path() + QStringLiteral("/Animals/");
-    auto* options = new TForm4(
+    auto* options = new TOptionsWindow(
         m_program->Windows, &main, game, main.Ports(), m_program->Pictures, gfx.path());
-    TForm* previous = main.Form4;
-    main.Form4 = options;
+    TForm* previous = main.OptionsWindow;
+    main.OptionsWindow = options;
     PaintCounter paints(options);
     // The window's first opening also sets up what any window needs once; the figure is of
     // the openings after it.
     auto open = [&] {
-        game.InputState = Ready;
+        game.InputState = InputState::Ready;
         paints.Paints = 0;
-        main.Options1Click();
+        main.OptionsClick();
         QElapsedTimer clock;
         clock.start();
         while (paints.Paints == 0 && clock.elapsed() < 10000)
             QCoreApplication::processEvents();
     };
     open();
-    options->Button1Click();
+    options->OkClick();
     QBENCHMARK
     {
         open();
         // Closed again without a change, which costs microseconds.
-        options->Button1Click();
+        options->OkClick();
     }
-    QCOMPARE(options->ComboBox1->count(), sets);
-    main.Form4 = previous;
+    QCOMPARE(options->SetList->count(), sets);
+    main.OptionsWindow = previous;
     delete options;
 }
 
@@ -251,24 +252,24 @@ void BenchBoard::previewTick_data()
 void BenchBoard::previewTick()
 {
     QFETCH(bool, kept);
-    TForm1& main = *m_program->Form1;
+    TMainWindow& main = *m_program->MainWindow;
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = ExeDir() + QStringLiteral("Gfx/Animals/");
-    game.InputState = Ready;
-    main.Options1Click();
-    auto* options = static_cast<TForm4*>(main.Form4);
+    game.InputState = InputState::Ready;
+    main.OptionsClick();
+    auto* options = static_cast<TOptionsWindow*>(main.OptionsWindow);
     for (int n = 0; n <= FaceCount; ++n)
-        options->Timer1Timer();
+        options->PreviewTimerTick();
     game.PreviewFrame = 3;
     QBENCHMARK
     {
         if (!kept)
             m_program->Pictures.Clear();
-        options->Timer1Timer();
+        options->PreviewTimerTick();
         game.PreviewFrame = 3;
     }
-    options->Button1Click();
+    options->OkClick();
 }
 
 int main(int argc, char* argv[])

@@ -1,9 +1,9 @@
 // own
 #include "firstpaint.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 #include "program.h"
 #include "services.h"
-#include "unit1.h"
 
 // Qt
 #include <QApplication>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     TSystem system;
     TMessageBoxes boxes;
     Program program(system, boxes);
-    FirstPaintProbe probe(program.Form1->Image[CellCount - 1]);
-    program.Form1->Show();
+    FirstPaintProbe probe(program.MainWindow->TileImages[CellCount - 1]);
+    program.MainWindow->Show();
     return QApplication::exec();
 }

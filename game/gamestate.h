@@ -17,8 +17,7 @@ inline constexpr int BoardColumns = 6;
 
 // InputState: the program's one gate for input. While busy, board clicks and every menu
 // command but Exit are ignored.
-inline constexpr std::uint8_t Busy = 0;
-inline constexpr std::uint8_t Ready = 1;
+enum class InputState : std::uint8_t { Busy, Ready };
 
 inline constexpr std::int32_t PairPoints = 100;
 inline constexpr std::int32_t MismatchPenalty = 10;
@@ -41,7 +40,7 @@ struct GameState
     std::uint8_t OpenCell = 0;
     std::int32_t Score = 0;
     std::uint8_t HintsLeft = 0;
-    std::uint8_t InputState = Busy;
+    ::InputState InputState = ::InputState::Busy;
     // How many passes of message processing the game's own handlers are inside (the one before
     // a pause, the congratulation's box). A window that hides during a pass sets InputState
     // ready, so while this is above 0 the board and the gated commands are turned away all the
@@ -64,7 +63,7 @@ struct GameState
 // Whether a board click or a gated command may act now.
 inline bool InputAccepted(const GameState& game)
 {
-    return game.InputState == Ready && game.Passes == 0;
+    return game.InputState == InputState::Ready && game.Passes == 0;
 }
 
 // Whether cell is matched.

@@ -39,7 +39,7 @@ void Flash(GameState& game, ISystem& system, std::initializer_list<int> cells)
 
 void Charge(GameState& game, IBoardView& view)
 {
-    game.InputState = Ready;
+    game.InputState = InputState::Ready;
     game.Score -= HintCost;
     view.SetScoreCaption(QString::number(game.Score));
     Report(game, [&game](IGameEvents& events) {
@@ -49,7 +49,7 @@ void Charge(GameState& game, IBoardView& view)
 
 } // namespace
 
-void Showmeplease1Click(GameState& game, IBoardView& view, ISystem& system)
+void ShowHint(GameState& game, IBoardView& view, ISystem& system)
 {
     if (!InputAccepted(game))
         return;
@@ -57,7 +57,7 @@ void Showmeplease1Click(GameState& game, IBoardView& view, ISystem& system)
         view.SetHintEnabled(false);
         return;
     }
-    game.InputState = Busy;
+    game.InputState = InputState::Busy;
     --game.HintsLeft;
 
     if (game.OpenCell != 0) {
@@ -65,20 +65,20 @@ void Showmeplease1Click(GameState& game, IBoardView& view, ISystem& system)
             Flash(game, system, { j });
             Charge(game, view);
         } else {
-            game.InputState = Ready;
+            game.InputState = InputState::Ready;
         }
         return;
     }
 
     const int i = LowestUnmatchedCell(game);
     if (i == 0) {
-        game.InputState = Ready;
+        game.InputState = InputState::Ready;
         return;
     }
     if (const int j = PartnerOf(game, i)) {
         Flash(game, system, { j, i });
         Charge(game, view);
     } else {
-        game.InputState = Ready;
+        game.InputState = InputState::Ready;
     }
 }

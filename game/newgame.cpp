@@ -33,7 +33,7 @@ void NewGame(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialo
             return;
         }
     }
-    game.InputState = Ready;
+    game.InputState = InputState::Ready;
     game.HintsLeft = HintsPerGame;
     view.SetHintEnabled(true);
     game.Rng.State = system.UtcTimeOfDayMs();

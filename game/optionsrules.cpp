@@ -43,7 +43,7 @@ void PreviewTick(GameState& game, IPreview& preview, ISystem& system)
 
 void OptionsOk(GameState& game, bool settingsChanged)
 {
-    game.InputState = settingsChanged ? Busy : Ready;
+    game.InputState = settingsChanged ? InputState::Busy : InputState::Ready;
 }
 
 void OptionsHidden(

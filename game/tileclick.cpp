@@ -22,7 +22,7 @@ void ReportScore(const GameState& game)
 
 void EndOfGame(GameState& game, IDialogs& dialogs, ILeaders& leaders)
 {
-    game.InputState = Busy;
+    game.InputState = InputState::Busy;
     Report(game, [&game](IGameEvents& events) { events.GameOver(game.Score); });
     DuringPass(game, [&dialogs] {
         dialogs.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"),
@@ -58,7 +58,7 @@ void TakeBack(GameState& game, IBoardView& view, const TurnStart& start, std::ui
     game.OpenCell = 0;
     ShowScore(game, view);
     ReportScore(game);
-    game.InputState = Ready;
+    game.InputState = InputState::Ready;
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
 
     const TurnStart start { game.Score, game.Cleared, game.ClearedCount, game.OpenCell };
     try {
-        game.InputState = Busy;
+        game.InputState = InputState::Busy;
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
@@ -110,7 +110,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
             });
             game.OpenCell = 0;
         }
-        game.InputState = Ready;
+        game.InputState = InputState::Ready;
     } catch (const std::exception&) {
         TakeBack(game, view, start, cell);
         throw;

@@ -1,7 +1,7 @@
 #pragma once
 
-class TForm4;
+class TOptionsWindow;
 
 // Names the options window and, once it has made them, its list, preview, slider and button for
 // screen readers; the slider reads its value in milliseconds and tells of each change.
-void NameOptionsWindow(TForm4& form);
+void NameOptionsWindow(TOptionsWindow& form);

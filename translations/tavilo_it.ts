@@ -340,6 +340,23 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 il team di Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessibility</name>
     <message>
         <source>Board</source>
@@ -407,7 +424,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TLeadersWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Vuoi davvero azzerare la classifica?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Points</source>
         <translation>Punti</translation>
@@ -450,45 +498,14 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>TNameEntry</name>
     <message>
         <source>Input your name</source>
         <translation>Scrivi il tuo nome</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Clear</source>
-        <translation>Azzera</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punti</translation>
-    </message>
-    <message>
-        <source>Are you shure?</source>
-        <translation>Vuoi davvero azzerare la classifica?</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Posizione</translation>
-    </message>
-    <message>
-        <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Invio, OK o un clic in qualsiasi punto chiude la finestra.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
+    <name>TOptionsWindow</name>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
@@ -512,23 +529,6 @@
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Tavilo v%1
-Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo v%1
-© 2026 il team di Tavilo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

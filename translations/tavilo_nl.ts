@@ -340,6 +340,23 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 de makers van Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessibility</name>
     <message>
         <source>Board</source>
@@ -407,7 +424,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TLeadersWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Weet je zeker dat je de topscores wilt wissen?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK of ergens klikken sluit het venster.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Points</source>
         <translation>Punten</translation>
@@ -450,45 +498,14 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>TNameEntry</name>
     <message>
         <source>Input your name</source>
         <translation>Typ je naam</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Clear</source>
-        <translation>Wissen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punten</translation>
-    </message>
-    <message>
-        <source>Are you shure?</source>
-        <translation>Weet je zeker dat je de topscores wilt wissen?</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Plaats</translation>
-    </message>
-    <message>
-        <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter, OK of ergens klikken sluit het venster.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
+    <name>TOptionsWindow</name>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
@@ -512,23 +529,6 @@
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>Tavilo v%1
-Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo v%1
-© 2026 de makers van Tavilo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

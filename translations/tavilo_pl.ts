@@ -343,6 +343,23 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+Copyright © 2026 twórcy Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessibility</name>
     <message>
         <source>Board</source>
@@ -410,7 +427,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TLeadersWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Na pewno wyczyścić listę najlepszych?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Points</source>
         <translation>Punkty</translation>
@@ -453,45 +501,14 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>TNameEntry</name>
     <message>
         <source>Input your name</source>
         <translation>Wpisz swoje imię</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Imię</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punkty</translation>
-    </message>
-    <message>
-        <source>Are you shure?</source>
-        <translation>Na pewno wyczyścić listę najlepszych?</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Miejsce</translation>
-    </message>
-    <message>
-        <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter, OK albo kliknięcie w dowolnym miejscu zamyka okno.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
+    <name>TOptionsWindow</name>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
@@ -515,23 +532,6 @@
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
-        <source>Tavilo v%1
-Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo v%1
-Copyright © 2026 twórcy Tavilo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,23 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 Tavilo geliştiricileri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessibility</name>
     <message>
         <source>Board</source>
@@ -404,7 +421,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TLeadersWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>İsim</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Rekorlar gerçekten silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, Tamam ya da herhangi bir yere tıklamak pencereyi kapatır.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Points</source>
         <translation>Puan</translation>
@@ -447,45 +495,14 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>TNameEntry</name>
     <message>
         <source>Input your name</source>
         <translation>Adını yaz</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Clear</source>
-        <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>İsim</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Puan</translation>
-    </message>
-    <message>
-        <source>Are you shure?</source>
-        <translation>Rekorlar gerçekten silinsin mi?</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Sıra</translation>
-    </message>
-    <message>
-        <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter, Tamam ya da herhangi bir yere tıklamak pencereyi kapatır.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
+    <name>TOptionsWindow</name>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
@@ -509,23 +526,6 @@
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>About</source>
-        <translation>Hakkında</translation>
-    </message>
-    <message>
-        <source>Tavilo v%1
-Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo v%1
-© 2026 Tavilo geliştiricileri</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
     </message>
 </context>
 <context>

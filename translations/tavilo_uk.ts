@@ -343,6 +343,23 @@
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Tavilo v%1
+Copyright © 2026 Tavilo developers</source>
+        <translation>Tavilo v%1
+© 2026 розробники Tavilo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
     <name>TBoardAccessibility</name>
     <message>
         <source>Board</source>
@@ -410,7 +427,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TLeadersWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Бали</translation>
+    </message>
+    <message>
+        <source>Are you shure?</source>
+        <translation>Точно очистити таблицю рекордів?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Місце</translation>
+    </message>
+    <message>
+        <source>Enter, OK or a click anywhere closes the window.</source>
+        <translation>Enter, «Гаразд» або клацання будь-де закриває вікно.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
     <message>
         <source>Points</source>
         <translation>Бали</translation>
@@ -453,45 +501,14 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>TNameEntry</name>
     <message>
         <source>Input your name</source>
         <translation>Введи своє ім’я</translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>Clear</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Гаразд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ім’я</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Бали</translation>
-    </message>
-    <message>
-        <source>Are you shure?</source>
-        <translation>Точно очистити таблицю рекордів?</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Місце</translation>
-    </message>
-    <message>
-        <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter, «Гаразд» або клацання будь-де закриває вікно.</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
+    <name>TOptionsWindow</name>
     <message>
         <source>%1 ms</source>
         <translation>%1 мс</translation>
@@ -515,23 +532,6 @@
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>About</source>
-        <translation>Про програму</translation>
-    </message>
-    <message>
-        <source>Tavilo v%1
-Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo v%1
-© 2026 розробники Tavilo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Гаразд</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 
 // own
 #include "leaderstable.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "leaderswindow.h"
+#include "nameentry.h"
 
 // Qt
 #include <QAccessibleWidget>
@@ -45,7 +45,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QCoreApplication::translate("TForm3", "Rank") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("TLeadersWindow", "Rank")
+                                      : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override { return {}; }
@@ -103,10 +104,11 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        static const char* const names[] = { QT_TRANSLATE_NOOP("TForm3", "Rank"),
-            QT_TRANSLATE_NOOP("TForm3", "Name"), QT_TRANSLATE_NOOP("TForm3", "Points") };
+        static const char* const names[] = { QT_TRANSLATE_NOOP("TLeadersWindow", "Rank"),
+            QT_TRANSLATE_NOOP("TLeadersWindow", "Name"),
+            QT_TRANSLATE_NOOP("TLeadersWindow", "Points") };
         return column >= 0 && column < TLeadersTable::Columns
-            ? QCoreApplication::translate("TForm3", names[column])
+            ? QCoreApplication::translate("TLeadersWindow", names[column])
             : QString();
     }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
@@ -197,7 +199,7 @@ public:
 class TLeadersKeys : public QObject
 {
 public:
-    TLeadersKeys(TForm3& form, TLeadersTable& table)
+    TLeadersKeys(TLeadersWindow& form, TLeadersTable& table)
         : QObject(&form)
         , m_table(table)
     {
@@ -264,33 +266,33 @@ QAccessibleInterface* LeadersTableAccessible(QWidget* widget)
     return new TLeadersCellAccessible(label);
 }
 
-void NameLeadersWindow(TForm3& form)
+void NameLeadersWindow(TLeadersWindow& form)
 {
     form.setAccessibleName(QCoreApplication::translate("WindowAccessibility", "Leaders"));
-    form.setAccessibleDescription(
-        QCoreApplication::translate("TForm3", "Enter, OK or a click anywhere closes the window."));
+    form.setAccessibleDescription(QCoreApplication::translate(
+        "TLeadersWindow", "Enter, OK or a click anywhere closes the window."));
     // The controls are named once the window has made them.
     form.WhenContentsBuilt([&form] {
-        form.Panel1->setAccessibleName(
+        form.Table->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "The ten best results"));
-        form.Panel1->setAccessibleDescription(
+        form.Table->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Rank, name and points"));
-        form.SpeedButton1->setAccessibleDescription(QCoreApplication::translate(
+        form.ClearButton->setAccessibleDescription(QCoreApplication::translate(
             "WindowAccessibility", "Empties the table once you confirm"));
-        form.SpeedButton2->setAccessibleDescription(
+        form.OkButton->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
-        new TLeadersKeys(form, *form.Panel1);
+        new TLeadersKeys(form, *form.Table);
     });
 }
 
-void NameNameEntry(TForm2& form)
+void NameNameEntry(TNameEntry& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
         "Your result reaches the ten best: type your name and press Enter."));
     form.WhenContentsBuilt([&form] {
-        form.Edit1->setAccessibleName(
+        form.NameEdit->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "Your name"));
-        form.Edit1->setAccessibleDescription(QCoreApplication::translate(
+        form.NameEdit->setAccessibleDescription(QCoreApplication::translate(
             "WindowAccessibility", "Up to 10 characters; Enter enters the result in the table"));
     });
 }

@@ -1,10 +1,10 @@
 // own
+#include "aboutbox.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
+#include "optionswindow.h"
 #include "program.h"
 #include "programfixture.h"
-#include "unit1.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
 
 // Qt
 #include <QGroupBox>
@@ -33,12 +33,12 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form1() { return *m_fixture->Running->Form1; }
-    TForm5& form5() { return *m_fixture->Running->Form5; }
+    TMainWindow& form1() { return *m_fixture->Running->MainWindow; }
+    TAboutBox& form5() { return *m_fixture->Running->AboutBox; }
     GameState& game() { return m_fixture->Running->Game; }
     void openAbout()
     {
-        form1().About1->trigger();
+        form1().AboutCommand->trigger();
         QVERIFY(form5().isVisible());
     }
 };
@@ -64,14 +64,14 @@ void TestAboutBox::namesTheProgramAndItsMaker()
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form5().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(form5().Label1->text().section('\n', 0, 0), QStringLiteral("Tavilo v1.3"));
-    QVERIFY(form5().Label1->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
-    QVERIFY(form5().Label4->text().startsWith(QStringLiteral("mailto:")));
-    QCOMPARE(form5().Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QVERIFY(form5().Label4->font().underline());
-    QCOMPARE(form5().Label4->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form5().VersionLabel->text().section('\n', 0, 0), QStringLiteral("Tavilo v1.3"));
+    QVERIFY(form5().VersionLabel->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
+    QVERIFY(form5().MailLink->text().startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(form5().MailLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(form5().MailLink->font().underline());
+    QCOMPARE(form5().MailLink->cursor().shape(), Qt::PointingHandCursor);
     // The icon is painted, not left blank.
-    const QImage icon = form5().Image1->grab().toImage();
+    const QImage icon = form5().Icon->grab().toImage();
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.pixelColor(24, 10) != form5().palette().color(QPalette::Window));
 }
@@ -88,28 +88,28 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     QFETCH(bool, closeButton);
     const auto faces = game().Faces.Items;
     openAbout();
-    QCOMPARE(game().InputState, Busy);
+    QCOMPARE(game().InputState, InputState::Busy);
 
-    QTest::mouseClick(form1().Image[0], Qt::LeftButton, {}, QPoint(30, 30));
-    form1().new1->trigger();
-    form1().Leads1->trigger();
-    form1().Options1->trigger();
+    QTest::mouseClick(form1().TileImages[0], Qt::LeftButton, {}, QPoint(30, 30));
+    form1().NewCommand->trigger();
+    form1().LeadsCommand->trigger();
+    form1().OptionsCommand->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
-    QVERIFY(!m_fixture->Running->Form3->isVisible());
-    QVERIFY(!m_fixture->Running->Form4->isVisible());
+    QVERIFY(!m_fixture->Running->LeadersWindow->isVisible());
+    QVERIFY(!m_fixture->Running->OptionsWindow->isVisible());
 
     if (closeButton)
         QVERIFY(form5().close());
     else
-        QTest::mouseClick(form5().Button1, Qt::LeftButton);
+        QTest::mouseClick(form5().OkButton, Qt::LeftButton);
     QVERIFY(!form5().isVisible());
-    QCOMPARE(game().InputState, Ready);
-    QTest::mouseClick(form1().Image[0], Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(game().InputState, InputState::Ready);
+    QTest::mouseClick(form1().TileImages[0], Qt::LeftButton, {}, QPoint(30, 30));
     QCOMPARE(game().OpenCell, 1);
     // Hidden, never destroyed: it opens again.
     openAbout();
-    QCOMPARE(game().InputState, Busy);
+    QCOMPARE(game().InputState, InputState::Busy);
 }
 
 void TestAboutBox::keysReachOnlyOk_data()
@@ -129,23 +129,23 @@ void TestAboutBox::keysReachOnlyOk()
     openAbout();
     form5().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form5());
-    QCOMPARE(QApplication::focusWidget(), form5().Button1);
+    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form5().isVisible(), !closes);
     if (!closes)
-        QCOMPARE(QApplication::focusWidget(), form5().Button1);
-    QCOMPARE(game().InputState, closes ? Ready : Busy);
+        QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+    QCOMPARE(game().InputState, closes ? InputState::Ready : InputState::Busy);
 }
 
 void TestAboutBox::mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen()
 {
     openAbout();
-    QTest::mouseClick(form5().Label4, Qt::LeftButton);
+    QTest::mouseClick(form5().MailLink, Qt::LeftButton);
 
     // Handed to the desktop, which starts the mail program.
-    QCOMPARE(m_fixture->System.Opened, QStringList { form5().Label4->text() });
+    QCOMPARE(m_fixture->System.Opened, QStringList { form5().MailLink->text() });
     QVERIFY(form5().isVisible());
-    QCOMPARE(game().InputState, Busy);
+    QCOMPARE(game().InputState, InputState::Busy);
 }
 
 QTEST_MAIN(TestAboutBox)

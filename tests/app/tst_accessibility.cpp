@@ -6,10 +6,10 @@
 #include "programfixture.h"
 #include "rxslider.h"
 #include "system.h"
-#include "unit1.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "mainwindow.h"
+#include "leaderswindow.h"
+#include "optionswindow.h"
+#include "aboutbox.h"
 
 // Qt
 #include <QAccessible>
@@ -68,10 +68,10 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form() { return *m_fixture->Running->Form1; }
+    TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
-    QAccessibleInterface* tile(int cell) { return Accessible(form().p[std::size_t(cell - 1)]); }
+    QAccessibleInterface* tile(int cell) { return Accessible(form().TilePanels[std::size_t(cell - 1)]); }
     void clickTile(int cell) { ClickTile(form(), cell); }
     int partnerOf(int cell) { return PartnerOf(game(), cell); }
     int nonPartnerOf(int cell) { return NonPartnerOf(game(), cell); }
@@ -141,7 +141,7 @@ void TestAccessibility::aLabelOfNoWindowIsServed()
 void TestAccessibility::tilesAreButtonsNamedByNumberAndState()
 {
     start();
-    QAccessibleInterface* board = Accessible(form().Panel1);
+    QAccessibleInterface* board = Accessible(form().BoardPanel);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
     QVERIFY(board->text(QAccessible::Description).contains(QStringLiteral("arrow keys")));
     int tiles = 0;
@@ -242,7 +242,7 @@ void TestAccessibility::aFaceDownTileRevealsNothing()
         QVERIFY(iface->valueInterface() == nullptr);
         QVERIFY(iface->textInterface() == nullptr);
         // The picture inside answers with nothing either.
-        QAccessibleInterface* picture = Accessible(form().Image[std::size_t(cell - 1)]);
+        QAccessibleInterface* picture = Accessible(form().TileImages[std::size_t(cell - 1)]);
         for (const QAccessible::Text text : texts)
             QVERIFY(!picture->text(text).contains(word));
     }
@@ -271,15 +271,15 @@ void TestAccessibility::namesAreCurrentWhileTheMismatchShows()
 void TestAccessibility::scoreReadsPoints()
 {
     start();
-    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
     game().Delay = 0;
     clickTile(1);
     clickTile(partnerOf(1));
-    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 100"));
+    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 100"));
     QTest::keyClick(&form(), Qt::Key_F4);
-    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 25"));
+    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 25"));
     QTest::keyClick(&form(), Qt::Key_F2);
-    QCOMPARE(NameOf(form().Label2), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
 }
 
 void TestAccessibility::hintsHighlightIsAnnounced()
@@ -397,21 +397,21 @@ void TestAccessibility::pressingATileTurnsItAsAClick()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(game().OpenCell, 4);
     // While the game is busy a press does nothing, as a click.
-    game().InputState = Busy;
+    game().InputState = InputState::Busy;
     tile(9)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     QCOMPARE(game().OpenCell, 4);
-    game().InputState = Ready;
+    game().InputState = InputState::Ready;
 }
 
 void TestAccessibility::leadersWindowReadsAsATable()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().Form3->isVisible());
-    TForm3& leaders = *m_fixture->Running->Form3;
+    QTRY_VERIFY(form().LeadersWindow->isVisible());
+    TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
     QCOMPARE(NameOf(&leaders), QStringLiteral("Leaders"));
-    QAccessibleInterface* table = Accessible(leaders.Panel1);
+    QAccessibleInterface* table = Accessible(leaders.Table);
     QCOMPARE(table->role(), QAccessible::Table);
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
@@ -436,9 +436,9 @@ void TestAccessibility::leadersWindowReadsAsATable()
         QCOMPARE(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
     }
     QCOMPARE(cells->cellAt(7, 0)->object(), leaders.RankLabels[7]);
-    QCOMPARE(NameOf(leaders.SpeedButton1), QStringLiteral("Clear"));
-    QCOMPARE(NameOf(leaders.SpeedButton2), QStringLiteral("OK"));
-    QVERIFY(!Accessible(leaders.SpeedButton1)->text(QAccessible::Description).isEmpty());
+    QCOMPARE(NameOf(leaders.ClearButton), QStringLiteral("Clear"));
+    QCOMPARE(NameOf(leaders.OkButton), QStringLiteral("OK"));
+    QVERIFY(!Accessible(leaders.ClearButton)->text(QAccessible::Description).isEmpty());
 
     // The ranks have a heading that only screen readers see.
     const QList<QAccessibleInterface*> rankHeading = cells->cellAt(3, 0)->tableCellInterface()
@@ -476,7 +476,7 @@ void TestAccessibility::leadersTableIsWalkedByKeys()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    TForm3& leaders = *m_fixture->Running->Form3;
+    TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
     QTRY_VERIFY(leaders.isVisible());
     leaders.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&leaders));
@@ -512,11 +512,11 @@ void TestAccessibility::leadersTableIsWalkedByKeys()
 void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 {
     start();
-    form().Options1->trigger();
-    TForm4& options = *m_fixture->Running->Form4;
+    form().OptionsCommand->trigger();
+    TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     QCOMPARE(NameOf(&options), QStringLiteral("Options"));
-    QAccessibleInterface* list = Accessible(options.ComboBox1);
+    QAccessibleInterface* list = Accessible(options.SetList);
     QCOMPARE(list->role(), QAccessible::ComboBox);
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Animals"));
     QVERIFY(list->text(QAccessible::Description).startsWith(QStringLiteral("Picture set")));
@@ -524,7 +524,7 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QVERIFY(!labels.isEmpty());
     QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Stones"));
 
-    QAccessibleInterface* slider = Accessible(options.RxSlider1);
+    QAccessibleInterface* slider = Accessible(options.DelaySlider);
     QCOMPARE(slider->role(), QAccessible::Slider);
     QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Delay in milliseconds"));
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("500 ms"));
@@ -535,17 +535,17 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QCOMPARE(value->maximumValue().toInt(), 2000);
     QCOMPARE(value->minimumStepSize().toInt(), 50);
 
-    QTest::keyClick(options.RxSlider1, Qt::Key_Right);
+    QTest::keyClick(options.DelaySlider, Qt::Key_Right);
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("550 ms"));
     QCOMPARE(value->currentValue().toInt(), 550);
     // A screen reader that sets the value moves the slider in whole steps, as its keys do.
     value->setCurrentValue(730);
-    QCOMPARE(options.RxSlider1->Value(), 750);
+    QCOMPARE(options.DelaySlider->Value(), 750);
     QCOMPARE(game().Delay, 750);
 
-    QCOMPARE(NameOf(options.Button1), QStringLiteral("OK"));
-    QCOMPARE(Accessible(options.Image1)->role(), QAccessible::Graphic);
-    QTest::mouseClick(options.Button1, Qt::LeftButton);
+    QCOMPARE(NameOf(options.OkButton), QStringLiteral("OK"));
+    QCOMPARE(Accessible(options.PreviewImage)->role(), QAccessible::Graphic);
+    QTest::mouseClick(options.OkButton, Qt::LeftButton);
     QTRY_VERIFY(!options.isVisible());
 }
 
@@ -570,9 +570,9 @@ void TestAccessibility::noControlIsLeftNameless()
               for (int i = 0; i < iface->childCount(); ++i)
                   walk(iface->child(i), here);
           };
-    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().Form2),
-             static_cast<QWidget*>(form().Form3), static_cast<QWidget*>(form().Form4),
-             static_cast<QWidget*>(form().Form5) })
+    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().NameEntry),
+             static_cast<QWidget*>(form().LeadersWindow), static_cast<QWidget*>(form().OptionsWindow),
+             static_cast<QWidget*>(form().AboutBox) })
         walk(Accessible(window), QString());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }

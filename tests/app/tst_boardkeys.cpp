@@ -2,10 +2,10 @@
 #include "boardkeys.h"
 #include "boardtiles.h"
 #include "colors.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
-#include "unit1.h"
 
 // Qt
 #include <QAction>
@@ -42,7 +42,7 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form() { return *m_fixture->Running->Form1; }
+    TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     TBoardKeys& keys() { return *form().BoardKeys; }
     void start()
@@ -105,11 +105,11 @@ void TestBoardKeys::firstKeyShowsTheFrameOnCellOne()
     QFETCH(int, key);
     start();
     QCOMPARE(keys().FocusCell(), 0);
-    for (const TTileImage* image : form().Image)
+    for (const TTileImage* image : form().TileImages)
         QVERIFY(!image->FocusFrame());
     this->key(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(keys().FocusCell(), 1);
-    QVERIFY(form().Image[0]->FocusFrame());
+    QVERIFY(form().TileImages[0]->FocusFrame());
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(shown(1), back());
 }
@@ -146,7 +146,7 @@ void TestBoardKeys::arrowsMoveTheFrameAndStopAtTheEdges()
     }
     QCOMPARE(keys().FocusCell(), to);
     for (int cell = 1; cell <= CellCount; ++cell)
-        QCOMPARE(form().Image[std::size_t(cell - 1)]->FocusFrame(), cell == to);
+        QCOMPARE(form().TileImages[std::size_t(cell - 1)]->FocusFrame(), cell == to);
     QCOMPARE(game().OpenCell, 0);
 }
 
@@ -188,7 +188,7 @@ void TestBoardKeys::spaceAndEnterTurnAsAClickWould()
     QCOMPARE(shown(first), back());
     QCOMPARE(shown(second), back());
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestBoardKeys::firstKeyFramesTheTileTheMouseLastTurned()
@@ -205,19 +205,19 @@ void TestBoardKeys::firstKeyFramesTheTileTheMouseLastTurned()
     game().Delay = 0;
     clickTile(other);
     QCOMPARE(keys().FocusCell(), 0);
-    QVERIFY(!form().Image[7]->FocusFrame());
-    QVERIFY(!form().Image[std::size_t(other - 1)]->FocusFrame());
+    QVERIFY(!form().TileImages[7]->FocusFrame());
+    QVERIFY(!form().TileImages[std::size_t(other - 1)]->FocusFrame());
     key(Qt::Key_Space);
     QCOMPARE(keys().FocusCell(), other);
 
     // A click that turns nothing (the game is busy) does not move where the keys start.
     key(Qt::Key_Left);
     const int framed = keys().FocusCell();
-    game().InputState = Busy;
+    game().InputState = InputState::Busy;
     clickTile(20);
-    game().InputState = Ready;
+    game().InputState = InputState::Ready;
     QCOMPARE(keys().FocusCell(), framed);
-    QVERIFY(form().Image[std::size_t(framed - 1)]->FocusFrame());
+    QVERIFY(form().TileImages[std::size_t(framed - 1)]->FocusFrame());
 }
 
 void TestBoardKeys::keysWithModifiersOrHeldDownDoNotTurn()
@@ -238,7 +238,7 @@ void TestBoardKeys::keysDoNothingWhileTheGameIsBusy()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().Form3->isVisible());
+    QTRY_VERIFY(form().LeadersWindow->isVisible());
     // The main window, clicked while the leaders window is open.
     form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
@@ -259,7 +259,7 @@ void TestBoardKeys::keyDuringTheHintsHighlightIsDropped()
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
-    form().Showmeplease1->trigger();
+    form().HintCommand->trigger();
     QCOMPARE(m_fixture->System.Pauses, QList<int> { HintMilliseconds });
     QCoreApplication::processEvents();
     QCOMPARE(game().Score, -75);
@@ -300,18 +300,18 @@ void TestBoardKeys::focusFollowsTheFrame()
 {
     start();
     frameTo(9);
-    QCOMPARE(QApplication::focusWidget(), form().p[8]);
+    QCOMPARE(QApplication::focusWidget(), form().TilePanels[8]);
     key(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), form().p[9]);
+    QCOMPARE(QApplication::focusWidget(), form().TilePanels[9]);
     clickTile(10);
-    QVERIFY(QApplication::focusWidget() != form().p[9]);
+    QVERIFY(QApplication::focusWidget() != form().TilePanels[9]);
 }
 
 void TestBoardKeys::frameLeavesTheGreyAndTheHintsBlueWhole()
 {
     start();
     frameTo(1);
-    QImage tile = form().p[0]->grab().toImage();
+    QImage tile = form().TilePanels[0]->grab().toImage();
     // The panel's own face, between its bevel and the picture, keeps the grey.
     for (const QPoint at : { QPoint(2, 35), QPoint(4, 35), QPoint(35, 2), QPoint(35, 66) })
         QCOMPARE(QColor(tile.pixel(at)), clMedGray);
@@ -321,18 +321,18 @@ void TestBoardKeys::frameLeavesTheGreyAndTheHintsBlueWhole()
     QCOMPARE(QColor(tile.pixel(7, 35)), QColor(Qt::white));
     QCOMPARE(QColor(tile.pixel(64, 35)), QColor(Qt::black));
 
-    form().p[0]->SetColor(PanelColor::Blue);
-    tile = form().p[0]->grab().toImage();
+    form().TilePanels[0]->SetColor(PanelColor::Blue);
+    tile = form().TilePanels[0]->grab().toImage();
     for (const QPoint at : { QPoint(2, 35), QPoint(4, 35), QPoint(35, 2), QPoint(35, 66) })
         QCOMPARE(QColor(tile.pixel(at)), clBlue);
     QCOMPARE(QColor(tile.pixel(5, 35)), QColor(Qt::black));
-    form().p[0]->SetColor(PanelColor::MedGray);
+    form().TilePanels[0]->SetColor(PanelColor::MedGray);
 
     key(Qt::Key_Right);
-    tile = form().p[0]->grab().toImage();
-    QCOMPARE(
-        tile.copy(5, 5, 60, 60), form().Image[0]->grab().toImage().convertToFormat(tile.format()));
-    QVERIFY(!form().Image[0]->FocusFrame());
+    tile = form().TilePanels[0]->grab().toImage();
+    QCOMPARE(tile.copy(5, 5, 60, 60),
+        form().TileImages[0]->grab().toImage().convertToFormat(tile.format()));
+    QVERIFY(!form().TileImages[0]->FocusFrame());
 }
 
 void TestBoardKeys::menuShortcutsAndAccessKeysStillAct()
@@ -347,9 +347,9 @@ void TestBoardKeys::menuShortcutsAndAccessKeysStillAct()
     key(Qt::Key_F4);
     QCOMPARE(game().Score, -75);
     key(Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(form().Game1->isVisible());
-    QTest::keyClick(form().Game1, Qt::Key_Escape);
-    QTRY_VERIFY(!form().Game1->isVisible());
+    QTRY_VERIFY(form().GameMenu->isVisible());
+    QTest::keyClick(form().GameMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!form().GameMenu->isVisible());
 }
 
 QTEST_MAIN(TestBoardKeys)

@@ -1,11 +1,11 @@
 // own
+#include "aboutbox.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
+#include "optionswindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
-#include "unit1.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
 
 // Qt
 #include <QApplication>
@@ -32,7 +32,7 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form() { return *m_fixture->Running->Form1; }
+    TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     QImage drawn(QWidget* widget)
     {
@@ -59,7 +59,7 @@ void TestHighDensity::cleanup()
 void TestHighDensity::runsAtTwiceTheDensity()
 {
     QCOMPARE(form().devicePixelRatio(), 2.0);
-    QCOMPARE(form().Image[0]->grab().size(), QSize(120, 120));
+    QCOMPARE(form().TileImages[0]->grab().size(), QSize(120, 120));
 }
 
 void TestHighDensity::tilesDrawThePicturesPixelForPixel()
@@ -68,32 +68,32 @@ void TestHighDensity::tilesDrawThePicturesPixelForPixel()
         = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(back.size(), QSize(120, 120));
     for (const int cell : { 1, 18, 36 })
-        QCOMPARE(drawn(form().Image[std::size_t(cell - 1)]), back);
+        QCOMPARE(drawn(form().TileImages[std::size_t(cell - 1)]), back);
 
-    QTest::mouseClick(form().Image[6], Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(form().TileImages[6], Qt::LeftButton, {}, QPoint(30, 30));
     const QImage face
         = LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[7]))
               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(drawn(form().Image[6]), face);
+    QCOMPARE(drawn(form().TileImages[6]), face);
     // Seen through the whole window too: the picture lies 5 points inside its tile.
     const QImage window = drawn(&form());
-    const QPoint at = form().Image[6]->mapTo(&form(), QPoint(0, 0)) * 2;
+    const QPoint at = form().TileImages[6]->mapTo(&form(), QPoint(0, 0)) * 2;
     QCOMPARE(window.copy(QRect(at, QSize(120, 120))), face);
 }
 
 void TestHighDensity::windowsKeepTheirLayout()
 {
-    QCOMPARE(form().Panel1->size(), QSize(500, 505));
-    QCOMPARE(form().p[35]->geometry(), QRect(392, 384, 70, 70));
-    QCOMPARE(form().Image[35]->geometry(), QRect(5, 5, 60, 60));
-    QCOMPARE(form().Label1->pos(), QPoint(248, 462));
-    QCOMPARE(form().Label2->pos(), QPoint(326, 462));
-    QCOMPARE(drawn(form().Panel1).size(), QSize(1000, 1010));
-    QCOMPARE(form().Form3->size(), QSize(204, 235));
-    QCOMPARE(form().Form4->size(), QSize(314, 172));
-    QCOMPARE(form().Form5->size(), QSize(285, 157));
-    QCOMPARE(m_fixture->Running->Form4->RxSlider1->geometry(), QRect(8, 104, 297, 33));
-    QCOMPARE(m_fixture->Running->Form3->Panel1->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(form().BoardPanel->size(), QSize(500, 505));
+    QCOMPARE(form().TilePanels[35]->geometry(), QRect(392, 384, 70, 70));
+    QCOMPARE(form().TileImages[35]->geometry(), QRect(5, 5, 60, 60));
+    QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
+    QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
+    QCOMPARE(drawn(form().BoardPanel).size(), QSize(1000, 1010));
+    QCOMPARE(form().LeadersWindow->size(), QSize(204, 235));
+    QCOMPARE(form().OptionsWindow->size(), QSize(314, 172));
+    QCOMPARE(form().AboutBox->size(), QSize(285, 157));
+    QCOMPARE(m_fixture->Running->OptionsWindow->DelaySlider->geometry(), QRect(8, 104, 297, 33));
+    QCOMPARE(m_fixture->Running->LeadersWindow->Table->geometry(), QRect(0, 0, 201, 233));
 }
 
 int main(int argc, char* argv[])

@@ -1,10 +1,10 @@
 // own
 #include "boardtiles.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
-#include "unit1.h"
-#include "unit3.h"
 
 // Qt
 #include <QAction>
@@ -23,24 +23,24 @@
 #include <memory>
 
 // Something the player does to the running program, as a row of a test table carries it.
-using PlayerAction = std::function<void(TForm1&)>;
+using PlayerAction = std::function<void(TMainWindow&)>;
 Q_DECLARE_METATYPE(PlayerAction)
 
 namespace {
 
 PlayerAction Key(Qt::Key key)
 {
-    return [key](TForm1& form) { QTest::keyClick(&form, key); };
+    return [key](TMainWindow& form) { QTest::keyClick(&form, key); };
 }
 
-PlayerAction Trigger(QAction* TForm1::*command)
+PlayerAction Trigger(QAction* TMainWindow::*command)
 {
-    return [command](TForm1& form) { (form.*command)->trigger(); };
+    return [command](TMainWindow& form) { (form.*command)->trigger(); };
 }
 
 PlayerAction ClickTile(int cell)
 {
-    return [cell](TForm1& form) { ::ClickTile(form, cell); };
+    return [cell](TMainWindow& form) { ::ClickTile(form, cell); };
 }
 
 } // namespace
@@ -77,7 +77,7 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form() { return *m_fixture->Running->Form1; }
+    TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
     QImage back() { return AnimalsBackOnTile(form()); }
@@ -102,7 +102,7 @@ void TestMainWindow::scoreIsInTheComicFontThatIsInstalled()
 {
     start();
     const QStringList comic { QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") };
-    for (QLabel* label : { form().Label1, form().Label2 }) {
+    for (QLabel* label : { form().PointsLabel, form().ScoreLabel }) {
         const QFont font = label->font();
         QVERIFY(!font.families().isEmpty());
         for (const QString& family : font.families()) {
@@ -128,14 +128,14 @@ void TestMainWindow::firstSightIsAFreshBoard()
 {
     start();
     QCOMPARE(form().windowTitle(), QStringLiteral("Tavilo: Animals"));
-    QCOMPARE(form().Label1->text(), QStringLiteral("Points"));
-    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
-    QCOMPARE(form().Label2->palette().color(QPalette::WindowText), QColor(128, 0, 128));
-    QVERIFY(form().Label2->font().bold());
-    QCOMPARE(form().Label2->font().pixelSize(), 24);
+    QCOMPARE(form().PointsLabel->text(), QStringLiteral("Points"));
+    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
+    QCOMPARE(form().ScoreLabel->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QVERIFY(form().ScoreLabel->font().bold());
+    QCOMPARE(form().ScoreLabel->font().pixelSize(), 24);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(form().Image[std::size_t(n - 1)]->Picture(), back());
-    QCOMPARE(game().InputState, Ready);
+        QCOMPARE(form().TileImages[std::size_t(n - 1)]->Picture(), back());
+    QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().Delay, 500);
     QCOMPARE(game().SetName, QStringLiteral("Animals/"));
     QCOMPARE(game().SetDir, ExeDir() + QStringLiteral("Gfx/Animals/"));
@@ -153,7 +153,9 @@ void TestMainWindow::windowsAreCreatedInOrder()
         if (qobject_cast<TForm*>(child))
             windows << child;
     }
-    QCOMPARE(windows, (QList<QObject*> { form().Form3, form().Form2, form().Form4, form().Form5 }));
+    QCOMPARE(windows,
+        (QList<QObject*> {
+            form().LeadersWindow, form().NameEntry, form().OptionsWindow, form().AboutBox }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -174,26 +176,26 @@ void TestMainWindow::boardIsLaidOutOnItsGrid()
     QFETCH(int, cell);
     QFETCH(QRect, panel);
     start();
-    TTilePanel* tile = form().p[std::size_t(cell - 1)];
-    QCOMPARE(tile->parentWidget(), form().Panel1);
+    TTilePanel* tile = form().TilePanels[std::size_t(cell - 1)];
+    QCOMPARE(tile->parentWidget(), form().BoardPanel);
     QCOMPARE(tile->geometry(), panel);
     QCOMPARE(tile->Color(), QColor(160, 160, 164));
     QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(form().Image[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
-    QCOMPARE(game().Tiles[cell], static_cast<ITile*>(form().Image[std::size_t(cell - 1)]));
+    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
+    QCOMPARE(game().Tiles[cell], static_cast<ITile*>(form().TileImages[std::size_t(cell - 1)]));
     QCOMPARE(game().TilePanels[cell], static_cast<IPanel*>(tile));
 }
 
 void TestMainWindow::windowHasFixedSizeWithoutMaximise()
 {
     start();
-    QCOMPARE(form().Panel1->size(), QSize(500, 505));
-    QCOMPARE(form().Panel1->y(), form().MainMenu1->height());
+    QCOMPARE(form().BoardPanel->size(), QSize(500, 505));
+    QCOMPARE(form().BoardPanel->y(), form().MenuBar->height());
     QCOMPARE(form().minimumSize(), form().maximumSize());
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form().Label1->pos(), QPoint(248, 462));
-    QCOMPARE(form().Label2->pos(), QPoint(326, 462));
+    QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
+    QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
 }
 
 // The pointer stays an arrow while the program starts, and only until the board is on the screen:
@@ -217,16 +219,16 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
 {
     start();
     QStringList bar;
-    for (QAction* action : form().MainMenu1->actions())
+    for (QAction* action : form().MenuBar->actions())
         bar << action->text();
     QCOMPARE(bar, (QStringList { "&Game", "&Options", "&Help" }));
     QStringList game;
-    for (QAction* action : form().Game1->actions())
+    for (QAction* action : form().GameMenu->actions())
         game << (action->isSeparator() ? QStringLiteral("-")
                                        : action->text() + ' ' + action->shortcut().toString());
     QCOMPARE(game, (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "-", "&Exit F10" }));
-    QCOMPARE(form().About1->text(), QStringLiteral("&About Tavilo"));
-    QVERIFY(form().Options1->menu() == nullptr);
+    QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
+    QVERIFY(form().OptionsCommand->menu() == nullptr);
 }
 
 void TestMainWindow::clickOnPictureReachesItsCell_data()
@@ -242,18 +244,18 @@ void TestMainWindow::clickOnPictureReachesItsCell()
     start();
     clickTile(cell);
     QCOMPARE(game().OpenCell, cell);
-    QCOMPARE(form().Image[std::size_t(cell - 1)]->Picture(), face(cell));
+    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->Picture(), face(cell));
 }
 
 void TestMainWindow::clickOnFrameOrBetweenTilesChangesNothing()
 {
     start();
-    QTest::mouseClick(form().p[0], Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(form().p[0], Qt::LeftButton, {}, QPoint(67, 35));
-    QTest::mouseClick(form().Panel1, Qt::LeftButton, {}, QPoint(103, 60));
-    QTest::mouseClick(form().Panel1, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(67, 35));
+    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(103, 60));
+    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 }
 
 void TestMainWindow::pairAndMismatchOnTheRealBoard()
@@ -262,8 +264,8 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     game().Delay = 0;
     clickTile(1);
     clickTile(partnerOf(1));
-    QCOMPARE(form().Label2->text(), QStringLiteral("100"));
-    QCOMPARE(form().Image[std::size_t(partnerOf(1) - 1)]->Picture(), face(1));
+    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("100"));
+    QCOMPARE(form().TileImages[std::size_t(partnerOf(1) - 1)]->Picture(), face(1));
 
     int first = 2;
     while (first == partnerOf(1))
@@ -273,11 +275,11 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
         ++second;
     clickTile(first);
     clickTile(second);
-    QCOMPARE(form().Label2->text(), QStringLiteral("90"));
-    QCOMPARE(form().Image[std::size_t(first - 1)]->Picture(), back());
-    QCOMPARE(form().Image[std::size_t(second - 1)]->Picture(), back());
+    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("90"));
+    QCOMPARE(form().TileImages[std::size_t(first - 1)]->Picture(), back());
+    QCOMPARE(form().TileImages[std::size_t(second - 1)]->Picture(), back());
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
@@ -286,8 +288,8 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     clickTile(8);
     QTest::keyClick(&form(), Qt::Key_F2);
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(form().Image[7]->Picture(), back());
-    QCOMPARE(form().Label2->text(), QStringLiteral("0"));
+    QCOMPARE(form().TileImages[7]->Picture(), back());
+    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 
     // Every deal is shuffled from the time of day the program is given: the same time, the same
     // board.
@@ -306,8 +308,8 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
     QTest::newRow("F2") << Key(Qt::Key_F2);
     QTest::newRow("F3") << Key(Qt::Key_F3);
     QTest::newRow("F4") << Key(Qt::Key_F4);
-    QTest::newRow("Options") << Trigger(&TForm1::Options1);
-    QTest::newRow("About") << Trigger(&TForm1::About1);
+    QTest::newRow("Options") << Trigger(&TMainWindow::OptionsCommand);
+    QTest::newRow("About") << Trigger(&TMainWindow::AboutCommand);
     QTest::newRow("tile") << ClickTile(4);
 }
 
@@ -319,7 +321,7 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy()
     clickTile(3);
     game().Score = 40;
     const auto faces = game().Faces;
-    game().InputState = Busy;
+    game().InputState = InputState::Busy;
 
     action(form());
 
@@ -327,8 +329,9 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy()
     QCOMPARE(game().OpenCell, 3);
     QCOMPARE(game().Score, 40);
     QCOMPARE(game().HintsLeft, HintsPerGame);
-    QCOMPARE(game().InputState, Busy);
-    for (TForm* window : { form().Form2, form().Form3, form().Form4, form().Form5 })
+    QCOMPARE(game().InputState, InputState::Busy);
+    for (TForm* window :
+        { form().NameEntry, form().LeadersWindow, form().OptionsWindow, form().AboutBox })
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
 }
 
@@ -336,11 +339,11 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().Form3->isVisible());
-    QCOMPARE(game().InputState, Busy);
+    QTRY_VERIFY(form().LeadersWindow->isVisible());
+    QCOMPARE(game().InputState, InputState::Busy);
     // The first showing is centred over the main window.
-    QCOMPARE(form().Form3->frameGeometry().center(), form().frameGeometry().center());
-    QTest::keyClick(form().Form3, Qt::Key_F10);
+    QCOMPARE(form().LeadersWindow->frameGeometry().center(), form().frameGeometry().center());
+    QTest::keyClick(form().LeadersWindow, Qt::Key_F10);
     QVERIFY(!form().isVisible());
     QVERIFY(form().Terminating());
 }
@@ -356,11 +359,11 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
     QCOMPARE(m_fixture->Boxes->Shown[0].Icon, MsgIcon::Error);
     QVERIFY2(m_fixture->Boxes->Shown[0].Text.endsWith(QLatin1Char('.')),
         qPrintable(m_fixture->Boxes->Shown[0].Text));
-    QCOMPARE(game().InputState, Busy);
-    QCOMPARE(form().Label2->text(), QString());
-    QVERIFY(form().Image[0]->Picture().isNull());
+    QCOMPARE(game().InputState, InputState::Busy);
+    QCOMPARE(form().ScoreLabel->text(), QString());
+    QVERIFY(form().TileImages[0]->Picture().isNull());
     QTest::keyClick(&form(), Qt::Key_F2);
-    QVERIFY(form().Image[0]->Picture().isNull());
+    QVERIFY(form().TileImages[0]->Picture().isNull());
 }
 
 void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
@@ -383,8 +386,8 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
         qPrintable(m_fixture->Boxes->Shown[0].Text));
     QVERIFY(m_fixture->Boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(game().InputState, Ready);
-    QCOMPARE(form().Image[0]->Picture(), back());
+    QCOMPARE(game().InputState, InputState::Ready);
+    QCOMPARE(form().TileImages[0]->Picture(), back());
     const int other = nonPartnerOf(1);
     clickTile(other);
     QCOMPARE(game().OpenCell, other);
@@ -395,7 +398,7 @@ void TestMainWindow::missingBackPictureIsFatal()
     m_fixture->Create();
     game().SetDir = m_fixture->FilePath(QStringLiteral("NoSuchSet/"));
     m_fixture->Boxes->Answers << MsgResult::Ok;
-    QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().new1Click());
+    QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().NewClick());
     // The box first, then the end of the program.
     QCOMPARE(m_fixture->Boxes->Shown.size(), 1);
     const MessageRequest& box = m_fixture->Boxes->Shown[0];

@@ -1,9 +1,9 @@
 // own
 #include "boardtiles.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
-#include "unit1.h"
 
 // Qt
 #include <QDir>
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<ProgramFixture> m_fixture;
     QString m_set;
 
-    TForm1& form() { return *m_fixture->Running->Form1; }
+    TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     // The set's back as a tile shows it.
     QImage back() { return OnTile(form(), m_set + QStringLiteral("Space.bmp")); }
@@ -69,7 +69,8 @@ private:
     }
     void clickTile(int cell)
     {
-        QTest::mouseClick(form().Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseClick(
+            form().TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
     }
     // Turns cell up and checks the error report that must follow, naming the picture's file.
     void turnReportsError(int cell, const QString& reason);
@@ -86,8 +87,8 @@ void TestPictureFaults::init()
     for (const QString& name : QDir(source).entryList(QDir::Files))
         QVERIFY(QFile::copy(source + name, m_set + name));
     game().SetDir = m_set;
-    form().new1Click();
-    QCOMPARE(game().InputState, Ready);
+    form().NewClick();
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestPictureFaults::cleanup()
@@ -112,7 +113,7 @@ void TestPictureFaults::turnReportsError(int cell, const QString& reason)
     // The turn is taken back and the game goes on.
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().Score, score);
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestPictureFaults::faultInTheMiddleOfAGame_data()
@@ -176,7 +177,7 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
     turnReportsError(allFaces ? partnerOf(waiting) : seventh, reason);
     // The waiting tile turned back with the failed turn, where its back could still be read.
     if (!backGone)
-        QCOMPARE(form().Image[std::size_t(waiting - 1)]->Picture(), back());
+        QCOMPARE(form().TileImages[std::size_t(waiting - 1)]->Picture(), back());
     if (allFaces)
         turnReportsError(seventh, reason);
     else {
@@ -190,7 +191,7 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
 
     if (backGone) {
         m_fixture->Boxes->Answers << MsgResult::Ok;
-        QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().new1Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramHalted, form().NewClick());
         const MessageRequest& box = m_fixture->Boxes->Shown.last();
         QCOMPARE(box.Caption + QLatin1Char('|') + box.Text,
             QStringLiteral("Tavilo: Error!|Please reinstall Tavilo"));
@@ -198,11 +199,11 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
         return;
     }
     // The back is there, so the next deal succeeds, and a spoilt face still reports each time.
-    form().new1Click();
-    QCOMPARE(game().InputState, Ready);
+    form().NewClick();
+    QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().Score, 0);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(form().Image[std::size_t(n - 1)]->Picture(), back());
+        QCOMPARE(form().TileImages[std::size_t(n - 1)]->Picture(), back());
     turnReportsError(cellWithFace(7), reason);
     turnReportsError(cellWithFace(7), reason);
 }

@@ -1,7 +1,7 @@
 // own
+#include "leaderswindow.h"
+#include "mainwindow.h"
 #include "programfixture.h"
-#include "unit1.h"
-#include "unit3.h"
 
 // Qt
 #include <QFile>
@@ -51,23 +51,23 @@ void TestRandomLeaders::anyFileStartsTheGame()
     }
     fixture.Start();
     Program& program = *fixture.Running;
-    QCOMPARE(program.Game.InputState, Ready);
+    QCOMPARE(program.Game.InputState, InputState::Ready);
 
     // The table shows with every name cut to its ten characters.
-    program.Form1->Leads1Click();
-    QVERIFY(program.Form3->isVisible());
-    for (const QLabel* name : program.Form3->NameLabels)
+    program.MainWindow->LeadsClick();
+    QVERIFY(program.LeadersWindow->isVisible());
+    for (const QLabel* name : program.LeadersWindow->NameLabels)
         QVERIFY(name->text().size() <= 10);
-    program.Form3->hide();
-    QCOMPARE(program.Game.InputState, Ready);
+    program.LeadersWindow->hide();
+    QCOMPARE(program.Game.InputState, InputState::Ready);
 
     // And a game goes on: one pair found.
-    TForm1& form = *program.Form1;
+    TMainWindow& form = *program.MainWindow;
     int partner = 2;
     while (program.Game.Faces[partner] != program.Game.Faces[1])
         ++partner;
-    form.ImageClick(1);
-    form.ImageClick(partner);
+    form.TileClicked(1);
+    form.TileClicked(partner);
     QCOMPARE(program.Game.Score, 100);
 
     // A file that held a whole table is read as it stands and not written.

@@ -3,11 +3,11 @@
 #include "language.h"
 #include "system.h"
 #include "programfixture.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "mainwindow.h"
+#include "nameentry.h"
+#include "leaderswindow.h"
+#include "optionswindow.h"
+#include "aboutbox.h"
 
 // Qt
 #include <QAbstractButton>
@@ -239,35 +239,35 @@ void TestTranslations::windowsShowTheLanguage()
     QFETCH(Texts, texts);
     StartIn(variables);
     Program& program = *m_program->Running;
-    TForm1& main = *program.Form1;
+    TMainWindow& main = *program.MainWindow;
 
     QStringList bar;
-    for (const QAction* action : main.MainMenu1->actions())
+    for (const QAction* action : main.MenuBar->actions())
         bar << action->text();
     QCOMPARE(bar, menuBar);
     QStringList game;
-    for (const QAction* action : main.Game1->actions()) {
+    for (const QAction* action : main.GameMenu->actions()) {
         if (!action->isSeparator())
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
     // The function keys stay whatever the language.
-    QCOMPARE(main.new1->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(main.ExitF101->shortcut(), QKeySequence(Qt::Key_F10));
-    QCOMPARE(main.Label1->text(), texts[0]);
+    QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(main.PointsLabel->text(), texts[0]);
     // Set names are folder names, the same in every language.
     QCOMPARE(main.Caption(), QStringLiteral("Tavilo: Animals"));
 
-    QCOMPARE(program.Form4->Caption(), texts[1]);
-    QCOMPARE(program.Form4->GroupBox1->title(), texts[2]);
-    QCOMPARE(program.Form4->Label2->text(), texts[3]);
-    QCOMPARE(program.Form5->Caption(), texts[4]);
-    QCOMPARE(program.Form3->SpeedButton1->text(), texts[5]);
-    QCOMPARE(program.Form2->Caption(), texts[6]);
+    QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
+    QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
+    QCOMPARE(program.OptionsWindow->DelayCaption->text(), texts[3]);
+    QCOMPARE(program.AboutBox->Caption(), texts[4]);
+    QCOMPARE(program.LeadersWindow->ClearButton->text(), texts[5]);
+    QCOMPARE(program.NameEntry->Caption(), texts[6]);
 
     m_program->Boxes->Answers << MsgResult::No;
-    program.Form3->Show();
-    program.Form3->SpeedButton1->click();
+    program.LeadersWindow->Show();
+    program.LeadersWindow->ClearButton->click();
     QCOMPARE(m_program->Boxes->Shown.size(), 1);
     QCOMPARE(m_program->Boxes->Shown[0].Text, texts[7]);
     QCOMPARE(m_program->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
@@ -289,50 +289,50 @@ void TestTranslations::everyTextFitsItsRoom()
     Program& program = *m_program->Running;
 
     // The main window: the menu bar keeps one row, and "Points" ends before the score begins.
-    TForm1& main = *program.Form1;
-    const QList<QAction*> bar = main.MainMenu1->actions();
+    TMainWindow& main = *program.MainWindow;
+    const QList<QAction*> bar = main.MenuBar->actions();
     for (QAction* action : bar) {
-        const QRect place = main.MainMenu1->actionGeometry(action);
-        QVERIFY2(place.top() == main.MainMenu1->actionGeometry(bar.first()).top()
-                && place.right() < main.MainMenu1->width(),
+        const QRect place = main.MenuBar->actionGeometry(action);
+        QVERIFY2(place.top() == main.MenuBar->actionGeometry(bar.first()).top()
+                && place.right() < main.MenuBar->width(),
             qPrintable(action->text()));
     }
-    CheckLabel(main.Label1, main.Label2->x(), main.Panel1->height() - 2);
+    CheckLabel(main.PointsLabel, main.ScoreLabel->x(), main.BoardPanel->height() - 2);
 
     // The leaders window: the headings up to the next column and the window's edge.
-    TForm3& leaders = *program.Form3;
+    TLeadersWindow& leaders = *program.LeadersWindow;
     leaders.Show();
-    CheckLabel(leaders.Label7, leaders.Label8->x(), leaders.NameLabels[0]->y());
-    CheckLabel(leaders.Label8, leaders.Panel1->width(), leaders.PointsLabels[0]->y());
-    CheckButton(leaders.SpeedButton1);
-    CheckButton(leaders.SpeedButton2);
+    CheckLabel(leaders.NameHeading, leaders.PointsHeading->x(), leaders.NameLabels[0]->y());
+    CheckLabel(leaders.PointsHeading, leaders.Table->width(), leaders.PointsLabels[0]->y());
+    CheckButton(leaders.ClearButton);
+    CheckButton(leaders.OkButton);
     leaders.hide();
 
     // The name entry's caption across its title bar.
-    TForm2& entry = *program.Form2;
+    TNameEntry& entry = *program.NameEntry;
     QVERIFY2(TextWidth(&entry, entry.Caption()) < entry.width(), qPrintable(entry.Caption()));
 
     // Options: "Delay" up to the delay itself, the group's title along its frame, the preview's
     // "ERROR" inside its bevels.
-    TForm4& options = *program.Form4;
+    TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    CheckLabel(options.Label2, options.Label3->x(), options.RxSlider1->y());
-    QVERIFY2(TextWidth(options.GroupBox1, options.GroupBox1->title()) < options.Panel1->x() - 8,
-        qPrintable(options.GroupBox1->title()));
+    CheckLabel(options.DelayCaption, options.DelayValue->x(), options.DelaySlider->y());
+    QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title()) < options.PreviewPanel->x() - 8,
+        qPrintable(options.SetGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
-    const int bevels = 2 * options.Panel1->BorderWidth();
+    const int bevels = 2 * options.PreviewPanel->BorderWidth();
     QVERIFY2(
-        TextWidth(options.Panel1, error) <= options.Panel1->width() - bevels, qPrintable(error));
-    options.Label3->setText(QCoreApplication::translate("TForm4", "%1 ms").arg(2000));
-    CheckLabel(options.Label3, options.width(), options.RxSlider1->y());
-    CheckButton(options.Button1);
+        TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels, qPrintable(error));
+    options.DelayValue->setText(QCoreApplication::translate("TOptionsWindow", "%1 ms").arg(2000));
+    CheckLabel(options.DelayValue, options.width(), options.DelaySlider->y());
+    CheckButton(options.OkButton);
 
     // About: the two lines within the group box, above the mail address.
-    TForm5& about = *program.Form5;
+    TAboutBox& about = *program.AboutBox;
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
-    CheckLabel(about.Label1, about.GroupBox1->width() - 2, about.Label4->y());
-    CheckButton(about.Button1);
+    CheckLabel(about.VersionLabel, about.Frame->width() - 2, about.MailLink->y());
+    CheckButton(about.OkButton);
 }
 
 void TestTranslations::facesAreNamedInTheLanguage_data()

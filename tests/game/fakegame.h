@@ -137,7 +137,7 @@ public:
 
     // InputState as the game held it when each message box was up.
     const GameState* Watched = nullptr;
-    QList<std::uint8_t> InputStateDuringMessages;
+    QList<InputState> InputStateDuringMessages;
 
     void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override
     {
@@ -260,7 +260,7 @@ struct FakeBoard
         Game.SetDir = QStringLiteral("Set/");
         Game.Delay = DefaultDelay;
         Game.HintsLeft = HintsPerGame;
-        Game.InputState = Ready;
+        Game.InputState = InputState::Ready;
         Dialogs.Watched = &Game;
     }
     FakeBoard(const FakeBoard&) = delete;

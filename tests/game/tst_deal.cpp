@@ -80,7 +80,7 @@ void TestDeal::dealResetsTheWholeGame()
     game.OpenCell = 9;
     game.Score = -345;
     game.HintsLeft = 0;
-    game.InputState = Busy;
+    game.InputState = InputState::Busy;
     board.View.HintEnabled = false;
     board.System.Clock = 4711;
 
@@ -93,7 +93,7 @@ void TestDeal::dealResetsTheWholeGame()
     QCOMPARE(board.View.ScoreCaption, QStringLiteral("0"));
     QCOMPARE(game.HintsLeft, HintsPerGame);
     QVERIFY(board.View.HintEnabled);
-    QCOMPARE(game.InputState, Ready);
+    QCOMPARE(game.InputState, InputState::Ready);
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(board.Tile(cell).Shown, QStringLiteral("Set/SPACE.bmp"));
 

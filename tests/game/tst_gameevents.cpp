@@ -79,7 +79,7 @@ void TestGameEvents::reportsInOrder()
 
     for (const QString& command : commands) {
         if (command == QLatin1String("hint"))
-            Showmeplease1Click(board.Game, board.View, board.System);
+            ShowHint(board.Game, board.View, board.System);
         else if (command == QLatin1String("deal"))
             NewGame(board.Game, board.View, board.System, board.Dialogs);
         else
@@ -113,7 +113,7 @@ void TestGameEvents::noListenerIsNeeded()
     FakeBoard board;
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
     QCOMPARE(board.Game.Score, -85);
     QVERIFY(board.Log.filter(QRegularExpression(QStringLiteral("^> "))).isEmpty());
 }

@@ -36,14 +36,14 @@ void TestHint::waitingTileFlashesOnlyItsPartner()
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
     board.Log.clear();
 
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
 
     // The highlight has its own fixed length, whatever the mismatch delay is.
     QCOMPARE(board.Log,
         (QStringList { "blue 12", "process", "sleep 600", "grey 12", "process", "score -75" }));
     QCOMPARE(board.Game.Score, -75);
     QCOMPARE(board.Game.HintsLeft, HintsPerGame - 1);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
     QCOMPARE(board.Game.OpenCell, 3);
 }
 
@@ -56,7 +56,7 @@ void TestHint::withoutWaitingTileLowestUnmatchedPairFlashes()
     board.Game.ClearedCount = 2;
     board.Game.Score = 200;
 
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
 
     QCOMPARE(board.Log,
         (QStringList { "blue 11", "blue 2", "process", "sleep 600", "grey 11", "grey 2", "process",
@@ -69,18 +69,18 @@ void TestHint::fiftyUsesThenTheCommandDisablesItself()
     FakeBoard board;
     board.View.HintEnabled = true;
     for (int use = 1; use <= HintsPerGame; ++use)
-        Showmeplease1Click(board.Game, board.View, board.System);
+        ShowHint(board.Game, board.View, board.System);
     QCOMPARE(board.Game.HintsLeft, 0);
     QCOMPARE(board.Game.Score, -75 * HintsPerGame);
     QVERIFY(board.View.HintEnabled);
 
     board.Log.clear();
-    board.Game.InputState = Ready;
-    Showmeplease1Click(board.Game, board.View, board.System);
+    board.Game.InputState = InputState::Ready;
+    ShowHint(board.Game, board.View, board.System);
     QCOMPARE(board.Log, QStringList { QStringLiteral("hint off") });
     QCOMPARE(board.Game.Score, -75 * HintsPerGame);
     QCOMPARE(board.Game.HintsLeft, 0);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
 }
 
 void TestHint::completeBoardSpendsAUseAndShowsNothing()
@@ -88,29 +88,29 @@ void TestHint::completeBoardSpendsAUseAndShowsNothing()
     FakeBoard board;
     board.ClearPairs(18);
     board.Game.Score = 1800;
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.HintsLeft, HintsPerGame - 1);
     QCOMPARE(board.Game.Score, 1800);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
 }
 
 void TestHint::busyGameIgnoresTheCommand()
 {
     FakeBoard board;
-    board.Game.InputState = Busy;
+    board.Game.InputState = InputState::Busy;
     board.Game.HintsLeft = 0;
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.HintsLeft, 0);
-    QCOMPARE(board.Game.InputState, Busy);
+    QCOMPARE(board.Game.InputState, InputState::Busy);
 }
 
 void TestHint::hintCanTakeScoreBelowZero()
 {
     FakeBoard board;
     board.Game.Score = 50;
-    Showmeplease1Click(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.View, board.System);
     QCOMPARE(board.Game.Score, -25);
     QCOMPARE(board.View.ScoreCaption, QStringLiteral("-25"));
 }

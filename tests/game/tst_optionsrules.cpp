@@ -171,22 +171,22 @@ void TestOptionsRules::eventsDuringTheBacksPauseCannotHoldThePreviewBack()
 void TestOptionsRules::okAndHidingDealOnlyAfterAChange_data()
 {
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<std::uint8_t>("stateAfterOk");
-    QTest::newRow("no change") << false << Ready;
+    QTest::addColumn<InputState>("stateAfterOk");
+    QTest::newRow("no change") << false << InputState::Ready;
     // The deal while the window hides makes the game ready; until then nothing may act.
-    QTest::newRow("a change") << true << Busy;
+    QTest::newRow("a change") << true << InputState::Busy;
 }
 
 void TestOptionsRules::okAndHidingDealOnlyAfterAChange()
 {
     QFETCH(bool, changed);
-    QFETCH(std::uint8_t, stateAfterOk);
+    QFETCH(InputState, stateAfterOk);
     FakeBoard board;
     board.ClearPairs(2);
     board.Game.OpenCell = 9;
     board.Game.Score = 230;
     board.Game.HintsLeft = 3;
-    board.Game.InputState = Busy;
+    board.Game.InputState = InputState::Busy;
     board.System.Clock = 4321;
     const auto faces = board.Game.Faces;
 
@@ -195,7 +195,7 @@ void TestOptionsRules::okAndHidingDealOnlyAfterAChange()
     QVERIFY(board.Log.isEmpty());
 
     OptionsHidden(board.Game, board.View, board.System, board.Dialogs, changed);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
     if (changed) {
         QCOMPARE(board.Log.filter(QStringLiteral("load")).size(), CellCount);
         QCOMPARE(board.Tile(36).Shown, QStringLiteral("Set/SPACE.bmp"));

@@ -46,7 +46,7 @@ void TestTurns::ignoredClicksChangeNothing()
     board.ClearPairs(1);
     board.Game.OpenCell = 5;
     board.Game.Score = 90;
-    board.Game.InputState = busy ? Busy : Ready;
+    board.Game.InputState = busy ? InputState::Busy : InputState::Ready;
     const auto cleared = board.Game.Cleared;
 
     TileClick(
@@ -57,7 +57,7 @@ void TestTurns::ignoredClicksChangeNothing()
     QCOMPARE(board.Game.ClearedCount, 2);
     QCOMPARE(board.Game.OpenCell, 5);
     QCOMPARE(board.Game.Score, 90);
-    QCOMPARE(board.Game.InputState, busy ? Busy : Ready);
+    QCOMPARE(board.Game.InputState, busy ? InputState::Busy : InputState::Ready);
 }
 
 void TestTurns::firstTileWaitsWithoutScoring()
@@ -68,7 +68,7 @@ void TestTurns::firstTileWaitsWithoutScoring()
     QCOMPARE(board.Game.OpenCell, 17);
     QCOMPARE(board.Log, QStringList { QStringLiteral("load 17 Set/12.bmp") });
     QCOMPARE(board.Game.Score, 0);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
 }
 
 void TestTurns::matchScoresAndKeepsBothUp()
@@ -86,7 +86,7 @@ void TestTurns::matchScoresAndKeepsBothUp()
     QCOMPARE(board.Game.Cleared[4], 3);
     QCOMPARE(board.Game.Cleared[5], 0);
     QCOMPARE(board.Game.OpenCell, 0);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
     QCOMPARE(board.Tile(3).Shown, QStringLiteral("Set/2.bmp"));
     QCOMPARE(board.Tile(4).Shown, QStringLiteral("Set/2.bmp"));
 }
@@ -105,7 +105,7 @@ void TestTurns::mismatchShowsPausesAndTurnsBackSecondFirst()
     QCOMPARE(board.Game.Score, 20);
     QCOMPARE(board.Game.OpenCell, 0);
     QCOMPARE(board.Game.ClearedCount, 0);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
 }
 
 void TestTurns::scoreGoesBelowZero()
@@ -150,9 +150,9 @@ void TestTurns::endOfGame()
     // The last face is on the board while the box is up, and the board is closed to input.
     QVERIFY(board.Log.indexOf(QStringLiteral("load 35 Set/18.bmp"))
         < board.Log.indexOf(QStringLiteral("message Congratulations!!!||plain")));
-    QCOMPARE(board.Dialogs.InputStateDuringMessages, QList<std::uint8_t> { Busy });
+    QCOMPARE(board.Dialogs.InputStateDuringMessages, QList<InputState> { InputState::Busy });
     QCOMPARE(board.Log.contains(QStringLiteral("name entry")), asksForName);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
 
     board.Log.clear();
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
@@ -193,7 +193,7 @@ void TestTurns::failedPictureTakesTheTurnBack()
             std::uint8_t(failingClick)));
 
     QCOMPARE(board.Game.OpenCell, 0);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
     QCOMPARE(board.Game.Score, 100);
     QCOMPARE(board.View.ScoreCaption, QStringLiteral("100"));
     QCOMPARE(board.Game.ClearedCount, 2);
@@ -221,9 +221,9 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
     board.System.DuringPass = [&board] {
         board.System.DuringPass = nullptr;
-        board.Game.InputState = Ready;
+        board.Game.InputState = InputState::Ready;
         TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 2);
-        Showmeplease1Click(board.Game, board.View, board.System);
+        ShowHint(board.Game, board.View, board.System);
     };
     TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
 
@@ -231,7 +231,7 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
     QCOMPARE(board.Game.ClearedCount, 0);
     QCOMPARE(board.Game.OpenCell, 0);
     QCOMPARE(board.Game.HintsLeft, HintsPerGame);
-    QCOMPARE(board.Game.InputState, Ready);
+    QCOMPARE(board.Game.InputState, InputState::Ready);
     for (const int cell : { 1, 2, 3 })
         QCOMPARE(board.Tile(cell).Shown, cell == 2 ? QString() : QStringLiteral("Set/Space.bmp"));
 

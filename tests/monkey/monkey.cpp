@@ -156,7 +156,7 @@ public:
     {
         if (text == QLatin1String("Congratulations!!!")) {
             ++m_totals.Games;
-            if (m_game.InputState != Busy || m_game.ClearedCount != CellCount)
+            if (m_game.InputState != InputState::Busy || m_game.ClearedCount != CellCount)
                 Fail("the congratulation came with the game not complete or not busy");
         }
         // The box lets the waiting messages through until it is dismissed.
@@ -222,7 +222,7 @@ private:
             m_game.Tiles[cell] = &m_tiles[std::size_t(cell - 1)];
             m_game.TilePanels[cell] = &m_panels[std::size_t(cell - 1)];
         }
-        m_game.InputState = Busy;
+        m_game.InputState = InputState::Busy;
         m_game.SetName = QStringLiteral("Animals/");
         m_game.SetDir = QStringLiteral("Gfx/Animals/");
         m_game.Delay = DefaultDelay;
@@ -361,7 +361,7 @@ private:
                 m_expectedScore -= HintCost;
                 ++m_totals.Hints;
             }
-            Showmeplease1Click(m_game, *this, *this);
+            ShowHint(m_game, *this, *this);
             if (gateOpen && hintsBefore > 0 && m_game.HintsLeft != hintsBefore - 1)
                 Fail("a hint did not spend one use");
             if (!gateOpen && m_game.HintsLeft != hintsBefore)
@@ -377,20 +377,20 @@ private:
         case Event::About:
             if (gateOpen && !m_aboutOpen) {
                 m_aboutOpen = true;
-                m_game.InputState = Busy;
+                m_game.InputState = InputState::Busy;
             }
             break;
         case Event::Options:
             if (gateOpen && !m_optionsOpen) {
                 m_optionsOpen = true;
                 m_settingsChanged = false;
-                m_game.InputState = Busy;
+                m_game.InputState = InputState::Busy;
             }
             break;
         case Event::CloseLeaders:
             if (m_leadersOpen) {
                 m_leadersOpen = false;
-                m_game.InputState = Ready;
+                m_game.InputState = InputState::Ready;
             }
             break;
         case Event::ClearLeaders:
@@ -400,7 +400,7 @@ private:
         case Event::CloseAbout:
             if (m_aboutOpen) {
                 m_aboutOpen = false;
-                m_game.InputState = Ready;
+                m_game.InputState = InputState::Ready;
             }
             break;
         case Event::OptionsChange:
@@ -415,7 +415,7 @@ private:
         case Event::OptionsOk:
             // Like the board, OK waits while a pass of the game's runs.
             if (m_optionsOpen && m_passDepth == 0) {
-                m_game.InputState = m_settingsChanged ? Busy : Ready;
+                m_game.InputState = m_settingsChanged ? InputState::Busy : InputState::Ready;
                 m_optionsOpen = false;
                 if (m_settingsChanged)
                     Deal();
@@ -441,7 +441,7 @@ private:
         if (m_leadersOpen)
             return;
         m_leadersOpen = true;
-        m_game.InputState = Busy;
+        m_game.InputState = InputState::Busy;
     }
 
     void EnterResult(std::int32_t points)
@@ -506,9 +506,9 @@ private:
                 Fail("a panel kept the highlight");
         }
         const bool holdsBusy = m_leadersOpen || m_aboutOpen || m_optionsOpen || m_startupFailed;
-        if (!holdsBusy && g.InputState != Ready)
+        if (!holdsBusy && g.InputState != InputState::Ready)
             Fail("input is busy with no window open");
-        if (g.InputState != Ready && g.InputState != Busy)
+        if (g.InputState != InputState::Ready && g.InputState != InputState::Busy)
             Fail("InputState is neither ready nor busy");
         if (g.Score != m_expectedScore)
             Fail("the score is not what the events add up to");

@@ -1,8 +1,8 @@
 // own
 #include "fakegame.h"
 #include "messageboxes.h"
+#include "optionswindow.h"
 #include "picturestore.h"
-#include "unit4.h"
 
 // Qt
 #include <QComboBox>
@@ -69,7 +69,7 @@ struct OptionsWindow
     TWindowServices Services;
     PictureStore Pictures;
     TForm Owner { Services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
-    TForm4* Form = nullptr;
+    TOptionsWindow* Form = nullptr;
 
     explicit OptionsWindow(IMessageBoxes& boxes)
         : Services { boxes }
@@ -77,7 +77,7 @@ struct OptionsWindow
         Owner.SetCaption("Tavilo: Animals");
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
-        Form = new TForm4(Services, &Owner, Game,
+        Form = new TOptionsWindow(Services, &Owner, Game,
             { Board.View, Board.System, Board.Dialogs, Board.Leaders }, Pictures, Gfx, Own);
     }
 
@@ -90,15 +90,15 @@ struct OptionsWindow
     QStringList Listed() const
     {
         QStringList names;
-        for (int i = 0; i < Form->ComboBox1->count(); ++i)
-            names << Form->ComboBox1->itemText(i);
+        for (int i = 0; i < Form->SetList->count(); ++i)
+            names << Form->SetList->itemText(i);
         return names;
     }
 
     // The picture the preview shows: 0 the back, n face n, -1 none yet.
     int Shown() const
     {
-        const QImage& picture = Form->Image1->Picture();
+        const QImage& picture = Form->PreviewImage->Picture();
         if (picture.isNull())
             return -1;
         for (int n = 0; n <= FaceCount; ++n) {
@@ -233,15 +233,15 @@ void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet()
         ::chmod(QFile::encodeName(path).constData(), 0755);
 
     QCOMPARE(w->Listed(), listed);
-    QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
+    QCOMPARE(w->Form->SetList->currentIndex(), selected);
     if (selected >= 0) {
         const QString chosen = listed[selected];
-        QCOMPARE(w->Form->Label1->text(), chosen);
+        QCOMPARE(w->Form->SetNameLabel->text(), chosen);
         QCOMPARE(w->Game.SetName, chosen + "/");
         QCOMPARE(w->Game.SetDir, w->Gfx + "/" + chosen + "/");
     } else {
         // Nothing selected: the current set stays as it was.
-        QCOMPARE(w->Form->Label1->text(), setName.chopped(setName.isEmpty() ? 0 : 1));
+        QCOMPARE(w->Form->SetNameLabel->text(), setName.chopped(setName.isEmpty() ? 0 : 1));
         QCOMPARE(w->Game.SetName, setName);
         QCOMPARE(w->Game.SetDir, setDir);
     }
@@ -264,8 +264,8 @@ void TestOptionsWindow::onlyTheFirst255EntriesAreSearched()
         QVERIFY(QDir().mkpath(w->Gfx + QStringLiteral("/Set%1").arg(n, 3, 10, QLatin1Char('0'))));
     w->Game.SetName = QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0'));
     w->Open();
-    QCOMPARE(w->Form->ComboBox1->count(), 300);
-    QCOMPARE(w->Form->ComboBox1->currentIndex(), selected);
+    QCOMPARE(w->Form->SetList->count(), 300);
+    QCOMPARE(w->Form->SetList->currentIndex(), selected);
     QCOMPARE(w->Game.SetName, QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0')));
 }
 
@@ -289,17 +289,17 @@ void TestOptionsWindow::okWithNothingSelectedKeepsTheCurrentSet()
         MakeSet(w->Own + "/Family");
     w->Game.SetName = QStringLiteral("Family/");
     w->Game.SetDir = w->Own + "/Family/";
-    w->Game.InputState = Ready;
+    w->Game.InputState = InputState::Ready;
 
     w->Open();
-    QCOMPARE(w->Form->ComboBox1->currentIndex(), -1);
-    w->Form->Timer1Timer();
-    QCOMPARE(w->Form->Panel1->Caption(), folderGone ? QStringLiteral("ERROR") : QString());
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QCOMPARE(w->Form->SetList->currentIndex(), -1);
+    w->Form->PreviewTimerTick();
+    QCOMPARE(w->Form->PreviewPanel->Caption(), folderGone ? QStringLiteral("ERROR") : QString());
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
 
     QVERIFY(!w->Form->isVisible());
     QVERIFY(!w->Dealt());
-    QCOMPARE(w->Game.InputState, Ready);
+    QCOMPARE(w->Game.InputState, InputState::Ready);
     QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
@@ -315,11 +315,11 @@ void TestOptionsWindow::setWhoseNameIsNoTextIsListedAndChosen()
     const QString name = QStringLiteral("Z") + QChar(QChar::ReplacementCharacter);
     QCOMPARE(w->Listed(), (QStringList { "Animals", name }));
 
-    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(w->Form->Label1->text(), name);
+    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
+    QCOMPARE(w->Form->SetNameLabel->text(), name);
     QCOMPARE(w->Owner.Caption(), "Tavilo: " + name);
-    w->Form->Timer1Timer();
-    QCOMPARE(w->Form->Panel1->Caption(), QStringLiteral("ERROR"));
+    w->Form->PreviewTimerTick();
+    QCOMPARE(w->Form->PreviewPanel->Caption(), QStringLiteral("ERROR"));
     ::rmdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData());
 }
 
@@ -334,23 +334,23 @@ void TestOptionsWindow::ownSetIsListedAfterTheGamesAndDealtFromItsFolder()
     QCOMPARE(w->Listed(), (QStringList { "Animals", "Fruits", "Family" }));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
 
-    w->Form->ComboBox1->setFocus();
-    QTest::keyClick(w->Form->ComboBox1, Qt::Key_End);
+    w->Form->SetList->setFocus();
+    QTest::keyClick(w->Form->SetList, Qt::Key_End);
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Family"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
-    w->Form->Timer1Timer();
+    w->Form->PreviewTimerTick();
     QCOMPARE(w->Shown(), 0);
-    QCOMPARE(w->Form->Panel1->Caption(), QString());
+    QCOMPARE(w->Form->PreviewPanel->Caption(), QString());
 
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
     QVERIFY(w->Dealt());
     QCOMPARE(w->Board.Tile(1).Shown, w->Own + "/Family/SPACE.bmp");
 
     // Opening again finds the set by its name and keeps its folder.
     w->Game.SetDir.clear();
     w->Open();
-    QCOMPARE(w->Form->ComboBox1->currentText(), QStringLiteral("Family"));
+    QCOMPARE(w->Form->SetList->currentText(), QStringLiteral("Family"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
 }
 
@@ -364,17 +364,17 @@ void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
     w->Open();
     QCOMPARE(w->Listed(), (QStringList { "Animals", "Family" }));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
-    w->Form->Timer1Timer();
+    w->Form->PreviewTimerTick();
     QCOMPARE(w->Shown(), 0);
 
-    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
-    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Up);
+    QTest::keyClick(w->Form->SetList, Qt::Key_Up);
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
     QCOMPARE(w->Board.Tile(1).Shown, w->Gfx + "/Animals/SPACE.bmp");
-    QCOMPARE(w->Form->Panel1->Caption(), QString());
+    QCOMPARE(w->Form->PreviewPanel->Caption(), QString());
 }
 
 // The slider starts at 100 and the delay at 500; moving it on the first opening is no change
@@ -382,20 +382,20 @@ void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
 void TestOptionsWindow::firstOpeningMovesTheSliderYetChangesNothing()
 {
     MakeSet(w->Gfx + "/Animals");
-    QCOMPARE(w->Form->RxSlider1->Value(), 100);
-    QVERIFY(!w->Form->Timer1->isActive());
+    QCOMPARE(w->Form->DelaySlider->Value(), 100);
+    QVERIFY(!w->Form->PreviewTimer->isActive());
     w->Game.PreviewFrame = 7;
-    w->Game.InputState = Ready;
+    w->Game.InputState = InputState::Ready;
 
     w->Open();
-    QCOMPARE(w->Form->RxSlider1->Value(), 500);
+    QCOMPARE(w->Form->DelaySlider->Value(), 500);
     QCOMPARE(w->Game.Delay, 500);
-    QCOMPARE(w->Form->Label3->text(), QStringLiteral("500 ms"));
-    QCOMPARE(w->Game.InputState, Busy);
-    QCOMPARE(w->Form->ComboBox1->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("500 ms"));
+    QCOMPARE(w->Game.InputState, InputState::Busy);
+    QCOMPARE(w->Form->SetList->currentText(), QStringLiteral("Animals"));
     QCOMPARE(w->Game.PreviewFrame, 0);
-    QVERIFY(w->Form->Timer1->isActive());
-    QCOMPARE(w->Form->Timer1->interval(), 500);
+    QVERIFY(w->Form->PreviewTimer->isActive());
+    QCOMPARE(w->Form->PreviewTimer->interval(), 500);
     QVERIFY(!w->Form->SettingsChanged);
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
     QVERIFY(w->BoardLog().isEmpty());
@@ -411,16 +411,16 @@ void TestOptionsWindow::okWithoutChangeKeepsTheGame()
     w->Open();
     w->Game.Score = 230;
 
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
     QVERIFY(!w->Form->isVisible());
-    QCOMPARE(w->Game.InputState, Ready);
+    QCOMPARE(w->Game.InputState, InputState::Ready);
     QCOMPARE(w->Game.Score, 230);
     QCOMPARE(w->Game.OpenCell, 9);
     QCOMPARE(w->Game.ClearedCount, 4);
     QVERIFY(w->Game.Faces.Items == faces.Items);
     QVERIFY(w->BoardLog().isEmpty());
-    QVERIFY(!w->Form->Timer1->isActive());
-    QVERIFY(!w->Form->Timer1Enabled());
+    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QVERIFY(!w->Form->PreviewTimerEnabled());
 }
 
 void TestOptionsWindow::anyChangeDealsOnOk_data()
@@ -449,20 +449,20 @@ void TestOptionsWindow::anyChangeDealsOnOk()
     w->Game.Score = 230;
     w->Open();
     for (int key : comboKeys)
-        QTest::keyClick(w->Form->ComboBox1, Qt::Key(key));
+        QTest::keyClick(w->Form->SetList, Qt::Key(key));
     for (int key : sliderKeys)
-        QTest::keyClick(w->Form->RxSlider1, Qt::Key(key));
+        QTest::keyClick(w->Form->DelaySlider, Qt::Key(key));
     QVERIFY(w->Form->SettingsChanged);
     QVERIFY2(!w->Dealt(), "the board changes only when the window closes");
 
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
     QVERIFY(!w->Form->isVisible());
     QVERIFY(w->Dealt());
     QCOMPARE(w->Board.Tile(36).Shown, w->Gfx + "/" + set + "/SPACE.bmp");
     QCOMPARE(w->Game.Score, 0);
     QCOMPARE(w->Game.Delay, delay);
-    QCOMPARE(w->Game.InputState, Ready);
-    QVERIFY(!w->Form->Timer1->isActive());
+    QCOMPARE(w->Game.InputState, InputState::Ready);
+    QVERIFY(!w->Form->PreviewTimer->isActive());
 }
 
 void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
@@ -470,47 +470,48 @@ void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
     MakeSet(w->Gfx + "/Animals");
     MakeSet(w->Gfx + "/Fruits");
     w->Open();
-    const int interval = w->Form->Timer1->interval();
+    const int interval = w->Form->PreviewTimer->interval();
     w->Game.PreviewFrame = 5;
 
-    QTest::keyClick(w->Form->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
     QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Fruits"));
-    QCOMPARE(w->Form->Label1->text(), QStringLiteral("Fruits"));
+    QCOMPARE(w->Form->SetNameLabel->text(), QStringLiteral("Fruits"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Fruits/"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Fruits/");
     QCOMPARE(w->Game.PreviewFrame, 0);
-    QVERIFY(w->Form->Timer1->isActive());
-    QCOMPARE(w->Form->Timer1->interval(), interval);
+    QVERIFY(w->Form->PreviewTimer->isActive());
+    QCOMPARE(w->Form->PreviewTimer->interval(), interval);
     QVERIFY(w->Form->SettingsChanged);
     QVERIFY(!w->Dealt());
-    w->Form->Timer1Timer();
+    w->Form->PreviewTimerTick();
     QCOMPARE(w->Shown(), 0);
 }
 
 void TestOptionsWindow::enterPressesOkWhereverTheFocusIs_data()
 {
     // The control of the window that gets the focus.
-    using Control = std::function<QWidget*(TForm4&)>;
+    using Control = std::function<QWidget*(TOptionsWindow&)>;
     QTest::addColumn<Control>("focus");
-    QTest::newRow("OK") << Control([](TForm4& form) -> QWidget* { return form.Button1; });
-    QTest::newRow("list") << Control([](TForm4& form) -> QWidget* { return form.ComboBox1; });
-    QTest::newRow("slider") << Control([](TForm4& form) -> QWidget* { return form.RxSlider1; });
+    QTest::newRow("OK") << Control([](TOptionsWindow& form) -> QWidget* { return form.OkButton; });
+    QTest::newRow("list") << Control([](TOptionsWindow& form) -> QWidget* { return form.SetList; });
+    QTest::newRow("slider") << Control(
+        [](TOptionsWindow& form) -> QWidget* { return form.DelaySlider; });
 }
 
 void TestOptionsWindow::enterPressesOkWhereverTheFocusIs()
 {
-    using Control = std::function<QWidget*(TForm4&)>;
+    using Control = std::function<QWidget*(TOptionsWindow&)>;
     QFETCH(Control, focus);
     MakeSet(w->Gfx + "/Animals");
     w->Open();
     QVERIFY(QTest::qWaitForWindowActive(w->Form));
-    QCOMPARE(QApplication::focusWidget(), w->Form->Button1);
+    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
     QWidget* target = focus(*w->Form);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(!w->Form->isVisible());
-    QCOMPARE(w->Game.InputState, Ready);
+    QCOMPARE(w->Game.InputState, InputState::Ready);
 }
 
 // Without a change only OK makes the game ready again, so nothing else may close the window.
@@ -523,7 +524,7 @@ void TestOptionsWindow::onlyOkClosesTheWindow()
     QVERIFY(w->Form->isVisible());
     QVERIFY(!w->Form->close());
     QVERIFY(w->Form->isVisible());
-    QCOMPARE(w->Game.InputState, Busy);
+    QCOMPARE(w->Game.InputState, InputState::Busy);
     QVERIFY(w->Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!w->Form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
@@ -549,12 +550,12 @@ void TestOptionsWindow::previewStopsOnAPictureThatFails()
     w->Open();
     QList<int> seen;
     for (qsizetype tick = 0; tick < shown.size(); ++tick) {
-        w->Form->Timer1Timer();
+        w->Form->PreviewTimerTick();
         seen << w->Shown();
     }
     QCOMPARE(seen, shown);
     QCOMPARE(w->Game.PreviewFrame, frame);
-    QCOMPARE(w->Form->Panel1->Caption(), QStringLiteral("ERROR"));
+    QCOMPARE(w->Form->PreviewPanel->Caption(), QStringLiteral("ERROR"));
     QVERIFY(m_boxes->Shown.isEmpty());
 }
 
@@ -563,38 +564,38 @@ void TestOptionsWindow::previewFollowsTheTimer()
     MakeSet(w->Gfx + "/Animals");
     w->Game.Delay = 50;
     w->Open();
-    QCOMPARE(w->Form->Timer1->interval(), 50);
+    QCOMPARE(w->Form->PreviewTimer->interval(), 50);
     const int frame = w->Game.PreviewFrame;
-    Fire(w->Form->Timer1);
-    Fire(w->Form->Timer1);
+    Fire(w->Form->PreviewTimer);
+    Fire(w->Form->PreviewTimer);
     QVERIFY(w->Game.PreviewFrame >= frame + 2);
     QVERIFY(w->Shown() >= 1);
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
-    QVERIFY(!w->Form->Timer1->isActive());
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QVERIFY(!w->Form->PreviewTimer->isActive());
 }
 
 void TestOptionsWindow::delayZeroStopsThePreviewUntilAValueAboveZero()
 {
     MakeSet(w->Gfx + "/Animals");
     w->Open();
-    QVERIFY(w->Form->Timer1->isActive());
-    QTest::keyClick(w->Form->RxSlider1, Qt::Key_Home);
+    QVERIFY(w->Form->PreviewTimer->isActive());
+    QTest::keyClick(w->Form->DelaySlider, Qt::Key_Home);
     QCOMPARE(w->Game.Delay, 0);
-    QCOMPARE(w->Form->Label3->text(), QStringLiteral("0 ms"));
-    QVERIFY(!w->Form->Timer1->isActive());
+    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("0 ms"));
+    QVERIFY(!w->Form->PreviewTimer->isActive());
 
-    QTest::keyClick(w->Form->RxSlider1, Qt::Key_Right);
-    QCOMPARE(w->Form->Timer1->interval(), 50);
-    Fire(w->Form->Timer1);
+    QTest::keyClick(w->Form->DelaySlider, Qt::Key_Right);
+    QCOMPARE(w->Form->PreviewTimer->interval(), 50);
+    Fire(w->Form->PreviewTimer);
     QVERIFY(w->Game.PreviewFrame >= 1);
-    QTest::mouseClick(w->Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
 
     // Opened with delay 0 the preview does not run at all, though its clock is enabled.
     w->Game.Delay = 0;
     w->Open();
-    QCOMPARE(w->Form->Label3->text(), QStringLiteral("0 ms"));
-    QVERIFY(w->Form->Timer1Enabled());
-    QVERIFY(!w->Form->Timer1->isActive());
+    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("0 ms"));
+    QVERIFY(w->Form->PreviewTimerEnabled());
+    QVERIFY(!w->Form->PreviewTimer->isActive());
 }
 
 QTEST_MAIN(TestOptionsWindow)

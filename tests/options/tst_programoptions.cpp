@@ -1,10 +1,10 @@
 // own
 #include "boardtiles.h"
+#include "mainwindow.h"
+#include "optionswindow.h"
 #include "program.h"
 #include "programfixture.h"
 #include "system.h"
-#include "unit1.h"
-#include "unit4.h"
 
 // Qt
 #include <QComboBox>
@@ -34,8 +34,8 @@ private slots:
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
 
-    TForm1& form1() { return *m_fixture->Running->Form1; }
-    TForm4& form4() { return *m_fixture->Running->Form4; }
+    TMainWindow& form1() { return *m_fixture->Running->MainWindow; }
+    TOptionsWindow& form4() { return *m_fixture->Running->OptionsWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     QImage tile(int cell) { return ShownOnTile(form1(), cell); }
     void clickTile(int cell) { ClickTile(form1(), cell); }
@@ -62,24 +62,24 @@ void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
     const QImage fruits = OnTile(form1(), ExeDir() + "Gfx/Fruits/Space.bmp");
     QVERIFY(animals != fruits);
 
-    form1().Options1->trigger();
+    form1().OptionsCommand->trigger();
     QVERIFY(form4().isVisible());
-    QCOMPARE(form4().ComboBox1->currentText(), QStringLiteral("Animals"));
-    QCOMPARE(form4().ComboBox1->itemText(form4().ComboBox1->currentIndex() + 1),
-        QStringLiteral("Fruits"));
+    QCOMPARE(form4().SetList->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(
+        form4().SetList->itemText(form4().SetList->currentIndex() + 1), QStringLiteral("Fruits"));
 
-    QTest::keyClick(form4().ComboBox1, Qt::Key_Down);
+    QTest::keyClick(form4().SetList, Qt::Key_Down);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
     QCOMPARE(game().SetDir, ExeDir() + "Gfx/Fruits/");
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), animals);
 
-    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
     QVERIFY(!form4().isVisible());
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), fruits);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
     QVERIFY(m_fixture->Boxes->Shown.isEmpty());
 }
 
@@ -89,12 +89,12 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
     QCOMPARE(game().OpenCell, 1);
     const QImage faceUp = tile(1);
 
-    form1().Options1->trigger();
+    form1().OptionsCommand->trigger();
     QVERIFY(form4().isVisible());
-    QCOMPARE(game().InputState, Busy);
-    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    QCOMPARE(game().InputState, InputState::Busy);
+    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
 
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().OpenCell, 1);
     QCOMPARE(tile(1), faceUp);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Animals"));
@@ -102,13 +102,13 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
 
 void TestProgramOptions::boardIsIgnoredWhileTheWindowIsOpen()
 {
-    form1().Options1->trigger();
+    form1().OptionsCommand->trigger();
     const auto faces = game().Faces.Items;
     clickTile(1);
-    form1().new1->trigger();
+    form1().NewCommand->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
-    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
     clickTile(1);
     QCOMPARE(game().OpenCell, 1);
 }
@@ -131,15 +131,15 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     qputenv("XDG_DATA_HOME", previous);
 
     QCOMPARE(game().SetDir, ExeDir() + "Gfx/Animals/");
-    form1().Options1->trigger();
+    form1().OptionsCommand->trigger();
     QVERIFY(form4().isVisible());
-    const int last = form4().ComboBox1->count() - 1;
-    QCOMPARE(form4().ComboBox1->itemText(last), QStringLiteral("Family"));
-    QCOMPARE(form4().ComboBox1->findText("Family"), last);
-    form4().ComboBox1->setFocus();
-    QTest::keyClick(form4().ComboBox1, Qt::Key_End);
+    const int last = form4().SetList->count() - 1;
+    QCOMPARE(form4().SetList->itemText(last), QStringLiteral("Family"));
+    QCOMPARE(form4().SetList->findText("Family"), last);
+    form4().SetList->setFocus();
+    QTest::keyClick(form4().SetList, Qt::Key_End);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Family"));
-    QTest::mouseClick(form4().Button1, Qt::LeftButton);
+    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
 
     QCOMPARE(game().SetDir, family + "/");
     const QImage back = OnTile(form1(), family + "/Space.bmp");

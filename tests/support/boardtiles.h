@@ -2,9 +2,9 @@
 
 // own
 #include "gamestate.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "system.h"
-#include "unit1.h"
 
 // Qt
 #include <QImage>
@@ -36,32 +36,32 @@ inline int NonPartnerOf(const GameState& game, int cell)
 }
 
 // A left click inside the picture of the tile on cell, as the player turns it with the mouse.
-inline void ClickTile(TForm1& form, int cell)
+inline void ClickTile(TMainWindow& form, int cell)
 {
-    QTest::mouseClick(form.Image[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(form.TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
 }
 
 // The picture the tile on cell shows now.
-inline const QImage& ShownOnTile(const TForm1& form, int cell)
+inline const QImage& ShownOnTile(const TMainWindow& form, int cell)
 {
-    return form.Image[std::size_t(cell - 1)]->Picture();
+    return form.TileImages[std::size_t(cell - 1)]->Picture();
 }
 
 // The BMP file at path as a tile shows it: at the tile's own size in the screen's pixels.
-inline QImage OnTile(const TForm1& form, const QString& path)
+inline QImage OnTile(const TMainWindow& form, const QString& path)
 {
-    const TTileImage* tile = form.Image[0];
+    const TTileImage* tile = form.TileImages[0];
     return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
 }
 
 // The back of the Animals set, dealt at the start, as a tile shows it.
-inline QImage AnimalsBackOnTile(const TForm1& form)
+inline QImage AnimalsBackOnTile(const TMainWindow& form)
 {
     return OnTile(form, ExeDir() + "Gfx/Animals/Space.bmp");
 }
 
 // The Animals face dealt on cell, as a tile shows it.
-inline QImage AnimalsFaceOnTile(const TForm1& form, const GameState& game, int cell)
+inline QImage AnimalsFaceOnTile(const TMainWindow& form, const GameState& game, int cell)
 {
     return OnTile(form, ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game.Faces[cell]));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // own
+#include "mainwindow.h"
 #include "messageboxes.h"
 #include "program.h"
 #include "testsystem.h"
-#include "unit1.h"
 
 // Qt
 #include <QDir>
@@ -42,8 +42,8 @@ public:
     void Start()
     {
         Create();
-        Running->Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Running->Form1));
+        Running->MainWindow->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Running->MainWindow));
     }
 
     // Ends the program and tells which message boxes nobody expected.

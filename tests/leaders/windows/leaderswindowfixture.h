@@ -2,8 +2,8 @@
 
 // own
 #include "leaderstestsupport.h"
+#include "leaderswindow.h"
 #include "messageboxes.h"
-#include "unit3.h"
 
 // Qt
 #include <QStringList>
@@ -27,10 +27,10 @@ protected:
         QVERIFY(m_folder->IsEntered());
         m_boxes = std::make_unique<MessageBoxes>();
         m_game = std::make_unique<GameState>();
-        m_game->InputState = Ready;
+        m_game->InputState = InputState::Ready;
         m_record = {};
         m_services = std::make_unique<TWindowServices>(TWindowServices { *m_boxes });
-        m_form = std::make_unique<TForm3>(*m_services, nullptr, *m_game, m_record);
+        m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, m_record);
     }
 
     // Destroys the window, leaves the folder, and tells which message boxes nobody expected.
@@ -49,5 +49,5 @@ protected:
     std::unique_ptr<TWindowServices> m_services;
     std::unique_ptr<GameState> m_game;
     TLeadersRecord m_record;
-    std::unique_ptr<TForm3> m_form;
+    std::unique_ptr<TLeadersWindow> m_form;
 };

@@ -1,8 +1,8 @@
 // own
 #include "leaderstestsupport.h"
+#include "leaderswindow.h"
 #include "leaderswindowfixture.h"
 #include "messageboxes.h"
-#include "unit3.h"
 
 // Qt
 #include <QApplication>
@@ -95,7 +95,7 @@ QStringList TestLeadersWindow::shownRows() const
 
 void TestLeadersWindow::frame()
 {
-    TForm3& form = *m_form;
+    TLeadersWindow& form = *m_form;
     // Before the first showing the table is not known yet.
     QCOMPARE(form.NameLabels[0]->text(), QString());
     QCOMPARE(form.PointsLabels[9]->text(), QString());
@@ -109,24 +109,24 @@ void TestLeadersWindow::frame()
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 
-    QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 201, 233));
-    QCOMPARE(form.Panel1->BevelOuter, TBevel::Raised);
-    QCOMPARE(form.Panel1->BevelInner, TBevel::Lowered);
-    QCOMPARE(form.Label7->text(), QStringLiteral("Name"));
-    QCOMPARE(form.Label7->pos(), QPoint(40, 8));
-    QCOMPARE(form.Label8->text(), QStringLiteral("Points"));
-    QCOMPARE(form.Label8->pos(), QPoint(136, 8));
-    QCOMPARE(form.Label8->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.Label8->font().pixelSize(), 11);
+    QCOMPARE(form.Table->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(form.Table->BevelOuter, TBevel::Raised);
+    QCOMPARE(form.Table->BevelInner, TBevel::Lowered);
+    QCOMPARE(form.NameHeading->text(), QStringLiteral("Name"));
+    QCOMPARE(form.NameHeading->pos(), QPoint(40, 8));
+    QCOMPARE(form.PointsHeading->text(), QStringLiteral("Points"));
+    QCOMPARE(form.PointsHeading->pos(), QPoint(136, 8));
+    QCOMPARE(form.PointsHeading->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.PointsHeading->font().pixelSize(), 11);
 
     const struct
     {
         QToolButton* button;
         QString name, text;
         QRect geometry;
-    } buttons[] = { { form.SpeedButton1, QStringLiteral("SpeedButton1"), QStringLiteral("Clear"),
+    } buttons[] = { { form.ClearButton, QStringLiteral("SpeedButton1"), QStringLiteral("Clear"),
                         QRect(8, 200, 73, 25) },
-        { form.SpeedButton2, QStringLiteral("SpeedButton2"), QStringLiteral("OK"),
+        { form.OkButton, QStringLiteral("SpeedButton2"), QStringLiteral("OK"),
             QRect(128, 200, 65, 25) } };
     for (const auto& expected : buttons) {
         QCOMPARE(form.findChild<QToolButton*>(expected.name), expected.button);
@@ -191,7 +191,7 @@ void TestLeadersWindow::rows()
         = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
     for (const auto& cell : expected) {
         QCOMPARE(m_form->findChild<QLabel*>(cell.name), cell.label);
-        QCOMPARE(cell.label->parentWidget(), m_form->Panel1);
+        QCOMPARE(cell.label->parentWidget(), m_form->Table);
         QCOMPARE(cell.label->text(), cell.text);
         QCOMPARE(cell.label->pos(), cell.pos);
         QCOMPARE(cell.label->palette().color(QPalette::WindowText), textColor);
@@ -214,7 +214,7 @@ void TestLeadersWindow::showsTheFileAfreshAtEveryOpening()
     QVERIFY(m_form->isVisible());
     QCOMPARE(shownRows(), Rows(Sample()));
 
-    m_form->SpeedButton2Click();
+    m_form->OkClick();
     open();
     QCOMPARE(shownRows(), Rows(Other()));
     QCOMPARE(m_record, Other());
@@ -224,16 +224,16 @@ void TestLeadersWindow::gameIsBusyWhileOpen()
 {
     // The board and the menu commands wait while the table is up.
     open();
-    QCOMPARE(m_game->InputState, Busy);
-    QTest::mouseClick(m_form->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(m_game->InputState, InputState::Busy);
+    QTest::mouseClick(m_form->OkButton, Qt::LeftButton);
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(m_game->InputState, Ready);
+    QCOMPARE(m_game->InputState, InputState::Ready);
 
     // Closing makes the game ready whatever it was when the window opened.
-    m_game->InputState = Busy;
+    m_game->InputState = InputState::Busy;
     open();
     QTest::keyClick(m_form.get(), Qt::Key_Return);
-    QCOMPARE(m_game->InputState, Ready);
+    QCOMPARE(m_game->InputState, InputState::Ready);
 }
 
 void TestLeadersWindow::clickCloses_data()
@@ -301,7 +301,7 @@ void TestLeadersWindow::onlyEnterKeyCloses()
     open();
     QTest::keyClick(m_form.get(), key, modifiers);
     QCOMPARE(m_form->isVisible(), !closes);
-    QCOMPARE(m_game->InputState, closes ? Ready : Busy);
+    QCOMPARE(m_game->InputState, closes ? InputState::Ready : InputState::Busy);
 }
 
 void TestLeadersWindow::windowManagerCloseIsIgnored()
@@ -309,7 +309,7 @@ void TestLeadersWindow::windowManagerCloseIsIgnored()
     open();
     QVERIFY(!m_form->close());
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_game->InputState, Busy);
+    QCOMPARE(m_game->InputState, InputState::Busy);
 }
 
 void TestLeadersWindow::clear_data()
@@ -338,7 +338,7 @@ void TestLeadersWindow::clear()
     open();
     QVERIFY(file.isNull() ? QFile::remove(LeadsFileName) : WriteLeadsFile(file));
     m_boxes->Answers << answer;
-    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(m_form->ClearButton, Qt::LeftButton);
 
     // The question, and no other box: a missing file is no failure.
     QCOMPARE(m_boxes->Shown.size(), 1);
@@ -347,7 +347,7 @@ void TestLeadersWindow::clear()
     QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Question);
     QCOMPARE(m_boxes->Shown[0].Buttons, MsgButtons::YesNo);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_game->InputState, Busy);
+    QCOMPARE(m_game->InputState, InputState::Busy);
     QCOMPARE(shownRows(), Rows(expected));
     QCOMPARE(m_record, expected);
     QCOMPARE(ReadLeadsFile(), Image(expected));
@@ -357,7 +357,7 @@ void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
 {
     QVERIFY(WriteLeadsFile(Image(Sample())));
     open();
-    m_form->SpeedButton2Click();
+    m_form->OkClick();
     // A folder in the file's place can be neither read nor recreated, even by root.
     QVERIFY(QFile::remove(LeadsFileName));
     QVERIFY(QDir().mkdir(LeadsFileName));
@@ -367,12 +367,12 @@ void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
     QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
     QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Error);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_game->InputState, Busy);
+    QCOMPARE(m_game->InputState, InputState::Busy);
     QCOMPARE(shownRows(), Rows(Sample()));
 
     // "Clear" cannot delete a folder; it says nothing about that, only about the load.
     m_boxes->Answers << MsgResult::Yes << MsgResult::Ok;
-    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(m_form->ClearButton, Qt::LeftButton);
     QCOMPARE(m_boxes->Shown.size(), 3);
     QCOMPARE(m_boxes->Shown[2].Icon, MsgIcon::Error);
     QVERIFY(m_form->isVisible());

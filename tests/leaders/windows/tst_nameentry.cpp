@@ -1,11 +1,11 @@
 // own
 #include "leaderstestsupport.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
+#include "nameentry.h"
 #include "program.h"
 #include "testsystem.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 // Qt
 #include <QAction>
@@ -77,11 +77,11 @@ private:
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<Program> m_program;
 
-    TForm1& mainWindow() { return *m_program->Form1; }
-    TForm2& entry() { return *m_program->Form2; }
-    TForm3& leaders() { return *m_program->Form3; }
+    TMainWindow& mainWindow() { return *m_program->MainWindow; }
+    TNameEntry& entry() { return *m_program->NameEntry; }
+    TLeadersWindow& leaders() { return *m_program->LeadersWindow; }
     GameState& game() { return m_program->Game; }
-    QLineEdit* box() { return entry().Edit1; }
+    QLineEdit* box() { return entry().NameEdit; }
     // The end of a game whose score reaches the table.
     void openEntry();
     void pressEnter(Qt::Key key = Qt::Key_Return);
@@ -164,21 +164,21 @@ void TestNameEntry::gameEndReadsTheTableAsItStandsThen()
                 if (game().Faces[cell] == face)
                     cells << cell;
             }
-            mainWindow().ImageClick(cells[0]);
-            mainWindow().ImageClick(cells[1]);
+            mainWindow().TileClicked(cells[0]);
+            mainWindow().TileClicked(cells[1]);
         }
     };
     playPairs(1, 10);
 
     QVERIFY(WriteLeadsFile(
         Image(Table(Letters, { 9000, 8500, 8000, 7500, 7000, 6500, 6000, 5500, 5000, 4500 }))));
-    mainWindow().Leads1Click();
+    mainWindow().LeadsClick();
     QVERIFY(leaders().isVisible());
     if (cleared) {
         m_boxes->Answers << MsgResult::Yes;
-        leaders().SpeedButton1Click();
+        leaders().ClearClick();
     }
-    leaders().SpeedButton2Click();
+    leaders().OkClick();
 
     m_boxes->Answers << MsgResult::Ok;
     playPairs(11, FaceCount);
@@ -194,7 +194,7 @@ void TestNameEntry::opensEmptyWithTheFocus()
     QCOMPARE(QApplication::focusWidget(), box());
     Type(box(), QStringLiteral("Ann"));
     pressEnter();
-    leaders().SpeedButton2Click();
+    leaders().OkClick();
 
     // The next qualifying game asks afresh.
     openEntry();
@@ -291,7 +291,7 @@ void TestNameEntry::enterStoresTheResultAndShowsTheTable()
     game().Score = score;
     openEntry();
     // The main window stays usable while the name is typed.
-    QCOMPARE(game().InputState, Ready);
+    QCOMPARE(game().InputState, InputState::Ready);
     Type(box(), name);
     pressEnter(enter);
 
@@ -303,7 +303,7 @@ void TestNameEntry::enterStoresTheResultAndShowsTheTable()
     QCOMPARE(leaders().NameLabels[0]->text(), name);
     QCOMPARE(leaders().PointsLabels[0]->text(), QString::number(score));
     QCOMPARE(leaders().NameLabels[1]->text(), QStringLiteral("none"));
-    QCOMPARE(game().InputState, Busy);
+    QCOMPARE(game().InputState, InputState::Busy);
 }
 
 void TestNameEntry::scoreAtEnterIsStored_data()
@@ -326,7 +326,7 @@ void TestNameEntry::scoreAtEnterIsStored()
     game().Score = 1800;
     openEntry();
     Type(box(), QStringLiteral("Bob"));
-    mainWindow().new1->trigger();
+    mainWindow().NewCommand->trigger();
     QCOMPARE(game().Score, 0);
     pressEnter();
 

@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "mainwindow.h"
 
 // own
 #include "accesskeys.h"
@@ -88,7 +88,7 @@ private:
     bool m_held = true;
 };
 
-QLabel* ScoreLabel(QWidget* parent, const QString& text, int left, int top)
+QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(ScoreFont());
@@ -113,7 +113,7 @@ void TTilePanel::SetColor(PanelColor color)
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
 }
 
-TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
+TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
     ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
@@ -133,53 +133,53 @@ TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leade
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     CreateMenu();
-    layout->setMenuBar(MainMenu1);
+    layout->setMenuBar(MenuBar);
 
-    Panel1 = new TBevelPanel(this);
-    Panel1->BevelOuter = TBevel::Lowered;
-    Panel1->BevelInner = TBevel::Lowered;
-    Panel1->setFixedSize(500, 505);
+    BoardPanel = new TBevelPanel(this);
+    BoardPanel->BevelOuter = TBevel::Lowered;
+    BoardPanel->BevelInner = TBevel::Lowered;
+    BoardPanel->setFixedSize(500, 505);
     // The panel fills all of itself, so the window's background is not painted beneath it.
-    Panel1->setAttribute(Qt::WA_OpaquePaintEvent);
-    layout->addWidget(Panel1);
+    BoardPanel->setAttribute(Qt::WA_OpaquePaintEvent);
+    layout->addWidget(BoardPanel);
 
     CreateBoard();
-    Label1 = ScoreLabel(Panel1, tr("Points"), 248, 462);
-    Label2 = ScoreLabel(Panel1, QString(), 326, 462);
+    PointsLabel = MakeScoreLabel(BoardPanel, tr("Points"), 248, 462);
+    ScoreLabel = MakeScoreLabel(BoardPanel, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
-    Label2->setAutoFillBackground(true);
+    ScoreLabel->setAutoFillBackground(true);
     BoardKeys = new TBoardKeys(*this, m_game);
     BoardAccessibility = new TBoardAccessibility(*this, m_game);
     m_game.Events = BoardAccessibility;
 
     Guarded([this] { FormCreate(); });
-    new TArrowUntilPainted(this, Image[CellCount - 1]);
+    new TArrowUntilPainted(this, TileImages[CellCount - 1]);
 }
 
-TForm1::~TForm1()
+TMainWindow::~TMainWindow()
 {
     if (m_game.Events == BoardAccessibility)
         m_game.Events = nullptr;
 }
 
-void TForm1::CreateMenu()
+void TMainWindow::CreateMenu()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setNativeMenuBar(false);
+    MenuBar = new QMenuBar(this);
+    MenuBar->setNativeMenuBar(false);
 
     const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
         tr("Show!"), QStringLiteral("-"), tr("Exit") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
-    Game1 = MainMenu1->addMenu(bar[0]);
-    Options1 = MainMenu1->addAction(bar[1]);
-    Help1 = MainMenu1->addMenu(bar[2]);
+    GameMenu = MenuBar->addMenu(bar[0]);
+    OptionsCommand = MenuBar->addAction(bar[1]);
+    HelpMenu = MenuBar->addMenu(bar[2]);
 
     // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
     // secondary window; modal message boxes still hold them back.
     auto addItem
-        = [this](QMenu* menu, const QString& caption, Qt::Key key, void (TForm1::*handler)()) {
+        = [this](QMenu* menu, const QString& caption, Qt::Key key, void (TMainWindow::*handler)()) {
               QAction* action = menu->addAction(caption);
               if (key != Qt::Key_unknown) {
                   action->setShortcut(QKeySequence(key));
@@ -189,22 +189,23 @@ void TForm1::CreateMenu()
                   [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
               return action;
           };
-    new1 = addItem(Game1, game[0], Qt::Key_F2, &TForm1::new1Click);
-    Leads1 = addItem(Game1, game[1], Qt::Key_F3, &TForm1::Leads1Click);
-    N2 = Game1->addSeparator();
-    Showmeplease1 = addItem(Game1, game[3], Qt::Key_F4, &TForm1::Showmeplease1Click);
-    N1 = Game1->addSeparator();
-    ExitF101 = addItem(Game1, game[5], Qt::Key_F10, &TForm1::ExitF101Click);
-    connect(Options1, &QAction::triggered, this, [this] { Guarded([this] { Options1Click(); }); });
-    About1 = addItem(Help1, help[0], Qt::Key_unknown, &TForm1::About1Click);
+    NewCommand = addItem(GameMenu, game[0], Qt::Key_F2, &TMainWindow::NewClick);
+    LeadsCommand = addItem(GameMenu, game[1], Qt::Key_F3, &TMainWindow::LeadsClick);
+    HintSeparator = GameMenu->addSeparator();
+    HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
+    ExitSeparator = GameMenu->addSeparator();
+    ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
+    connect(
+        OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
+    AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
 }
 
-void TForm1::CreateBoard()
+void TMainWindow::CreateBoard()
 {
     for (int n = 1; n <= CellCount; ++n) {
         const int row = (n - 1) / BoardColumns;
         const int column = (n - 1) % BoardColumns;
-        auto* panel = new TTilePanel(Panel1, n);
+        auto* panel = new TTilePanel(BoardPanel, n);
         panel->setObjectName(QLatin1Char('p') + QString::number(n));
         panel->setGeometry(
             BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
@@ -213,20 +214,20 @@ void TForm1::CreateBoard()
         image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
         connect(image, &TImage::Click, this, [this, n] {
             BoardKeys->MouseClick(n);
-            ImageClick(n);
+            TileClicked(n);
         });
-        p[std::size_t(n - 1)] = panel;
-        Image[std::size_t(n - 1)] = image;
+        TilePanels[std::size_t(n - 1)] = panel;
+        TileImages[std::size_t(n - 1)] = image;
     }
 }
 
-void TForm1::FormCreate()
+void TMainWindow::FormCreate()
 {
     for (int n = 1; n <= CellCount; ++n)
-        m_game.Tiles[n] = Image[std::size_t(n - 1)];
+        m_game.Tiles[n] = TileImages[std::size_t(n - 1)];
     for (int n = 1; n <= CellCount; ++n)
-        m_game.TilePanels[n] = p[std::size_t(n - 1)];
-    m_game.InputState = Busy;
+        m_game.TilePanels[n] = TilePanels[std::size_t(n - 1)];
+    m_game.InputState = InputState::Busy;
     m_game.SetName = QStringLiteral("Animals") + PathDelim;
     // The caption names the set as its folder is named, in any language.
     SetCaption(tr("Tavilo: %1").arg(QStringLiteral("Animals")));
@@ -236,15 +237,15 @@ void TForm1::FormCreate()
     NewGame(m_game, *this, m_system, m_dialogs);
 }
 
-void TForm1::new1Click()
+void TMainWindow::NewClick()
 {
     if (InputAccepted(m_game))
         NewGame(m_game, *this, m_system, m_dialogs);
 }
 
-void TForm1::ExitF101Click() { close(); }
+void TMainWindow::ExitClick() { close(); }
 
-void TForm1::ImageClick(int cell)
+void TMainWindow::TileClicked(int cell)
 {
     Guarded([this, cell] {
         TileClick(m_game, *this, m_system, m_dialogs, m_leaders, std::uint8_t(cell));
@@ -253,36 +254,36 @@ void TForm1::ImageClick(int cell)
     BoardAccessibility->Refresh();
 }
 
-void TForm1::Leads1Click()
+void TMainWindow::LeadsClick()
 {
-    if (InputAccepted(m_game) && Form3)
-        Form3->Show();
+    if (InputAccepted(m_game) && LeadersWindow)
+        LeadersWindow->Show();
 }
 
-void TForm1::About1Click()
+void TMainWindow::AboutClick()
 {
-    if (InputAccepted(m_game) && Form5)
-        Form5->Show();
+    if (InputAccepted(m_game) && AboutBox)
+        AboutBox->Show();
 }
 
-void TForm1::Options1Click()
+void TMainWindow::OptionsClick()
 {
-    if (InputAccepted(m_game) && Form4)
-        Form4->Show();
+    if (InputAccepted(m_game) && OptionsWindow)
+        OptionsWindow->Show();
 }
 
-void TForm1::Showmeplease1Click() { ::Showmeplease1Click(m_game, *this, m_system); }
+void TMainWindow::HintClick() { ::ShowHint(m_game, *this, m_system); }
 
-void TForm1::SetScoreCaption(const QString& caption)
+void TMainWindow::SetScoreCaption(const QString& caption)
 {
-    Label2->setText(caption);
-    Label2->adjustSize();
+    ScoreLabel->setText(caption);
+    ScoreLabel->adjustSize();
     BoardAccessibility->ScoreShown();
 }
 
-void TForm1::SetHintEnabled(bool enabled) { Showmeplease1->setEnabled(enabled); }
+void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TMainWindow::closeEvent(QCloseEvent* event)
 {
     // Leaving is never refused, whatever else is open, and nothing is saved.
     Services().Terminating = true;

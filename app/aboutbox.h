@@ -10,23 +10,23 @@ class QPushButton;
 
 // The About box: the program's name and version and a mail link to its maker. While it is open
 // the game is locked; OK or the title bar's close button hides it and frees the game again.
-class TForm5 : public TForm
+class TAboutBox : public TForm
 {
     Q_OBJECT
 
 public:
-    TForm5(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system);
+    TAboutBox(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system);
 
-    TContent<QGroupBox*> GroupBox1 { this };
-    TContent<QLabel*> Label1 { this };
-    TContent<QPushButton*> Button1 { this };
-    TContent<QWidget*> Image1 { this };
-    TContent<QLabel*> Label4 { this };
+    TContent<QGroupBox*> Frame { this };
+    TContent<QLabel*> VersionLabel { this };
+    TContent<QPushButton*> OkButton { this };
+    TContent<QWidget*> Icon { this };
+    TContent<QLabel*> MailLink { this };
 
-    void Button1Click();
+    void OkClick();
     // Hands the address the label shows to the desktop, which starts a new mail to it; the box
     // stays open.
-    void Label4Click();
+    void MailLinkClick();
 
 protected:
     void BuildContents() override;
@@ -37,5 +37,5 @@ protected:
 private:
     GameState& m_game;
     ISystem& m_system;
-    bool m_label4Pressed = false;
+    bool m_mailLinkPressed = false;
 };

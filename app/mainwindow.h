@@ -66,51 +66,51 @@ class TBoardKeys;
 // The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
 // It is the rules' view of the board (the score display and the "Show!" command); they reach the
 // system, the dialogs and the leaders table through the ports it is given.
-class TForm1 : public TForm, public IBoardView
+class TMainWindow : public TForm, public IBoardView
 {
     Q_OBJECT
 
 public:
-    TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
+    TMainWindow(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
         ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures);
-    ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    ~TMainWindow() override;
+    TMainWindow(const TMainWindow&) = delete;
+    TMainWindow& operator=(const TMainWindow&) = delete;
 
     // The secondary windows, created after this one: leaders, name entry, options, About.
-    TForm* Form2 = nullptr;
-    TForm* Form3 = nullptr;
-    TForm* Form4 = nullptr;
-    TForm* Form5 = nullptr;
+    TForm* NameEntry = nullptr;
+    TForm* LeadersWindow = nullptr;
+    TForm* OptionsWindow = nullptr;
+    TForm* AboutBox = nullptr;
 
-    TBevelPanel* Panel1 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Game1 = nullptr;
-    QAction* Options1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* new1 = nullptr;
-    std::array<TTilePanel*, CellCount> p {};
-    std::array<TTileImage*, CellCount> Image {};
-    QAction* N1 = nullptr;
-    QAction* ExitF101 = nullptr;
-    QAction* Leads1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Showmeplease1 = nullptr;
+    TBevelPanel* BoardPanel = nullptr;
+    QMenuBar* MenuBar = nullptr;
+    QMenu* GameMenu = nullptr;
+    QAction* OptionsCommand = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* NewCommand = nullptr;
+    std::array<TTilePanel*, CellCount> TilePanels {};
+    std::array<TTileImage*, CellCount> TileImages {};
+    QAction* ExitSeparator = nullptr;
+    QAction* ExitCommand = nullptr;
+    QAction* LeadsCommand = nullptr;
+    QLabel* PointsLabel = nullptr;
+    QLabel* ScoreLabel = nullptr;
+    QAction* AboutCommand = nullptr;
+    QAction* HintSeparator = nullptr;
+    QAction* HintCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers.
     TBoardKeys* BoardKeys = nullptr;
     TBoardAccessibility* BoardAccessibility = nullptr;
 
-    void new1Click();
-    void ExitF101Click();
-    void ImageClick(int cell);
-    void Leads1Click();
-    void About1Click();
-    void Options1Click();
-    void Showmeplease1Click();
+    void NewClick();
+    void ExitClick();
+    void TileClicked(int cell);
+    void LeadsClick();
+    void AboutClick();
+    void OptionsClick();
+    void HintClick();
 
     // The ports of the game on this board, for the windows that play it too.
     GamePorts Ports() { return { *this, m_system, m_dialogs, m_leaders }; }

@@ -23,40 +23,39 @@ class QTimer;
 // of the mismatch delay. While it is open the game is locked; OK closes it, and a new game is
 // dealt then if the set or the delay was changed meanwhile, even back to what it was. Which set is
 // current, the preview's step and the deal after a change are rules of the game (optionsrules.h).
-class TForm4 : public TForm, private IPreview
+class TOptionsWindow : public TForm, private IPreview
 {
     Q_OBJECT
 
 public:
     // gfxDir is the folder that holds the picture sets, without a trailing separator;
     // ownSetsDir the player's own sets, listed after them.
-    TForm4(TWindowServices& services, TForm* owner, GameState& game, const GamePorts& ports,
-        PictureStore& pictures,
-        const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
+    TOptionsWindow(TWindowServices& services, TForm* owner, GameState& game, const GamePorts& ports,
+        PictureStore& pictures, const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
         const QString& ownSetsDir = OwnSetsDir());
 
-    TContent<QGroupBox*> GroupBox1 { this };
-    TContent<QComboBox*> ComboBox1 { this };
-    TContent<TBevelPanel*> Panel1 { this };
-    TContent<TImage*> Image1 { this };
-    TContent<QLabel*> Label1 { this };
-    TContent<QLabel*> Label2 { this };
-    TContent<QLabel*> Label3 { this };
-    TContent<TRxSlider*> RxSlider1 { this };
-    TContent<QPushButton*> Button1 { this };
-    TContent<QTimer*> Timer1 { this };
+    TContent<QGroupBox*> SetGroup { this };
+    TContent<QComboBox*> SetList { this };
+    TContent<TBevelPanel*> PreviewPanel { this };
+    TContent<TImage*> PreviewImage { this };
+    TContent<QLabel*> SetNameLabel { this };
+    TContent<QLabel*> DelayCaption { this };
+    TContent<QLabel*> DelayValue { this };
+    TContent<TRxSlider*> DelaySlider { this };
+    TContent<QPushButton*> OkButton { this };
+    TContent<QTimer*> PreviewTimer { this };
 
     // True once the set or the delay changed since the window was last opened.
     bool SettingsChanged = false;
 
     // The preview's clock is enabled while the window is open; it ticks only while its
     // interval is above 0.
-    bool Timer1Enabled() const { return m_timer1Enabled; }
+    bool PreviewTimerEnabled() const { return m_previewTimerEnabled; }
 
-    void ComboBox1Change();
-    void RxSlider1Change();
-    void Timer1Timer();
-    void Button1Click();
+    void SetListChange();
+    void DelaySliderChange();
+    void PreviewTimerTick();
+    void OkClick();
 
 protected:
     void BuildContents() override;
@@ -67,8 +66,8 @@ protected:
 private:
     void FormCreate();
     void ListPictureSets();
-    void SetTimer1Enabled(bool enabled);
-    void SetTimer1Interval(int interval);
+    void SetPreviewTimerEnabled(bool enabled);
+    void SetPreviewTimerInterval(int interval);
     void SetPictureSet(const QString& name);
 
     // IPreview
@@ -81,5 +80,5 @@ private:
     PictureStore& m_pictures;
     QString m_gfxDir;
     QString m_ownSetsDir;
-    bool m_timer1Enabled = true;
+    bool m_previewTimerEnabled = true;
 };

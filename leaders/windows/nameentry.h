@@ -6,25 +6,25 @@
 #include "tform.h"
 
 class QLineEdit;
-class TForm3;
+class TLeadersWindow;
 
 // The name entry: opened at the end of a game whose score reaches the leaders table. Enter
 // closes it; closing it enters the name with the score of that moment into the table, and the
 // leaders window then opens on the new table. It never makes the game busy.
-class TForm2 : public TForm
+class TNameEntry : public TForm
 {
     Q_OBJECT
 
 public:
-    TForm2(TWindowServices& services, QWidget* owner, GameState& game,
-        TLeadersRecord& leadersRecord, TForm3& leadersWindow);
+    TNameEntry(TWindowServices& services, QWidget* owner, GameState& game,
+        TLeadersRecord& leadersRecord, TLeadersWindow& leadersWindow);
 
     // The name, at most 10 characters, each of which the player's code page can hold: others
     // are refused when typed and left out when pasted.
-    TContent<QLineEdit*> Edit1 { this };
+    TContent<QLineEdit*> NameEdit { this };
 
     // Enter (character 13) closes the window and then opens the leaders window.
-    void Edit1KeyPress(QChar key);
+    void NameKeyPress(QChar key);
 
 protected:
     void BuildContents() override;
@@ -34,5 +34,5 @@ protected:
 private:
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
-    TForm3& m_leadersWindow;
+    TLeadersWindow& m_leadersWindow;
 };

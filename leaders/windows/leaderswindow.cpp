@@ -1,4 +1,4 @@
-#include "unit3.h"
+#include "leaderswindow.h"
 
 // own
 #include "codepage.h"
@@ -41,7 +41,7 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
 
 } // namespace
 
-TForm3::TForm3(
+TLeadersWindow::TLeadersWindow(
     TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
@@ -53,41 +53,40 @@ TForm3::TForm3(
 }
 
 // The table's 32 labels are made when the window is first shown, not while the program starts.
-void TForm3::BuildContents()
+void TLeadersWindow::BuildContents()
 {
-    Panel1 = new TLeadersTable(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->BevelOuter = TBevel::Raised;
-    Panel1->BevelInner = TBevel::Lowered;
-    Panel1->setGeometry(0, 0, 201, 233);
-    connect(Panel1, &TBevelPanel::Click, this, [this] { Guarded([this] { Panel1Click(); }); });
+    Table = new TLeadersTable(this);
+    Table->setObjectName(QStringLiteral("Panel1"));
+    Table->BevelOuter = TBevel::Raised;
+    Table->BevelInner = TBevel::Lowered;
+    Table->setGeometry(0, 0, 201, 233);
+    connect(Table, &TBevelPanel::Click, this, [this] { Guarded([this] { TableClick(); }); });
 
     CreateLabels();
 
-    SpeedButton1 = FlatButton(Panel1, tr("Clear"), QRect(8, 200, 73, 25));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    connect(SpeedButton1, &QToolButton::clicked, this,
-        [this] { Guarded([this] { SpeedButton1Click(); }); });
-    SpeedButton2 = FlatButton(Panel1, tr("OK"), QRect(128, 200, 65, 25));
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    connect(SpeedButton2, &QToolButton::clicked, this,
-        [this] { Guarded([this] { SpeedButton2Click(); }); });
+    ClearButton = FlatButton(Table, tr("Clear"), QRect(8, 200, 73, 25));
+    ClearButton->setObjectName(QStringLiteral("SpeedButton1"));
+    connect(
+        ClearButton, &QToolButton::clicked, this, [this] { Guarded([this] { ClearClick(); }); });
+    OkButton = FlatButton(Table, tr("OK"), QRect(128, 200, 65, 25));
+    OkButton->setObjectName(QStringLiteral("SpeedButton2"));
+    connect(OkButton, &QToolButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
 }
 
-void TForm3::CreateLabels()
+void TLeadersWindow::CreateLabels()
 {
     // Each label knows its place in the table from its making on, before its text is set.
     auto label = [this](int number, int row, int column, const QString& text, int left, int top) {
         QLabel* made
-            = new TLeadersLabel(Panel1, row, column, [this] { Guarded([this] { LabelClick(); }); });
+            = new TLeadersLabel(Table, row, column, [this] { Guarded([this] { LabelClick(); }); });
         made->setObjectName(QStringLiteral("Label%1").arg(number));
         made->move(left, top);
         SetLabelText(made, text);
         return made;
     };
 
-    Label7 = label(7, TLeadersLabel::HeadingRow, 1, tr("Name"), NameLeft, 8);
-    Label8 = label(8, TLeadersLabel::HeadingRow, 2, tr("Points"), PointsLeft, 8);
+    NameHeading = label(7, TLeadersLabel::HeadingRow, 1, tr("Name"), NameLeft, 8);
+    PointsHeading = label(8, TLeadersLabel::HeadingRow, 2, tr("Points"), PointsLeft, 8);
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         const int top = FirstRowTop + RowPitch * (row - 1);
@@ -105,21 +104,21 @@ void TForm3::CreateLabels()
     }
 }
 
-void TForm3::FormShow()
+void TLeadersWindow::FormShow()
 {
-    m_game.InputState = Busy;
+    m_game.InputState = InputState::Busy;
     Refresh();
 }
 
-void TForm3::FormHide() { m_game.InputState = Ready; }
+void TLeadersWindow::FormHide() { m_game.InputState = InputState::Ready; }
 
-void TForm3::Refresh()
+void TLeadersWindow::Refresh()
 {
     LoadLeaders(m_leadersRecord);
     ShowRows();
 }
 
-void TForm3::ShowRows()
+void TLeadersWindow::ShowRows()
 {
     const int codePage = AnsiCodePage();
     for (int row = 1; row <= 10; ++row) {
@@ -130,19 +129,19 @@ void TForm3::ShowRows()
     }
 }
 
-void TForm3::FormKeyPress(QChar key)
+void TLeadersWindow::FormKeyPress(QChar key)
 {
     if (key == QChar(13))
         hide();
 }
 
-void TForm3::FormClick() { hide(); }
+void TLeadersWindow::FormClick() { hide(); }
 
-void TForm3::Panel1Click() { hide(); }
+void TLeadersWindow::TableClick() { hide(); }
 
-void TForm3::LabelClick() { hide(); }
+void TLeadersWindow::LabelClick() { hide(); }
 
-void TForm3::SpeedButton1Click()
+void TLeadersWindow::ClearClick()
 {
     if (Boxes().Show({ tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
             MsgButtons::YesNo })
@@ -156,9 +155,9 @@ void TForm3::SpeedButton1Click()
     Refresh();
 }
 
-void TForm3::SpeedButton2Click() { hide(); }
+void TLeadersWindow::OkClick() { hide(); }
 
-void TForm3::keyPressEvent(QKeyEvent* event)
+void TLeadersWindow::keyPressEvent(QKeyEvent* event)
 {
     const QChar key = TypedChar(*event);
     if (key.isNull()) {
@@ -169,9 +168,9 @@ void TForm3::keyPressEvent(QKeyEvent* event)
     Guarded([this, key] { FormKeyPress(key); });
 }
 
-void TForm3::mousePressEvent(QMouseEvent* event) { m_click.Press(event); }
+void TLeadersWindow::mousePressEvent(QMouseEvent* event) { m_click.Press(event); }
 
-void TForm3::mouseReleaseEvent(QMouseEvent* event)
+void TLeadersWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_click.Release(event, *this))
         Guarded([this] { FormClick(); });

@@ -1,10 +1,10 @@
-#include "unit2.h"
+#include "nameentry.h"
 
 // own
 #include "codepage.h"
 #include "colors.h"
+#include "leaderswindow.h"
 #include "typedchar.h"
-#include "unit3.h"
 
 // Qt
 #include <QKeyEvent>
@@ -111,8 +111,8 @@ private:
 
 } // namespace
 
-TForm2::TForm2(TWindowServices& services, QWidget* owner, GameState& game,
-    TLeadersRecord& leadersRecord, TForm3& leadersWindow)
+TNameEntry::TNameEntry(TWindowServices& services, QWidget* owner, GameState& game,
+    TLeadersRecord& leadersRecord, TLeadersWindow& leadersWindow)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
@@ -130,25 +130,25 @@ TForm2::TForm2(TWindowServices& services, QWidget* owner, GameState& game,
 
 // The line edit alone costs the start two fonts, the system's default that every line edit lays
 // its text out with while it is made, and its own 24 px bold one: it is made when first needed.
-void TForm2::BuildContents()
+void TNameEntry::BuildContents()
 {
-    Edit1
-        = new TNameEdit(this, [this](QChar key) { Guarded([this, key] { Edit1KeyPress(key); }); });
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(0, 0, 185, 33);
-    Edit1->setFrame(false);
-    QPalette colors = Edit1->palette();
+    NameEdit
+        = new TNameEdit(this, [this](QChar key) { Guarded([this, key] { NameKeyPress(key); }); });
+    NameEdit->setObjectName(QStringLiteral("Edit1"));
+    NameEdit->setGeometry(0, 0, 185, 33);
+    NameEdit->setFrame(false);
+    QPalette colors = NameEdit->palette();
     colors.setColor(QPalette::Base, clMoneyGreen);
     colors.setColor(QPalette::Text, clBlue);
-    Edit1->setPalette(colors);
+    NameEdit->setPalette(colors);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(24);
     font.setBold(true);
-    Edit1->setFont(font);
-    Edit1->setValidator(new TNameValidator(Edit1));
+    NameEdit->setFont(font);
+    NameEdit->setValidator(new TNameValidator(NameEdit));
 }
 
-void TForm2::Edit1KeyPress(QChar key)
+void TNameEntry::NameKeyPress(QChar key)
 {
     if (key != QChar(13))
         return;
@@ -156,13 +156,13 @@ void TForm2::Edit1KeyPress(QChar key)
     m_leadersWindow.Show();
 }
 
-void TForm2::FormShow()
+void TNameEntry::FormShow()
 {
-    Edit1->clear();
-    Edit1->setFocus();
+    NameEdit->clear();
+    NameEdit->setFocus();
 }
 
-void TForm2::FormHide()
+void TNameEntry::FormHide()
 {
-    InsertLeader(m_leadersRecord, EncodeName(Edit1->text(), AnsiCodePage()), m_game.Score);
+    InsertLeader(m_leadersRecord, EncodeName(NameEdit->text(), AnsiCodePage()), m_game.Score);
 }

@@ -18,38 +18,38 @@ class QToolButton;
 // every time it opens. While it is open the game is busy, so the board and the menu commands
 // wait. A click anywhere on it, "OK" or Enter closes it; "Clear" empties the table once the
 // player confirms.
-class TForm3 : public TForm
+class TLeadersWindow : public TForm
 {
     Q_OBJECT
 
 public:
-    TForm3(
+    TLeadersWindow(
         TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
 
     // The table.
-    TContent<TLeadersTable*> Panel1 { this };
+    TContent<TLeadersTable*> Table { this };
     // The column headings "Name" and "Points".
-    TContent<QLabel*> Label7 { this };
-    TContent<QLabel*> Label8 { this };
+    TContent<QLabel*> NameHeading { this };
+    TContent<QLabel*> PointsHeading { this };
     // Row k's rank, name and points. The ranks are Label9 to Label17 with Label3 in row 8, the
     // names Label18 to Label27, the points Label28 to Label37.
     TContent<std::array<QLabel*, 10>> RankLabels { this };
     TContent<std::array<QLabel*, 10>> NameLabels { this };
     TContent<std::array<QLabel*, 10>> PointsLabels { this };
     // "Clear" and "OK".
-    TContent<QToolButton*> SpeedButton1 { this };
-    TContent<QToolButton*> SpeedButton2 { this };
+    TContent<QToolButton*> ClearButton { this };
+    TContent<QToolButton*> OkButton { this };
 
     // Enter (character 13) closes the window; every other character is ignored.
     void FormKeyPress(QChar key);
     // A click on the window's edge, the panel or any label closes the window.
     void FormClick();
-    void Panel1Click();
+    void TableClick();
     void LabelClick();
     // Asks "Are you shure?", deletes the file on Yes, and shows the table as the file then
     // holds it; the window stays open.
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void ClearClick();
+    void OkClick();
 
 protected:
     void BuildContents() override;

@@ -1,0 +1,105 @@
+#include "aboutbox.h"
+
+// own
+#include "accessiblerole.h"
+#include "appicon.h"
+#include "colors.h"
+#include "groupbox.h"
+
+// Qt
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// The program's icon at its own size, neither stretched nor centred.
+class TIconImage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintAppIcon(painter, QRectF(0, 0, 48, 48));
+    }
+};
+
+} // namespace
+
+TAboutBox::TAboutBox(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system)
+    : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
+    , m_game(game)
+    , m_system(system)
+{
+    SetCaption(tr("About"));
+    SetClientSize(285, 157);
+}
+
+// The box's controls are made when it is first shown, not while the program starts.
+void TAboutBox::BuildContents()
+{
+    Frame = new TGroupBox(this);
+    Frame->setGeometry(3, 3, 278, 118);
+
+    VersionLabel = new QLabel(
+        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral("1.3")), Frame);
+    VersionLabel->move(72, 17);
+    VersionLabel->adjustSize();
+
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setGeometry(208, 128, 75, 25);
+    // Not the window's default button, but Enter presses it while it has the focus, which it
+    // always has: nothing else in the box takes the focus.
+    OkButton->setAutoDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TAboutBox::OkClick);
+
+    Icon = new TIconImage(Frame);
+    Icon->setGeometry(7, 11, 48, 48);
+    SetAccessibleRole(Icon, QAccessible::Graphic);
+
+    MailLink = new QLabel(QStringLiteral("mailto:tavilo@example.org"), Frame);
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    MailLink->setFont(linkFont);
+    SetTextColor(MailLink, clBlue);
+    MailLink->setCursor(Qt::PointingHandCursor);
+    MailLink->move(72, 48);
+    MailLink->adjustSize();
+    MailLink->installEventFilter(this);
+
+    OkButton->setFocus();
+}
+
+void TAboutBox::FormShow() { m_game.InputState = InputState::Busy; }
+
+void TAboutBox::FormHide() { m_game.InputState = InputState::Ready; }
+
+void TAboutBox::OkClick() { hide(); }
+
+void TAboutBox::MailLinkClick() { m_system.ShellOpen(MailLink->text()); }
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != MailLink)
+        return TForm::eventFilter(watched, event);
+    // A click is a press and a release of the left button, both on the label.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_mailLinkPressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = m_mailLinkPressed && mouse->button() == Qt::LeftButton
+            && MailLink->rect().contains(mouse->position().toPoint());
+        m_mailLinkPressed = false;
+        if (click)
+            MailLinkClick();
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
+}

@@ -1,0 +1,254 @@
+#include "optionswindow.h"
+
+// own
+#include "accessiblerole.h"
+#include "groupbox.h"
+#include "optionsrules.h"
+#include "setfolders.h"
+
+// Qt
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+// Std
+#include <algorithm>
+
+namespace {
+
+constexpr int ListItemHeight = 13;
+
+// The list's entries are plain text lines of a fixed height.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight);
+    }
+};
+
+QString DelayText(int delay)
+{
+    return QCoreApplication::translate("TOptionsWindow", "%1 ms").arg(QString::number(delay));
+}
+
+QStringList Entries(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    return entries;
+}
+
+} // namespace
+
+TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameState& game,
+    const GamePorts& ports, PictureStore& pictures, const QString& gfxDir,
+    const QString& ownSetsDir)
+    : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
+    , m_mainWindow(*owner)
+    , m_game(game)
+    , m_ports(ports)
+    , m_pictures(pictures)
+    , m_gfxDir(gfxDir)
+    , m_ownSetsDir(ownSetsDir)
+{
+    SetCaption(tr("Options"));
+    SetClientSize(314, 172);
+    // OK is the one way out: it decides whether the game goes on or a new one is dealt.
+    CloseRequestsIgnored = true;
+}
+
+// The window's controls are made when it is first shown or first used, not while the program
+// starts.
+void TOptionsWindow::BuildContents()
+{
+    SetGroup = new TGroupBox(tr("Stones"), this);
+    SetGroup->setGeometry(8, 8, 297, 73);
+
+    SetList = new QComboBox(SetGroup);
+    SetList->setEditable(false);
+    SetList->setItemDelegate(new FixedHeightDelegate(SetList));
+    SetList->setGeometry(8, 29, 217, 19);
+    // Every choice of the player's, by mouse or keys, counts as a change, even of the entry that
+    // was selected already; the program's own selection on opening does not.
+    connect(SetList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
+
+    PreviewPanel = new TBevelPanel(SetGroup);
+    PreviewPanel->BevelOuter = TBevel::Lowered;
+    PreviewPanel->BevelInner = TBevel::Lowered;
+    PreviewPanel->setGeometry(240, 16, 49, 49);
+    SetAccessibleRole(PreviewPanel, QAccessible::Grouping);
+
+    PreviewImage = new TImage(PreviewPanel, m_pictures);
+    const int border = PreviewPanel->BorderWidth();
+    PreviewImage->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
+    SetAccessibleRole(PreviewImage, QAccessible::Graphic);
+
+    SetNameLabel = new QLabel(SetGroup);
+    SetNameLabel->move(192, 104);
+    SetNameLabel->setVisible(false);
+
+    DelayCaption = new QLabel(tr("Delay"), this);
+    DelayCaption->move(16, 88);
+    DelayCaption->adjustSize();
+
+    DelayValue = new QLabel(this);
+    DelayValue->move(53, 88);
+
+    DelaySlider = new TRxSlider(this);
+    DelaySlider->setGeometry(8, 104, 297, 33);
+    DelaySlider->SetRange(0, 2000);
+    DelaySlider->SetIncrement(50);
+    DelaySlider->SetValue(100);
+    connect(DelaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
+
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setGeometry(224, 144, 81, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
+
+    setTabOrder(OkButton, SetList);
+    setTabOrder(SetList, DelaySlider);
+    OkButton->setFocus();
+
+    PreviewTimer = new QTimer(this);
+    PreviewTimer->setInterval(500);
+    connect(PreviewTimer, &QTimer::timeout, this, &TOptionsWindow::PreviewTimerTick);
+
+    FormCreate();
+}
+
+void TOptionsWindow::FormCreate() { SetPreviewTimerEnabled(false); }
+
+void TOptionsWindow::SetPreviewTimerEnabled(bool enabled)
+{
+    // As the framework's timer does: enabling it again does not restart its countdown.
+    if (enabled == m_previewTimerEnabled)
+        return;
+    m_previewTimerEnabled = enabled;
+    if (m_previewTimerEnabled && PreviewTimer->interval() > 0)
+        PreviewTimer->start();
+    else
+        PreviewTimer->stop();
+}
+
+void TOptionsWindow::SetPreviewTimerInterval(int interval)
+{
+    if (interval == PreviewTimer->interval())
+        return;
+    // A QTimer with interval 0 would fire at every pass of the event loop; here 0 means no ticks.
+    PreviewTimer->setInterval(interval);
+    if (m_previewTimerEnabled && interval > 0)
+        PreviewTimer->start();
+    else
+        PreviewTimer->stop();
+}
+
+void TOptionsWindow::SetPictureSet(const QString& name)
+{
+    SetNameLabel->setText(name);
+    m_game.SetName = SetNameLabel->text() + PathDelim;
+    // The set's pictures lie in the folder its entry was found in; with no entry selected,
+    // the folder beside the executable stands.
+    const int selected = SetList->currentIndex();
+    const QString folder = selected >= 0 ? SetList->itemData(selected).toString() : m_gfxDir;
+    m_game.SetDir = folder + PathDelim + m_game.SetName;
+}
+
+void TOptionsWindow::ListPictureSets()
+{
+    SetList->clear();
+    // The sets beside the executable come first and win a name that both folders hold.
+    const QList<TPictureSetEntry> sets = ::ListPictureSets({ m_gfxDir, m_ownSetsDir });
+    QStringList names;
+    names.reserve(sets.size());
+    for (const TPictureSetEntry& set : sets)
+        names.append(set.Name);
+    // Added at once: thousands of sets are listed in one change of the list, not one each.
+    SetList->addItems(names);
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        SetList->setItemData(int(i), sets[i].Folder);
+}
+
+void TOptionsWindow::FormShow()
+{
+    DelaySlider->SetValue(m_game.Delay);
+    DelayValue->setText(DelayText(m_game.Delay));
+    DelayValue->adjustSize();
+    m_game.InputState = InputState::Busy;
+
+    ListPictureSets();
+    const int selected = FindCurrentSet(m_game, Entries(*SetList));
+    SetList->setCurrentIndex(selected);
+
+    m_game.PreviewFrame = 0;
+    // A current set the list does not select (its folder renamed or gone, or too far down the
+    // list) stays the current set, so OK without a change goes on with it rather than with a
+    // folder of no set at all.
+    if (selected >= 0)
+        SetPictureSet(SetList->itemText(selected));
+    else
+        SetNameLabel->setText(
+            m_game.SetName.chopped(std::min<qsizetype>(1, m_game.SetName.size())));
+    SetPreviewTimerEnabled(true);
+    SettingsChanged = false;
+}
+
+void TOptionsWindow::SetListChange()
+{
+    m_game.PreviewFrame = 0;
+    SetPictureSet(SetList->currentIndex() >= 0 ? SetList->currentText() : QString());
+    m_mainWindow.SetCaption(tr("Tavilo: %1").arg(SetNameLabel->text()));
+    SetPreviewTimerEnabled(true);
+    SettingsChanged = true;
+}
+
+void TOptionsWindow::DelaySliderChange()
+{
+    m_game.Delay = DelaySlider->Value();
+    SetPreviewTimerInterval(m_game.Delay);
+    DelayValue->setText(DelayText(m_game.Delay));
+    DelayValue->adjustSize();
+    SettingsChanged = true;
+}
+
+void TOptionsWindow::PreviewTimerTick() { PreviewTick(m_game, *this, m_ports.System); }
+
+void TOptionsWindow::LoadPicture(const QString& fileName) { PreviewImage->LoadPicture(fileName); }
+
+void TOptionsWindow::SetPanelCaption(const QString& caption) { PreviewPanel->SetCaption(caption); }
+
+void TOptionsWindow::OkClick()
+{
+    // A click let through by the game's pass before a pause waits like the board's: dealing
+    // inside the turn would leave the turn to finish on a board it no longer owns.
+    if (m_game.Passes > 0)
+        return;
+    OptionsOk(m_game, SettingsChanged);
+    hide();
+}
+
+void TOptionsWindow::FormHide()
+{
+    OptionsHidden(m_game, m_ports.View, m_ports.System, m_ports.Dialogs, SettingsChanged);
+    SetPreviewTimerEnabled(false);
+}
+
+void TOptionsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // OK is the default button: Enter presses it wherever the focus is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OkButton->click();
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
