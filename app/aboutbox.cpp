@@ -5,6 +5,7 @@
 #include "appicon.h"
 #include "colors.h"
 #include "groupbox.h"
+#include "windowrules.h"
 
 // Qt
 #include <QLabel>
@@ -75,9 +76,9 @@ void TAboutBox::BuildContents()
     OkButton->setFocus();
 }
 
-void TAboutBox::FormShow() { m_game.InputState = InputState::Busy; }
+void TAboutBox::FormShow() { LockingWindowShown(m_game); }
 
-void TAboutBox::FormHide() { m_game.InputState = InputState::Ready; }
+void TAboutBox::FormHide() { LockingWindowHidden(m_game); }
 
 void TAboutBox::OkClick() { hide(); }
 

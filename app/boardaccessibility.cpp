@@ -10,6 +10,7 @@
 
 // Std
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -150,10 +151,11 @@ QAccessibleInterface* TileAccessible(QWidget* widget)
     return nullptr;
 }
 
-TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& game)
+TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& game, QString language)
     : QObject(&form)
     , m_form(form)
     , m_game(game)
+    , m_language(std::move(language))
 {
     m_form.BoardPanel->setAccessibleName(tr("Board"));
     m_form.BoardPanel->setAccessibleDescription(
@@ -179,7 +181,7 @@ TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& gam
 const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 {
     if (!m_namesLoaded || setDir != m_namesDir) {
-        m_names = FaceNames::Load(setDir);
+        m_names = FaceNames::Load(setDir, m_language);
         m_namesDir = setDir;
         m_namesLoaded = true;
     }

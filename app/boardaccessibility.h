@@ -33,7 +33,8 @@ class TBoardAccessibility : public QObject, public IGameEvents
     Q_OBJECT
 
 public:
-    TBoardAccessibility(TMainWindow& form, const GameState& game);
+    // The faces' names are read in language ("" for English).
+    TBoardAccessibility(TMainWindow& form, const GameState& game, QString language);
 
     QString TileName(int cell) const;
     QString TileDescription(int cell) const;
@@ -73,6 +74,7 @@ private:
 
     TMainWindow& m_form;
     const GameState& m_game;
+    QString m_language;
     std::array<QString, CellCount> m_told;
     QList<QWidget*> m_notices;
     qsizetype m_nextNotice = 0;

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     // The window system is chosen before Qt starts.
     PlatformArguments arguments(argc, argv);
     QApplication application(arguments.Count(), arguments.Values());
-    InstallPlayersLanguage();
+    const QString language = InstallPlayersLanguage();
     PrepareApplication();
 
     // The real services, built once here and passed to every part that uses them.
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     TMessageBoxes boxes;
     int exitCode = 0;
     {
-        Program program(system, boxes);
+        Program program(system, boxes, ProgramPlaces::OfThisSystem(language));
         program.MainWindow->Show();
         exitCode = QApplication::exec();
     }

@@ -9,8 +9,8 @@
 #include "hint.h"
 #include "newgame.h"
 #include "pictures.h"
-#include "system.h"
 #include "tileclick.h"
+#include "windowrules.h"
 
 // Qt
 #include <QAction>
@@ -113,14 +113,10 @@ void TTilePanel::SetColor(PanelColor color)
     TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
 }
 
-TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-    ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures)
+TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStore& pictures,
+    const QString& language)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
-    , m_leadersRecord(leadersRecord)
-    , m_system(system)
-    , m_dialogs(dialogs)
-    , m_leaders(leaders)
     , m_pictures(pictures)
 {
     SetCaption(QStringLiteral("Tavilo"));
@@ -149,17 +145,9 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRec
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
     BoardKeys = new TBoardKeys(*this, m_game);
-    BoardAccessibility = new TBoardAccessibility(*this, m_game);
-    m_game.Events = BoardAccessibility;
-
-    Guarded([this] { FormCreate(); });
+    BoardAccessibility = new TBoardAccessibility(*this, m_game, language);
+    ShowSetName(QLatin1String(StartSetName));
     new TArrowUntilPainted(this, TileImages[CellCount - 1]);
-}
-
-TMainWindow::~TMainWindow()
-{
-    if (m_game.Events == BoardAccessibility)
-        m_game.Events = nullptr;
 }
 
 void TMainWindow::CreateMenu()
@@ -221,26 +209,16 @@ void TMainWindow::CreateBoard()
     }
 }
 
-void TMainWindow::FormCreate()
+void TMainWindow::ShowSetName(const QString& name)
 {
-    for (int n = 1; n <= CellCount; ++n)
-        m_game.Tiles[n] = TileImages[std::size_t(n - 1)];
-    for (int n = 1; n <= CellCount; ++n)
-        m_game.TilePanels[n] = TilePanels[std::size_t(n - 1)];
-    m_game.InputState = InputState::Busy;
-    m_game.SetName = QStringLiteral("Animals") + PathDelim;
     // The caption names the set as its folder is named, in any language.
-    SetCaption(tr("Tavilo: %1").arg(QStringLiteral("Animals")));
-    m_game.Delay = DefaultDelay;
-    m_game.SetDir = ExeDir() + QStringLiteral("Gfx") + PathDelim + m_game.SetName;
-    LoadLeaders(m_leadersRecord);
-    NewGame(m_game, *this, m_system, m_dialogs);
+    SetCaption(tr("Tavilo: %1").arg(name));
 }
 
 void TMainWindow::NewClick()
 {
     if (InputAccepted(m_game))
-        NewGame(m_game, *this, m_system, m_dialogs);
+        NewGame(m_game, *m_ports);
 }
 
 void TMainWindow::ExitClick() { close(); }
@@ -248,7 +226,7 @@ void TMainWindow::ExitClick() { close(); }
 void TMainWindow::TileClicked(int cell)
 {
     Guarded([this, cell] {
-        TileClick(m_game, *this, m_system, m_dialogs, m_leaders, std::uint8_t(cell));
+        TileClick(m_game, *m_ports, std::uint8_t(cell));
     });
     // A pair that was matched names both its tiles so, and a turn taken back names none.
     BoardAccessibility->Refresh();
@@ -256,23 +234,23 @@ void TMainWindow::TileClicked(int cell)
 
 void TMainWindow::LeadsClick()
 {
-    if (InputAccepted(m_game) && LeadersWindow)
-        LeadersWindow->Show();
+    if (InputAccepted(m_game))
+        emit LeadersAsked();
 }
 
 void TMainWindow::AboutClick()
 {
-    if (InputAccepted(m_game) && AboutBox)
-        AboutBox->Show();
+    if (InputAccepted(m_game))
+        emit AboutAsked();
 }
 
 void TMainWindow::OptionsClick()
 {
-    if (InputAccepted(m_game) && OptionsWindow)
-        OptionsWindow->Show();
+    if (InputAccepted(m_game))
+        emit OptionsAsked();
 }
 
-void TMainWindow::HintClick() { ::ShowHint(m_game, *this, m_system); }
+void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }
 
 void TMainWindow::SetScoreCaption(const QString& caption)
 {

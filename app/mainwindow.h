@@ -4,7 +4,6 @@
 #include "bevelpanel.h"
 #include "gamestate.h"
 #include "image.h"
-#include "leadersfile.h"
 #include "tform.h"
 
 // Std
@@ -64,24 +63,19 @@ class TBoardAccessibility;
 class TBoardKeys;
 
 // The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
-// It is the rules' view of the board (the score display and the "Show!" command); they reach the
-// system, the dialogs and the leaders table through the ports it is given.
-class TMainWindow : public TForm, public IBoardView
+// It is the rules' board and their view of it (the score display and the "Show!" command); its
+// commands act through the ports the program hands it, and ask the program for the secondary
+// windows.
+class TMainWindow : public TForm, public IBoardView, public IBoard
 {
     Q_OBJECT
 
 public:
-    TMainWindow(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-        ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures);
-    ~TMainWindow() override;
+    // The faces' names are read in language ("" for English) for screen readers.
+    TMainWindow(TWindowServices& services, GameState& game, PictureStore& pictures,
+        const QString& language);
     TMainWindow(const TMainWindow&) = delete;
     TMainWindow& operator=(const TMainWindow&) = delete;
-
-    // The secondary windows, created after this one: leaders, name entry, options, About.
-    TForm* NameEntry = nullptr;
-    TForm* LeadersWindow = nullptr;
-    TForm* OptionsWindow = nullptr;
-    TForm* AboutBox = nullptr;
 
     TBevelPanel* BoardPanel = nullptr;
     QMenuBar* MenuBar = nullptr;
@@ -100,9 +94,15 @@ public:
     QAction* HintSeparator = nullptr;
     QAction* HintCommand = nullptr;
 
-    // Keyboard play on the board and the board's names for screen readers.
+    // Keyboard play on the board and the board's names for screen readers, which listens to the
+    // game.
     TBoardKeys* BoardKeys = nullptr;
     TBoardAccessibility* BoardAccessibility = nullptr;
+
+    // The ports the commands and the board act through; given once, before the first command.
+    void Play(const GamePorts& ports) { m_ports = &ports; }
+    // The caption names the set in play.
+    void ShowSetName(const QString& name);
 
     void NewClick();
     void ExitClick();
@@ -112,12 +112,19 @@ public:
     void OptionsClick();
     void HintClick();
 
-    // The ports of the game on this board, for the windows that play it too.
-    GamePorts Ports() { return { *this, m_system, m_dialogs, m_leaders }; }
-
     // IBoardView
     void SetScoreCaption(const QString& caption) override;
     void SetHintEnabled(bool enabled) override;
+
+    // IBoard
+    ITile& Tile(int cell) override { return *TileImages[std::size_t(cell - 1)]; }
+    IPanel& Panel(int cell) override { return *TilePanels[std::size_t(cell - 1)]; }
+
+signals:
+    // A command asks for a secondary window; the game accepted input.
+    void LeadersAsked();
+    void OptionsAsked();
+    void AboutAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,12 +132,8 @@ protected:
 private:
     void CreateMenu();
     void CreateBoard();
-    void FormCreate();
 
     GameState& m_game;
-    TLeadersRecord& m_leadersRecord;
-    ISystem& m_system;
-    IDialogs& m_dialogs;
-    ILeaders& m_leaders;
     PictureStore& m_pictures;
+    const GamePorts* m_ports = nullptr;
 };

@@ -4,12 +4,16 @@
 #include "aboutbox.h"
 #include "appicon.h"
 #include "appstyle.h"
+#include "boardaccessibility.h"
+#include "codepage.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "nameentry.h"
 #include "optionswindow.h"
+#include "setfolders.h"
 #include "windowaccessibility.h"
+#include "windowrules.h"
 
 // Qt
 #include <QApplication>
@@ -21,6 +25,13 @@ void PrepareApplication()
     // window's caption.
     QApplication::setApplicationName(QStringLiteral("Tavilo"));
     QApplication::setWindowIcon(AppIcon());
+}
+
+ProgramPlaces ProgramPlaces::OfThisSystem(
+    const QString& language, const QProcessEnvironment& environment)
+{
+    return { QLatin1String(LeadsFileName), BundledSetsDir(), OwnSetsDir(), language,
+        AnsiCodePageFor(CharacterLocale(environment)) };
 }
 
 void TGameDialogs::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
@@ -35,23 +46,39 @@ void TGameDialogs::ShowNameEntry()
         NameEntry->Show();
 }
 
-Program::Program(ISystem& system, IMessageBoxes& boxes)
+Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places)
     : System(system)
+    , Places(places)
+    , Leaders(places.LeadersFile, places.CodePage)
     , Windows { boxes }
     , Dialogs(boxes)
+    , Pictures([&system] { return system.FileTimeNs(); })
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    MainWindow = new TMainWindow(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
-    LeadersWindow = new TLeadersWindow(Windows, MainWindow, Game, LeadersRecord);
-    NameEntry = new TNameEntry(Windows, MainWindow, Game, LeadersRecord, *LeadersWindow);
-    OptionsWindow = new TOptionsWindow(Windows, MainWindow, Game, MainWindow->Ports(), Pictures);
+    MainWindow = new TMainWindow(Windows, Game, Pictures, Places.Language);
+    m_ports = std::make_unique<GamePorts>(GamePorts { *MainWindow, *MainWindow, System,
+        Dialogs, GameLeaders, MainWindow->BoardAccessibility });
+    MainWindow->Play(*m_ports);
+    // A table that cannot be read stops the start before the deal, and the board stays closed.
+    MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });
+
+    LeadersWindow = new TLeadersWindow(Windows, MainWindow, Game, Leaders);
+    NameEntry = new TNameEntry(Windows, MainWindow, Game, Leaders, *LeadersWindow);
+    OptionsWindow = new TOptionsWindow(
+        Windows, MainWindow, Game, *m_ports, Pictures, Places.BundledSets, Places.OwnSets);
     AboutBox = new TAboutBox(Windows, MainWindow, Game, System);
     Dialogs.NameEntry = NameEntry;
-    MainWindow->NameEntry = NameEntry;
-    MainWindow->LeadersWindow = LeadersWindow;
-    MainWindow->OptionsWindow = OptionsWindow;
-    MainWindow->AboutBox = AboutBox;
+
+    // The main window's commands open the secondary windows; each has checked the input state.
+    QObject::connect(
+        MainWindow, &TMainWindow::LeadersAsked, LeadersWindow, [this] { LeadersWindow->Show(); });
+    QObject::connect(
+        MainWindow, &TMainWindow::OptionsAsked, OptionsWindow, [this] { OptionsWindow->Show(); });
+    QObject::connect(
+        MainWindow, &TMainWindow::AboutAsked, AboutBox, [this] { AboutBox->Show(); });
+    QObject::connect(OptionsWindow, &TOptionsWindow::SetChosen, MainWindow,
+        [this](const QString& name) { MainWindow->ShowSetName(name); });
     NameWindowsForScreenReaders(*this);
 }
 

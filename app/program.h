@@ -2,9 +2,15 @@
 
 // own
 #include "gamestate.h"
-#include "leadersfile.h"
+#include "leadersstore.h"
 #include "picturestore.h"
 #include "tform.h"
+
+// Qt
+#include <QProcessEnvironment>
+
+// Std
+#include <memory>
 
 class IMessageBoxes;
 class TMainWindow;
@@ -12,6 +18,27 @@ class TNameEntry;
 class TLeadersWindow;
 class TOptionsWindow;
 class TAboutBox;
+
+// What the program is told of its surroundings when it starts: where it keeps and finds its
+// files, and the player's language and code page. main reads them from the system; tests give
+// their own.
+struct ProgramPlaces
+{
+    // The leaders table's file, resolved against the working folder at every access.
+    QString LeadersFile;
+    // The folder of the picture sets that come with the game, and of the player's own, both
+    // without a trailing separator.
+    QString BundledSets;
+    QString OwnSets;
+    // The language of the program's texts ("" for English): the faces' names are read in it.
+    QString Language;
+    // The code page the leaders' names are stored in.
+    int CodePage = 1252;
+
+    // The places of the running executable and the player's environment, in the language given.
+    static ProgramPlaces OfThisSystem(const QString& language,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+};
 
 // The rules' dialogs: the program's message boxes and its name entry.
 class TGameDialogs : public IDialogs
@@ -30,41 +57,43 @@ private:
     IMessageBoxes& m_boxes;
 };
 
-// The leaders table in memory, as the rules read it.
-class TLeadersInMemory : public ILeaders
+// The leaders table as the rules read it.
+class TGameLeaders : public ILeaders
 {
 public:
-    explicit TLeadersInMemory(const TLeadersRecord& record)
-        : m_record(record)
+    explicit TGameLeaders(LeadersStore& store)
+        : m_store(store)
     { }
-    std::int32_t LowestLeaderPoints() override { return m_record.LeaderPoints[10]; }
+    void Load() override { m_store.Load(); }
+    std::int32_t LowestLeaderPoints() override { return m_store.Record().LeaderPoints[10]; }
 
 private:
-    const TLeadersRecord& m_record;
+    LeadersStore& m_store;
 };
 
 // The running program, the one place where everything is wired: the shared game state and
-// leaders table, the services it is given, and its five windows, each created once, hidden, in
-// the order main window, leaders, name entry, options, About. The main window deals the first
-// game while it is created, before any other window exists.
+// leaders table, the services it is given, the ports the rules act through, and its five windows,
+// each created once, hidden, in the order main window, leaders, name entry, options, About. The
+// first game is dealt once the main window exists, before any other window does.
 class Program
 {
 public:
     // The windows reach the operating system through system and show every message box through
     // boxes; both outlive the program.
-    Program(ISystem& system, IMessageBoxes& boxes);
+    Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     ISystem& System;
+    const ProgramPlaces Places;
     GameState Game;
-    TLeadersRecord LeadersRecord {};
+    LeadersStore Leaders;
     // The message boxes and whether the program is ending, as every window shares them.
     TWindowServices Windows;
     // The rules' dialogs and their view of the leaders table.
     TGameDialogs Dialogs;
-    TLeadersInMemory Leaders { LeadersRecord };
+    TGameLeaders GameLeaders { Leaders };
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
 
@@ -73,6 +102,12 @@ public:
     TNameEntry* NameEntry = nullptr;
     TOptionsWindow* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
+
+    // The ports of the game on the main window's board.
+    const GamePorts& Ports() const { return *m_ports; }
+
+private:
+    std::unique_ptr<GamePorts> m_ports;
 };
 
 // Gives the application the program's style, name and window icon: call it once the

@@ -1,5 +1,8 @@
 #include "services.h"
 
+// own
+#include "filestamp.h"
+
 // Qt
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +21,8 @@ void TSystem::Sleep(int milliseconds)
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
+
+std::int64_t TSystem::FileTimeNs() { return RealTimeNs(); }
 
 std::uint32_t TSystem::UtcTimeOfDayMs()
 {

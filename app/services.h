@@ -15,4 +15,5 @@ public:
     // Flushes the standard streams and ends the process, with no further clean-up.
     [[noreturn]] void Halt(int exitCode) override;
     void ShellOpen(const QString& target) override;
+    std::int64_t FileTimeNs() override;
 };

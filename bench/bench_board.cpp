@@ -107,7 +107,7 @@ void BenchBoard::initTestCase()
     WriteLargeSet(m_gfx.filePath(QStringLiteral("Large/")));
     QVERIFY(WaitSettled(m_gfx.filePath(QStringLiteral("Large/"))));
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes);
+    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     m_program->MainWindow->Show();
     QVERIFY(QTest::qWaitForWindowExposed(m_program->MainWindow));
 }
@@ -126,7 +126,7 @@ void BenchBoard::useSet(const QString& set)
                                                   : m_gfx.filePath(QStringLiteral("Large/"));
     game.InputState = InputState::Ready;
     // The first deal decodes the pictures; the benchmark measures the deals after it.
-    NewGame(game, *m_program->MainWindow, m_system, m_program->Dialogs);
+    NewGame(game, m_program->Ports());
     for (int n = 1; n <= FaceCount; ++n)
         m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
             m_program->MainWindow->TileImages[0]->size(),
@@ -146,7 +146,7 @@ void BenchBoard::newGame()
     QFETCH(QString, set);
     useSet(set);
     const PictureCacheCounts before = m_program->Pictures.Counters();
-    QBENCHMARK { NewGame(m_program->Game, *m_program->MainWindow, m_system, m_program->Dialogs); }
+    QBENCHMARK { NewGame(m_program->Game, m_program->Ports()); }
     QCOMPARE(m_program->Pictures.Counters().Decoded, before.Decoded);
 }
 
@@ -212,17 +212,15 @@ void BenchBoard::optionsOpening()
     GameState& game = m_program->Game;
     game.SetName = QStringLiteral("Animals/");
     game.SetDir = gfx.path() + QStringLiteral("/Animals/");
-    auto* options = new TOptionsWindow(
-        m_program->Windows, &main, game, main.Ports(), m_program->Pictures, gfx.path());
-    TForm* previous = main.OptionsWindow;
-    main.OptionsWindow = options;
+    auto* options = new TOptionsWindow(m_program->Windows, &main, game, m_program->Ports(),
+        m_program->Pictures, gfx.path(), m_program->Places.OwnSets);
     PaintCounter paints(options);
     // The window's first opening also sets up what any window needs once; the figure is of
     // the openings after it.
     auto open = [&] {
         game.InputState = InputState::Ready;
         paints.Paints = 0;
-        main.OptionsClick();
+        options->Show();
         QElapsedTimer clock;
         clock.start();
         while (paints.Paints == 0 && clock.elapsed() < 10000)
@@ -237,7 +235,6 @@ void BenchBoard::optionsOpening()
         options->OkClick();
     }
     QCOMPARE(options->SetList->count(), sets);
-    main.OptionsWindow = previous;
     delete options;
 }
 
@@ -258,7 +255,7 @@ void BenchBoard::previewTick()
     game.SetDir = ExeDir() + QStringLiteral("Gfx/Animals/");
     game.InputState = InputState::Ready;
     main.OptionsClick();
-    auto* options = static_cast<TOptionsWindow*>(main.OptionsWindow);
+    TOptionsWindow* options = m_program->OptionsWindow;
     for (int n = 0; n <= FaceCount; ++n)
         options->PreviewTimerTick();
     game.PreviewFrame = 3;

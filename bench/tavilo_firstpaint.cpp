@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 
     TSystem system;
     TMessageBoxes boxes;
-    Program program(system, boxes);
+    Program program(system, boxes, ProgramPlaces::OfThisSystem(QString()));
     FirstPaintProbe probe(program.MainWindow->TileImages[CellCount - 1]);
     program.MainWindow->Show();
     return QApplication::exec();

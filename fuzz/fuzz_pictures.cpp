@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The path a tile takes: a bitmap larger than the tile is shrunk as its rows are read.
     try {
-        PictureStore pictures;
+        PictureStore pictures { RealTimeNs };
         const QImage tile = pictures.Load(folder + QStringLiteral("/7.BMP"), QSize(60, 60), 1.0);
         FUZZ_CHECK(plausible);
         FUZZ_CHECK(tile.size() == QSize(60, 60));

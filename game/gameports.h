@@ -36,8 +36,18 @@ public:
     virtual void SetColor(PanelColor color) = 0;
 };
 
-// The rules reach the world through these ports, each of one concern; every rule takes the ones
-// it uses. The program wires the real ones in one place (Program); tests pass fakes.
+// The 36 tiles of the board, as the rules reach them: the picture of each and its frame.
+class IBoard
+{
+public:
+    virtual ~IBoard() = default;
+    // Cells are 1 to 36.
+    virtual ITile& Tile(int cell) = 0;
+    virtual IPanel& Panel(int cell) = 0;
+};
+
+// The rules reach the world through these ports, each of one concern. The program wires the real
+// ones in one place (Program) and hands them to the rules in GamePorts; tests pass fakes.
 
 // The board's window: the score display and the "Show!" command.
 class IBoardView
@@ -63,6 +73,9 @@ public:
     virtual std::uint32_t UtcTimeOfDayMs() = 0;
     // Ends the process at once with the exit code.
     virtual void Halt(int exitCode) = 0;
+    // The present time on the clock that stamps files, in nanoseconds since the epoch: the
+    // picture store keeps a file decoded only once its stamp has settled by this clock.
+    virtual std::int64_t FileTimeNs() = 0;
     // Hands a document or address to the desktop's "open" (a "mailto:" address starts the mail
     // program). The outcome is not reported.
     virtual void ShellOpen(const QString& target) = 0;
@@ -89,18 +102,26 @@ class ILeaders
 {
 public:
     virtual ~ILeaders() = default;
+    // Reads the table from its file, as the program does once at start-up. Throws a
+    // std::exception describing the failure when the file can neither be read nor made anew.
+    virtual void Load() = 0;
     // The points of the lowest place, as the table stands at this moment: read when a game ends,
     // so a "Clear" during the game counts.
     virtual std::int32_t LowestLeaderPoints() = 0;
 };
 
-// The ports of one game, as the program wires them for its windows.
+class IGameEvents;
+
+// The ports of one game, as the program wires them; the rules take them together.
 struct GamePorts
 {
+    IBoard& Board;
     IBoardView& View;
     ISystem& System;
     IDialogs& Dialogs;
     ILeaders& Leaders;
+    // Told of what happens in the game, when set.
+    IGameEvents* Events = nullptr;
 };
 
 // The options window's preview: one picture on a panel, whose caption shows only where no

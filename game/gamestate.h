@@ -27,7 +27,8 @@ inline constexpr int HintMilliseconds = 600;
 inline constexpr std::int32_t DefaultDelay = 500;
 
 // The state that all windows of the program share: the board and the game in progress, the
-// picture set and the mismatch delay.
+// picture set and the mismatch delay. Plain values: the tiles, the frames and the listener that
+// the rules act on travel in GamePorts.
 struct GameState
 {
     // The face (1 to 18) of each cell; each face lies in exactly two cells.
@@ -51,13 +52,11 @@ struct GameState
     // The picture set's folder name with a trailing separator, and its full path.
     QString SetName;
     QString SetDir;
-    IndexedArray<ITile*, 1, CellCount> Tiles;
-    IndexedArray<IPanel*, 1, CellCount> TilePanels;
     // Which picture the options preview shows next: 0 the back, n face n.
     std::int32_t PreviewFrame = 0;
     LcgRandom Rng;
-    // Told of what happens in the game, when set.
-    IGameEvents* Events = nullptr;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Whether a board click or a gated command may act now.
@@ -84,10 +83,17 @@ inline bool ClickWouldTurn(const GameState& game, int cell)
 }
 
 // Tells the game's listener, if there is one.
-template <class Tell> void Report(const GameState& game, Tell tell)
+template <class Tell> void Report(const GamePorts& ports, Tell tell)
 {
-    if (game.Events)
-        tell(*game.Events);
+    if (ports.Events)
+        tell(*ports.Events);
+}
+
+// Whether the game's own handlers are inside a pass of message processing, which a window's
+// button must wait out as the board does.
+inline bool InsidePass(const GameState& game)
+{
+    return game.Passes > 0;
 }
 
 // Runs pass (which lets the waiting window messages through) as a pass of message processing:

@@ -24,37 +24,38 @@ int LowestUnmatchedCell(const GameState& game)
     return 0;
 }
 
-void Flash(GameState& game, ISystem& system, std::initializer_list<int> cells)
+void Flash(GameState& game, const GamePorts& ports, std::initializer_list<int> cells)
 {
+    ISystem& system = ports.System;
     for (const int cell : cells)
-        game.TilePanels[cell]->SetColor(PanelColor::Blue);
-    Report(game, [cells](IGameEvents& events) { events.HintShown(QList<int>(cells)); });
+        ports.Board.Panel(cell).SetColor(PanelColor::Blue);
+    Report(ports, [cells](IGameEvents& events) { events.HintShown(QList<int>(cells)); });
     DuringPass(game, [&system] { system.ProcessMessages(); });
     system.Sleep(HintMilliseconds);
     for (const int cell : cells)
-        game.TilePanels[cell]->SetColor(PanelColor::MedGray);
-    Report(game, [](IGameEvents& events) { events.HintEnded(); });
+        ports.Board.Panel(cell).SetColor(PanelColor::MedGray);
+    Report(ports, [](IGameEvents& events) { events.HintEnded(); });
     DuringPass(game, [&system] { system.ProcessMessages(); });
 }
 
-void Charge(GameState& game, IBoardView& view)
+void Charge(GameState& game, const GamePorts& ports)
 {
     game.InputState = InputState::Ready;
     game.Score -= HintCost;
-    view.SetScoreCaption(QString::number(game.Score));
-    Report(game, [&game](IGameEvents& events) {
+    ports.View.SetScoreCaption(QString::number(game.Score));
+    Report(ports, [&game](IGameEvents& events) {
         events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Hint);
     });
 }
 
 } // namespace
 
-void ShowHint(GameState& game, IBoardView& view, ISystem& system)
+void ShowHint(GameState& game, const GamePorts& ports)
 {
     if (!InputAccepted(game))
         return;
     if (game.HintsLeft == 0) {
-        view.SetHintEnabled(false);
+        ports.View.SetHintEnabled(false);
         return;
     }
     game.InputState = InputState::Busy;
@@ -62,8 +63,8 @@ void ShowHint(GameState& game, IBoardView& view, ISystem& system)
 
     if (game.OpenCell != 0) {
         if (const int j = PartnerOf(game, game.OpenCell)) {
-            Flash(game, system, { j });
-            Charge(game, view);
+            Flash(game, ports, { j });
+            Charge(game, ports);
         } else {
             game.InputState = InputState::Ready;
         }
@@ -76,8 +77,8 @@ void ShowHint(GameState& game, IBoardView& view, ISystem& system)
         return;
     }
     if (const int j = PartnerOf(game, i)) {
-        Flash(game, system, { j, i });
-        Charge(game, view);
+        Flash(game, ports, { j, i });
+        Charge(game, ports);
     } else {
         game.InputState = InputState::Ready;
     }

@@ -20,23 +20,23 @@ void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
     }
 }
 
-void NewGame(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs)
+void NewGame(GameState& game, const GamePorts& ports)
 {
     game.Cleared.Fill(0);
     for (int cell = 1; cell <= CellCount; ++cell) {
         try {
-            game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenDealing));
+            ports.Board.Tile(cell).LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
-            dialogs.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
+            ports.Dialogs.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
                 QCoreApplication::translate("NewGame", "Tavilo: Error!"), MessageKind::Stop);
-            system.Halt(0);
+            ports.System.Halt(0);
             return;
         }
     }
     game.InputState = InputState::Ready;
     game.HintsLeft = HintsPerGame;
-    view.SetHintEnabled(true);
-    game.Rng.State = system.UtcTimeOfDayMs();
+    ports.View.SetHintEnabled(true);
+    game.Rng.State = ports.System.UtcTimeOfDayMs();
     ShuffleFaces(game.Faces.Items, CellCount - 1, game.Rng);
     game.OpenCell = 0;
     game.ClearedCount = 0;
@@ -46,6 +46,6 @@ void NewGame(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialo
             game.Faces[cell] -= FaceCount;
     }
     game.Score = 0;
-    view.SetScoreCaption(QString::number(game.Score));
-    Report(game, [](IGameEvents& events) { events.GameDealt(); });
+    ports.View.SetScoreCaption(QString::number(game.Score));
+    Report(ports, [](IGameEvents& events) { events.GameDealt(); });
 }

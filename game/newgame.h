@@ -14,4 +14,4 @@ void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random);
 // Deals a new game: every tile shows the back picture, the board is shuffled afresh from the
 // clock, the score is 0, "Show!" is enabled with 50 uses and input is ready. A back picture
 // that cannot be loaded ends the program with "Please reinstall Tavilo". Callers gate it.
-void NewGame(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs);
+void NewGame(GameState& game, const GamePorts& ports);

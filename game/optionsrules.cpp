@@ -41,14 +41,28 @@ void PreviewTick(GameState& game, IPreview& preview, ISystem& system)
     }
 }
 
+void OptionsShown(GameState& game)
+{
+    game.InputState = InputState::Busy;
+    game.PreviewFrame = 0;
+}
+
+void ChooseSet(GameState& game, const QString& name, const QString& setsFolder)
+{
+    game.PreviewFrame = 0;
+    game.SetName = name + QLatin1Char('/');
+    game.SetDir = SetFolderPath(setsFolder, name);
+}
+
+void ChooseDelay(GameState& game, int delay) { game.Delay = delay; }
+
 void OptionsOk(GameState& game, bool settingsChanged)
 {
     game.InputState = settingsChanged ? InputState::Busy : InputState::Ready;
 }
 
-void OptionsHidden(
-    GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs, bool settingsChanged)
+void OptionsHidden(GameState& game, const GamePorts& ports, bool settingsChanged)
 {
     if (settingsChanged)
-        NewGame(game, view, system, dialogs);
+        NewGame(game, ports);
 }

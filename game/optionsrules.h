@@ -24,11 +24,20 @@ int FindCurrentSet(const GameState& game, const QStringList& sets);
 // "ERROR" on the preview's panel and keeps PreviewFrame, so the next tick tries it again.
 void PreviewTick(GameState& game, IPreview& preview, ISystem& system);
 
+// The options window opens: the game waits until OK, and the preview starts from the back.
+void OptionsShown(GameState& game);
+
+// The player chose the set named name, whose folder lies among the sets in setsFolder (without a
+// trailing separator); the preview starts again from its back.
+void ChooseSet(GameState& game, const QString& name, const QString& setsFolder);
+
+// The player set the mismatch delay, in milliseconds.
+void ChooseDelay(GameState& game, int delay);
+
 // OK in the options window. After a change the game stays busy until the new game dealt as the
 // window hides makes it ready; without one it is ready at once.
 void OptionsOk(GameState& game, bool settingsChanged);
 
 // The options window hides. Any change of set or delay since it opened, even one undone
 // meanwhile, deals a new game with the new settings; otherwise the game goes on as it was.
-void OptionsHidden(
-    GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs, bool settingsChanged);
+void OptionsHidden(GameState& game, const GamePorts& ports, bool settingsChanged);

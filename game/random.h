@@ -15,4 +15,6 @@ struct LcgRandom
         State = State * 134775813u + 1u;
         return static_cast<std::int32_t>((std::uint64_t(State) * std::uint32_t(n)) >> 32);
     }
+
+    friend bool operator==(const LcgRandom&, const LcgRandom&) = default;
 };

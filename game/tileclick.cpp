@@ -13,22 +13,23 @@ void ShowScore(GameState& game, IBoardView& view)
     view.SetScoreCaption(QString::number(game.Score));
 }
 
-void ReportScore(const GameState& game)
+void ReportScore(const GameState& game, const GamePorts& ports)
 {
-    Report(game, [&game](IGameEvents& events) {
+    Report(ports, [&game](IGameEvents& events) {
         events.ScoreChanged(game.Score, IGameEvents::ScoreReason::TurnTakenBack);
     });
 }
 
-void EndOfGame(GameState& game, IDialogs& dialogs, ILeaders& leaders)
+void EndOfGame(GameState& game, const GamePorts& ports)
 {
+    IDialogs& dialogs = ports.Dialogs;
     game.InputState = InputState::Busy;
-    Report(game, [&game](IGameEvents& events) { events.GameOver(game.Score); });
+    Report(ports, [&game](IGameEvents& events) { events.GameOver(game.Score); });
     DuringPass(game, [&dialogs] {
         dialogs.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"),
             QString(), MessageKind::Plain);
     });
-    if (game.Score >= leaders.LowestLeaderPoints())
+    if (game.Score >= ports.Leaders.LowestLeaderPoints())
         dialogs.ShowNameEntry();
 }
 
@@ -41,7 +42,7 @@ struct TurnStart
     std::uint8_t OpenCell;
 };
 
-void TakeBack(GameState& game, IBoardView& view, const TurnStart& start, std::uint8_t cell)
+void TakeBack(GameState& game, const GamePorts& ports, const TurnStart& start, std::uint8_t cell)
 {
     game.Score = start.Score;
     game.Cleared = start.Cleared;
@@ -50,22 +51,23 @@ void TakeBack(GameState& game, IBoardView& view, const TurnStart& start, std::ui
         if (turned == 0)
             continue;
         try {
-            game.Tiles[turned]->LoadPicture(BackPicture(game, BackWhenTurning));
+            ports.Board.Tile(turned).LoadPicture(BackPicture(game, BackWhenTurning));
         } catch (const std::exception&) {
             // The failure that is already on its way tells the player what is wrong.
         }
     }
     game.OpenCell = 0;
-    ShowScore(game, view);
-    ReportScore(game);
+    ShowScore(game, ports.View);
+    ReportScore(game, ports);
     game.InputState = InputState::Ready;
 }
 
 } // namespace
 
-void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs,
-    ILeaders& leaders, std::uint8_t cell)
+void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
 {
+    IBoardView& view = ports.View;
+    ISystem& system = ports.System;
     if (!ClickWouldTurn(game, cell))
         return;
 
@@ -74,45 +76,45 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
         game.InputState = InputState::Busy;
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
-            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
-            Report(game, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
+            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
+            Report(ports, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
             ShowScore(game, view);
             game.Cleared[++game.ClearedCount] = game.OpenCell;
             game.Cleared[++game.ClearedCount] = cell;
-            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
-            Report(game, [&game, cell](IGameEvents& events) {
+            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
+            Report(ports, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell);
                 events.PairFound(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Pair);
             });
             game.OpenCell = 0;
             if (game.ClearedCount == CellCount)
-                EndOfGame(game, dialogs, leaders);
+                EndOfGame(game, ports);
         } else {
             game.Score -= MismatchPenalty;
             ShowScore(game, view);
-            game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
+            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
             // The second face must be on screen before the pause blocks the thread.
-            game.Tiles[cell]->Update();
-            Report(game, [&game, cell](IGameEvents& events) {
+            ports.Board.Tile(cell).Update();
+            Report(ports, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell);
                 events.MismatchShown(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Mismatch);
             });
             DuringPass(game, [&system] { system.ProcessMessages(); });
             system.Sleep(game.Delay);
-            game.Tiles[cell]->LoadPicture(BackPicture(game, BackWhenTurning));
-            game.Tiles[game.OpenCell]->LoadPicture(BackPicture(game, BackWhenTurning));
-            Report(game, [&game, cell](IGameEvents& events) {
+            ports.Board.Tile(cell).LoadPicture(BackPicture(game, BackWhenTurning));
+            ports.Board.Tile(game.OpenCell).LoadPicture(BackPicture(game, BackWhenTurning));
+            Report(ports, [&game, cell](IGameEvents& events) {
                 events.MismatchTurnedBack(game.OpenCell, cell);
             });
             game.OpenCell = 0;
         }
         game.InputState = InputState::Ready;
     } catch (const std::exception&) {
-        TakeBack(game, view, start, cell);
+        TakeBack(game, ports, start, cell);
         throw;
     }
 }

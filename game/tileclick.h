@@ -15,5 +15,4 @@
 // A picture that cannot be shown takes the turn back before the failure travels on: the tiles
 // of the turn that are not matched show their backs, the score and the matched cells are as
 // before the click, no tile waits and input is ready.
-void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dialogs,
-    ILeaders& leaders, std::uint8_t cell);
+void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell);

@@ -52,7 +52,6 @@ TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameStat
     const GamePorts& ports, PictureStore& pictures, const QString& gfxDir,
     const QString& ownSetsDir)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
-    , m_mainWindow(*owner)
     , m_game(game)
     , m_ports(ports)
     , m_pictures(pictures)
@@ -154,12 +153,10 @@ void TOptionsWindow::SetPreviewTimerInterval(int interval)
 void TOptionsWindow::SetPictureSet(const QString& name)
 {
     SetNameLabel->setText(name);
-    m_game.SetName = SetNameLabel->text() + PathDelim;
     // The set's pictures lie in the folder its entry was found in; with no entry selected,
     // the folder beside the executable stands.
     const int selected = SetList->currentIndex();
-    const QString folder = selected >= 0 ? SetList->itemData(selected).toString() : m_gfxDir;
-    m_game.SetDir = folder + PathDelim + m_game.SetName;
+    ChooseSet(m_game, name, selected >= 0 ? SetList->itemData(selected).toString() : m_gfxDir);
 }
 
 void TOptionsWindow::ListPictureSets()
@@ -182,13 +179,12 @@ void TOptionsWindow::FormShow()
     DelaySlider->SetValue(m_game.Delay);
     DelayValue->setText(DelayText(m_game.Delay));
     DelayValue->adjustSize();
-    m_game.InputState = InputState::Busy;
+    OptionsShown(m_game);
 
     ListPictureSets();
     const int selected = FindCurrentSet(m_game, Entries(*SetList));
     SetList->setCurrentIndex(selected);
 
-    m_game.PreviewFrame = 0;
     // A current set the list does not select (its folder renamed or gone, or too far down the
     // list) stays the current set, so OK without a change goes on with it rather than with a
     // folder of no set at all.
@@ -203,16 +199,15 @@ void TOptionsWindow::FormShow()
 
 void TOptionsWindow::SetListChange()
 {
-    m_game.PreviewFrame = 0;
     SetPictureSet(SetList->currentIndex() >= 0 ? SetList->currentText() : QString());
-    m_mainWindow.SetCaption(tr("Tavilo: %1").arg(SetNameLabel->text()));
+    emit SetChosen(SetNameLabel->text());
     SetPreviewTimerEnabled(true);
     SettingsChanged = true;
 }
 
 void TOptionsWindow::DelaySliderChange()
 {
-    m_game.Delay = DelaySlider->Value();
+    ChooseDelay(m_game, DelaySlider->Value());
     SetPreviewTimerInterval(m_game.Delay);
     DelayValue->setText(DelayText(m_game.Delay));
     DelayValue->adjustSize();
@@ -229,7 +224,7 @@ void TOptionsWindow::OkClick()
 {
     // A click let through by the game's pass before a pause waits like the board's: dealing
     // inside the turn would leave the turn to finish on a board it no longer owns.
-    if (m_game.Passes > 0)
+    if (InsidePass(m_game))
         return;
     OptionsOk(m_game, SettingsChanged);
     hide();
@@ -237,7 +232,7 @@ void TOptionsWindow::OkClick()
 
 void TOptionsWindow::FormHide()
 {
-    OptionsHidden(m_game, m_ports.View, m_ports.System, m_ports.Dialogs, SettingsChanged);
+    OptionsHidden(m_game, m_ports, SettingsChanged);
     SetPreviewTimerEnabled(false);
 }
 

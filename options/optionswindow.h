@@ -57,6 +57,10 @@ public:
     void PreviewTimerTick();
     void OkClick();
 
+signals:
+    // The player chose the set of this name.
+    void SetChosen(const QString& name);
+
 protected:
     void BuildContents() override;
     void FormShow() override;
@@ -74,7 +78,6 @@ private:
     void LoadPicture(const QString& fileName) override;
     void SetPanelCaption(const QString& caption) override;
 
-    TForm& m_mainWindow;
     GameState& m_game;
     GamePorts m_ports;
     PictureStore& m_pictures;

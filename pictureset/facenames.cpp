@@ -66,14 +66,6 @@ FaceNames FaceNames::Load(const QString& setDir, const QString& language)
     return names;
 }
 
-FaceNames FaceNames::Load(const QString& setDir)
-{
-    //: The language of this translation as the picture sets' names files name it:
-    //: "names.<language>.txt". Say "de" for German, "pt_BR" for Brazilian Portuguese.
-    const QString language = QCoreApplication::translate("FaceNames", "en");
-    return Load(setDir, language == QLatin1String("en") ? QString() : language);
-}
-
 QString FaceNames::Name(int face) const
 {
     const auto found = m_names.constFind(face);

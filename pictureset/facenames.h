@@ -19,9 +19,7 @@ public:
     // that file does not name keeps its name from "names.txt". File names are matched without
     // regard to letter case; a file that is missing, unreadable, no regular file or larger than
     // MaxNamesFileSize names nothing.
-    static FaceNames Load(const QString& setDir, const QString& language);
-    // Load(setDir, the language of the program's translation in force).
-    static FaceNames Load(const QString& setDir);
+    static FaceNames Load(const QString& setDir, const QString& language = QString());
 
     // The face's name, or "picture 12" when the set names no face 12.
     QString Name(int face) const;

@@ -41,6 +41,11 @@ QString TranslatedNamesFileName(const QString& language)
 
 QString FaceFileName(int face) { return QString::number(face) + QLatin1String(".bmp"); }
 
+QString SetFolderPath(const QString& setsFolder, const QString& name)
+{
+    return setsFolder + QLatin1Char('/') + name + QLatin1Char('/');
+}
+
 QString BackPath(const QString& setDir, const char* spelling)
 {
     return setDir + QLatin1String(spelling);

@@ -34,6 +34,10 @@ inline constexpr qint64 MaxNamesFileSize = 64 * 1024;
 // The file of face 1 to 18: "7.bmp".
 QString FaceFileName(int face);
 
+// The folder of the set named name among the sets in setsFolder (given without a trailing
+// separator), with a trailing separator: the form in which the game keeps its set's folder.
+QString SetFolderPath(const QString& setsFolder, const QString& name);
+
 // The paths of a set's pictures, formed by plain concatenation: setDir ends in a separator.
 // The back takes the spelling the caller asks for it with.
 QString BackPath(const QString& setDir, const char* spelling = BackFileName);

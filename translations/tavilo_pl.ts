@@ -7,11 +7,6 @@
         <source>picture %1</source>
         <translation>obrazek %1</translation>
     </message>
-    <message>
-        <source>en</source>
-        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
-        <translation>pl</translation>
-    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -528,10 +523,6 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tavilo: %1</source>
-        <translation>Tavilo: %1</translation>
     </message>
 </context>
 <context>

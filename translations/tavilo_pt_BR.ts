@@ -7,11 +7,6 @@
         <source>picture %1</source>
         <translation>figura %1</translation>
     </message>
-    <message>
-        <source>en</source>
-        <extracomment>The language of this translation as the picture sets&apos; names files name it: &quot;names.&lt;language&gt;.txt&quot;. Say &quot;de&quot; for German, &quot;pt_BR&quot; for Brazilian Portuguese.</extracomment>
-        <translation>pt_BR</translation>
-    </message>
 </context>
 <context>
     <name>LeadersFile</name>
@@ -525,10 +520,6 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Tavilo: %1</source>
-        <translation>Tavilo: %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "colors.h"
 #include "messagebox.h"
 #include "typedchar.h"
+#include "windowrules.h"
 
 // Qt
 #include <QKeyEvent>
@@ -42,10 +43,10 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
 } // namespace
 
 TLeadersWindow::TLeadersWindow(
-    TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
+    TWindowServices& services, QWidget* owner, GameState& game, LeadersStore& leaders)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
-    , m_leadersRecord(leadersRecord)
+    , m_leaders(leaders)
 {
     SetCaption(QString());
     SetClientSize(204, 235);
@@ -106,26 +107,27 @@ void TLeadersWindow::CreateLabels()
 
 void TLeadersWindow::FormShow()
 {
-    m_game.InputState = InputState::Busy;
+    LockingWindowShown(m_game);
     Refresh();
 }
 
-void TLeadersWindow::FormHide() { m_game.InputState = InputState::Ready; }
+void TLeadersWindow::FormHide() { LockingWindowHidden(m_game); }
 
 void TLeadersWindow::Refresh()
 {
-    LoadLeaders(m_leadersRecord);
+    m_leaders.Load();
     ShowRows();
 }
 
 void TLeadersWindow::ShowRows()
 {
-    const int codePage = AnsiCodePage();
+    const int codePage = m_leaders.CodePage();
+    const TLeadersRecord& record = m_leaders.Record();
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         SetLabelText(
-            NameLabels[index], DecodeName(m_leadersRecord.LeaderNames[row].Text(), codePage));
-        SetLabelText(PointsLabels[index], QString::number(m_leadersRecord.LeaderPoints[row]));
+            NameLabels[index], DecodeName(record.LeaderNames[row].Text(), codePage));
+        SetLabelText(PointsLabels[index], QString::number(record.LeaderPoints[row]));
     }
 }
 
@@ -148,7 +150,7 @@ void TLeadersWindow::ClearClick()
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
         // the load that follows shows what the table now is.
-        ClearLeaders(m_leadersRecord);
+        m_leaders.Clear();
         ShowRows();
         return;
     }

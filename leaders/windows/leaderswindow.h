@@ -4,7 +4,7 @@
 #include "bevelpanel.h"
 #include "clickdetector.h"
 #include "gamestate.h"
-#include "leadersfile.h"
+#include "leadersstore.h"
 #include "leaderstable.h"
 #include "tform.h"
 
@@ -24,7 +24,7 @@ class TLeadersWindow : public TForm
 
 public:
     TLeadersWindow(
-        TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
+        TWindowServices& services, QWidget* owner, GameState& game, LeadersStore& leaders);
 
     // The table.
     TContent<TLeadersTable*> Table { this };
@@ -69,6 +69,6 @@ private:
     void ShowRows();
 
     GameState& m_game;
-    TLeadersRecord& m_leadersRecord;
+    LeadersStore& m_leaders;
     TClickDetector m_click;
 };

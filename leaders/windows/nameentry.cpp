@@ -42,8 +42,9 @@ int CommonSuffix(QStringView a, QStringView b, qsizetype limit)
 class TNameValidator : public QValidator
 {
 public:
-    explicit TNameValidator(QLineEdit* edit)
+    TNameValidator(QLineEdit* edit, int codePage)
         : QValidator(edit)
+        , m_codePage(codePage)
     {
         connect(
             edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
@@ -63,7 +64,7 @@ public:
         const int head = CommonPrefix(m_before, input, shorter - tail);
         const QStringView inserted = QStringView(input).mid(head, input.size() - head - tail);
 
-        const int codePage = AnsiCodePage();
+        const int codePage = m_codePage;
         const qsizetype room = std::max(0, LeaderName::Capacity - head - tail);
         QString kept;
         for (const QChar c : inserted) {
@@ -80,6 +81,7 @@ public:
     }
 
 private:
+    int m_codePage;
     QString m_before;
 };
 
@@ -112,10 +114,10 @@ private:
 } // namespace
 
 TNameEntry::TNameEntry(TWindowServices& services, QWidget* owner, GameState& game,
-    TLeadersRecord& leadersRecord, TLeadersWindow& leadersWindow)
+    LeadersStore& leaders, TLeadersWindow& leadersWindow)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
-    , m_leadersRecord(leadersRecord)
+    , m_leaders(leaders)
     , m_leadersWindow(leadersWindow)
 {
     SetCaption(tr("Input your name"));
@@ -145,7 +147,7 @@ void TNameEntry::BuildContents()
     font.setPixelSize(24);
     font.setBold(true);
     NameEdit->setFont(font);
-    NameEdit->setValidator(new TNameValidator(NameEdit));
+    NameEdit->setValidator(new TNameValidator(NameEdit, m_leaders.CodePage()));
 }
 
 void TNameEntry::NameKeyPress(QChar key)
@@ -164,5 +166,5 @@ void TNameEntry::FormShow()
 
 void TNameEntry::FormHide()
 {
-    InsertLeader(m_leadersRecord, EncodeName(NameEdit->text(), AnsiCodePage()), m_game.Score);
+    m_leaders.Insert(NameEdit->text(), m_game.Score);
 }

@@ -2,7 +2,7 @@
 
 // own
 #include "gamestate.h"
-#include "leadersfile.h"
+#include "leadersstore.h"
 #include "tform.h"
 
 class QLineEdit;
@@ -17,7 +17,7 @@ class TNameEntry : public TForm
 
 public:
     TNameEntry(TWindowServices& services, QWidget* owner, GameState& game,
-        TLeadersRecord& leadersRecord, TLeadersWindow& leadersWindow);
+        LeadersStore& leaders, TLeadersWindow& leadersWindow);
 
     // The name, at most 10 characters, each of which the player's code page can hold: others
     // are refused when typed and left out when pasted.
@@ -33,6 +33,6 @@ protected:
 
 private:
     GameState& m_game;
-    TLeadersRecord& m_leadersRecord;
+    LeadersStore& m_leaders;
     TLeadersWindow& m_leadersWindow;
 };

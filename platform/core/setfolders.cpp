@@ -2,10 +2,13 @@
 
 // own
 #include "filesearch.h"
+#include "system.h"
 
 // Qt
 #include <QDir>
 #include <QSet>
+
+QString BundledSetsDir() { return ExeDir() + QStringLiteral("Gfx"); }
 
 QString OwnSetsDir()
 {

@@ -18,6 +18,10 @@ struct TPictureSetEntry
     bool operator==(const TPictureSetEntry&) const = default;
 };
 
+// The folder of the picture sets that come with the game: "Gfx" beside the executable, without a
+// trailing separator.
+QString BundledSetsDir();
+
 // The folder of the player's own picture sets: "tavilo/Gfx" in the folder that XDG_DATA_HOME
 // names, or in "~/.local/share" when that variable is unset, empty or no absolute path. Without
 // a trailing separator. The folder need not exist.

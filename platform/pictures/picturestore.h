@@ -31,7 +31,7 @@ class PictureStore
 {
 public:
     // nowNs gives the present time on the clock that stamps files, as RealTimeNs does.
-    explicit PictureStore(std::function<qint64()> nowNs = RealTimeNs);
+    explicit PictureStore(std::function<qint64()> nowNs);
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 

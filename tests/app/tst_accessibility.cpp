@@ -4,6 +4,7 @@
 #include "boardtiles.h"
 #include "pictures.h"
 #include "programfixture.h"
+#include "nameentry.h"
 #include "rxslider.h"
 #include "system.h"
 #include "mainwindow.h"
@@ -408,7 +409,7 @@ void TestAccessibility::leadersWindowReadsAsATable()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().LeadersWindow->isVisible());
+    QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
     QCOMPARE(NameOf(&leaders), QStringLiteral("Leaders"));
     QAccessibleInterface* table = Accessible(leaders.Table);
@@ -570,9 +571,9 @@ void TestAccessibility::noControlIsLeftNameless()
               for (int i = 0; i < iface->childCount(); ++i)
                   walk(iface->child(i), here);
           };
-    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().NameEntry),
-             static_cast<QWidget*>(form().LeadersWindow), static_cast<QWidget*>(form().OptionsWindow),
-             static_cast<QWidget*>(form().AboutBox) })
+    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(m_fixture->Running->NameEntry),
+             static_cast<QWidget*>(m_fixture->Running->LeadersWindow), static_cast<QWidget*>(m_fixture->Running->OptionsWindow),
+             static_cast<QWidget*>(m_fixture->Running->AboutBox) })
         walk(Accessible(window), QString());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }

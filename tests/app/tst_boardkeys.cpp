@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
+#include "leaderswindow.h"
 #include "system.h"
 
 // Qt
@@ -238,7 +239,7 @@ void TestBoardKeys::keysDoNothingWhileTheGameIsBusy()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().LeadersWindow->isVisible());
+    QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     // The main window, clicked while the leaders window is open.
     form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));

@@ -89,9 +89,9 @@ void TestHighDensity::windowsKeepTheirLayout()
     QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
     QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
     QCOMPARE(drawn(form().BoardPanel).size(), QSize(1000, 1010));
-    QCOMPARE(form().LeadersWindow->size(), QSize(204, 235));
-    QCOMPARE(form().OptionsWindow->size(), QSize(314, 172));
-    QCOMPARE(form().AboutBox->size(), QSize(285, 157));
+    QCOMPARE(m_fixture->Running->LeadersWindow->size(), QSize(204, 235));
+    QCOMPARE(m_fixture->Running->OptionsWindow->size(), QSize(314, 172));
+    QCOMPARE(m_fixture->Running->AboutBox->size(), QSize(285, 157));
     QCOMPARE(m_fixture->Running->OptionsWindow->DelaySlider->geometry(), QRect(8, 104, 297, 33));
     QCOMPARE(m_fixture->Running->LeadersWindow->Table->geometry(), QRect(0, 0, 201, 233));
 }

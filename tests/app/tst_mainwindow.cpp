@@ -4,6 +4,9 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
+#include "optionswindow.h"
+#include "nameentry.h"
+#include "aboutbox.h"
 #include "system.h"
 
 // Qt
@@ -155,7 +158,7 @@ void TestMainWindow::windowsAreCreatedInOrder()
     }
     QCOMPARE(windows,
         (QList<QObject*> {
-            form().LeadersWindow, form().NameEntry, form().OptionsWindow, form().AboutBox }));
+            m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -182,8 +185,9 @@ void TestMainWindow::boardIsLaidOutOnItsGrid()
     QCOMPARE(tile->Color(), QColor(160, 160, 164));
     QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(form().TileImages[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
-    QCOMPARE(game().Tiles[cell], static_cast<ITile*>(form().TileImages[std::size_t(cell - 1)]));
-    QCOMPARE(game().TilePanels[cell], static_cast<IPanel*>(tile));
+    const GamePorts& ports = m_fixture->Running->Ports();
+    QCOMPARE(&ports.Board.Tile(cell), static_cast<ITile*>(form().TileImages[std::size_t(cell - 1)]));
+    QCOMPARE(&ports.Board.Panel(cell), static_cast<IPanel*>(tile));
 }
 
 void TestMainWindow::windowHasFixedSizeWithoutMaximise()
@@ -330,8 +334,7 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy()
     QCOMPARE(game().Score, 40);
     QCOMPARE(game().HintsLeft, HintsPerGame);
     QCOMPARE(game().InputState, InputState::Busy);
-    for (TForm* window :
-        { form().NameEntry, form().LeadersWindow, form().OptionsWindow, form().AboutBox })
+    for (TForm* window : std::initializer_list<TForm*> { m_fixture->Running->NameEntry, m_fixture->Running->LeadersWindow, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox })
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
 }
 
@@ -339,11 +342,11 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
 {
     start();
     QTest::keyClick(&form(), Qt::Key_F3);
-    QTRY_VERIFY(form().LeadersWindow->isVisible());
+    QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
     // The first showing is centred over the main window.
-    QCOMPARE(form().LeadersWindow->frameGeometry().center(), form().frameGeometry().center());
-    QTest::keyClick(form().LeadersWindow, Qt::Key_F10);
+    QCOMPARE(m_fixture->Running->LeadersWindow->frameGeometry().center(), form().frameGeometry().center());
+    QTest::keyClick(m_fixture->Running->LeadersWindow, Qt::Key_F10);
     QVERIFY(!form().isVisible());
     QVERIFY(form().Terminating());
 }

@@ -8,6 +8,7 @@
 #include "leaderswindow.h"
 #include "optionswindow.h"
 #include "aboutbox.h"
+#include "boardaccessibility.h"
 
 // Qt
 #include <QAbstractButton>
@@ -125,7 +126,8 @@ void TestTranslations::cleanup()
 void TestTranslations::StartIn(const QString& variables)
 {
     RemoveTranslations();
-    QVERIFY(InstallTranslations(ChooseLanguage(Environment(variables))));
+    m_program->Language = ChooseLanguage(Environment(variables));
+    QVERIFY(InstallTranslations(m_program->Language));
     m_program->Start();
 }
 
@@ -350,9 +352,15 @@ void TestTranslations::facesAreNamedInTheLanguage()
 {
     QFETCH(QString, variables);
     QFETCH(QString, cat);
-    RemoveTranslations();
-    QVERIFY(InstallTranslations(ChooseLanguage(Environment(variables))));
-    QCOMPARE(FaceNames::Load(ExeDir() + QStringLiteral("Gfx/Animals/")).Name(1), cat);
+    StartIn(variables);
+    const GameState& game = m_program->Running->Game;
+    int cell = 1;
+    while (game.Faces[cell] != 1)
+        ++cell;
+    TMainWindow& main = *m_program->Running->MainWindow;
+    QTest::mouseClick(main.TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    const QString name = main.BoardAccessibility->TileName(cell);
+    QVERIFY2(name.endsWith(QStringLiteral(", ") + cat), qPrintable(name));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -34,7 +34,7 @@ void BenchRules::deal()
     QBENCHMARK
     {
         board.Log.clear();
-        NewGame(board.Game, board.View, board.System, board.Dialogs);
+        NewGame(board.Game, board.Ports());
     }
 }
 
@@ -48,8 +48,7 @@ void BenchRules::wholeGameOfTurns()
         board.Game.Cleared.Fill(0);
         board.Game.ClearedCount = 0;
         for (int cell = 1; cell <= CellCount; ++cell)
-            TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
-                std::uint8_t(cell));
+            TileClick(board.Game, board.Ports(), std::uint8_t(cell));
     }
 }
 

@@ -123,6 +123,7 @@ public:
     {
         m_log << QStringLiteral("open %1").arg(target);
     }
+    std::int64_t FileTimeNs() override { return 0; }
 
 private:
     CallLog& m_log;
@@ -156,6 +157,16 @@ class FakeLeaders : public ILeaders
 {
 public:
     std::int32_t Lowest = 0;
+    // How often the table was read; a failure to report when it is read, if set.
+    int Loads = 0;
+    QString Failure;
+
+    void Load() override
+    {
+        ++Loads;
+        if (!Failure.isEmpty())
+            throw std::runtime_error(Failure.toStdString());
+    }
     std::int32_t LowestLeaderPoints() override { return Lowest; }
 };
 
@@ -236,7 +247,7 @@ private:
 
 // A game state wired to fake tiles, panels and preview, with the set "Set/" and a board in which
 // cells 2k - 1 and 2k hold face k, so the partner of every odd cell is its right neighbour.
-struct FakeBoard
+struct FakeBoard : IBoard
 {
     CallLog Log;
     FakeView View { Log };
@@ -251,11 +262,8 @@ struct FakeBoard
 
     FakeBoard()
     {
-        for (int cell = 1; cell <= CellCount; ++cell) {
-            Game.Tiles[cell] = &Tile(cell);
-            Game.TilePanels[cell] = &Panel(cell);
+        for (int cell = 1; cell <= CellCount; ++cell)
             Game.Faces[cell] = (cell + 1) / 2;
-        }
         Game.SetName = QStringLiteral("Set/");
         Game.SetDir = QStringLiteral("Set/");
         Game.Delay = DefaultDelay;
@@ -266,10 +274,13 @@ struct FakeBoard
     FakeBoard(const FakeBoard&) = delete;
 
     // Lets the rules' reports into the log.
-    void Listen() { Game.Events = &Events; }
+    void Listen() { m_listener = &Events; }
 
-    FakeTile& Tile(int cell) { return Tiles[std::size_t(cell - 1)]; }
-    FakePanel& Panel(int cell) { return Panels[std::size_t(cell - 1)]; }
+    // The ports of a game on this board.
+    GamePorts Ports() { return { *this, View, System, Dialogs, Leaders, m_listener }; }
+
+    FakeTile& Tile(int cell) override { return Tiles[std::size_t(cell - 1)]; }
+    FakePanel& Panel(int cell) override { return Panels[std::size_t(cell - 1)]; }
 
     // Lays out the faces from a picture of the board: six rows of six face numbers.
     void SetFaces(const char* picture)
@@ -293,6 +304,8 @@ struct FakeBoard
     }
 
 private:
+    IGameEvents* m_listener = nullptr;
+
     template <class T> static std::array<T, CellCount> MakeAll(CallLog& log)
     {
         return [&]<std::size_t... I>(std::index_sequence<I...>)

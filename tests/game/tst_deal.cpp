@@ -66,7 +66,7 @@ void TestDeal::shufflePinsTheDealOfASeed()
 {
     FakeBoard board;
     board.System.Clock = 12345;
-    NewGame(board.Game, board.View, board.System, board.Dialogs);
+    NewGame(board.Game, board.Ports());
     const std::array<std::int32_t, 36> expected { 12, 12, 5, 3, 7, 4, 14, 5, 16, 4, 8, 2, 6, 17, 10,
         11, 1, 18, 15, 17, 9, 13, 15, 6, 8, 9, 7, 1, 16, 13, 11, 2, 18, 3, 10, 14 };
     QCOMPARE(board.Game.Faces.Items, expected);
@@ -84,7 +84,7 @@ void TestDeal::dealResetsTheWholeGame()
     board.View.HintEnabled = false;
     board.System.Clock = 4711;
 
-    NewGame(game, board.View, board.System, board.Dialogs);
+    NewGame(game, board.Ports());
 
     QCOMPARE(game.ClearedCount, 0);
     QVERIFY(std::all_of(game.Cleared.begin(), game.Cleared.end(), [](auto c) { return c == 0; }));
@@ -115,20 +115,20 @@ void TestDeal::dealReseedsFromTheClockEveryTime()
 {
     FakeBoard board;
     board.System.Clock = 1000;
-    NewGame(board.Game, board.View, board.System, board.Dialogs);
+    NewGame(board.Game, board.Ports());
     const auto first = board.Game.Faces;
     board.System.Clock = 2000;
-    NewGame(board.Game, board.View, board.System, board.Dialogs);
+    NewGame(board.Game, board.Ports());
     QVERIFY(board.Game.Faces != first);
     board.System.Clock = 1000;
-    NewGame(board.Game, board.View, board.System, board.Dialogs);
+    NewGame(board.Game, board.Ports());
     QCOMPARE(board.Game.Faces, first);
 }
 
 void TestDeal::dealLeavesPanelColoursAlone()
 {
     FakeBoard board;
-    NewGame(board.Game, board.View, board.System, board.Dialogs);
+    NewGame(board.Game, board.Ports());
     QVERIFY(!board.Log.filter(QRegularExpression(QStringLiteral("^(blue|grey) "))).size());
 }
 
@@ -138,7 +138,7 @@ void TestDeal::missingBackPictureEndsTheProgram()
     board.Tile(7).Missing.insert(QStringLiteral("Set/SPACE.bmp"));
     board.Game.Score = 250;
     try {
-        NewGame(board.Game, board.View, board.System, board.Dialogs);
+        NewGame(board.Game, board.Ports());
         QFAIL("the deal went on without its back picture");
     } catch (const Halted& halted) {
         QCOMPARE(halted.ExitCode, 0);

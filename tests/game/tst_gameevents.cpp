@@ -79,12 +79,11 @@ void TestGameEvents::reportsInOrder()
 
     for (const QString& command : commands) {
         if (command == QLatin1String("hint"))
-            ShowHint(board.Game, board.View, board.System);
+            ShowHint(board.Game, board.Ports());
         else if (command == QLatin1String("deal"))
-            NewGame(board.Game, board.View, board.System, board.Dialogs);
+            NewGame(board.Game, board.Ports());
         else
-            TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
-                std::uint8_t(command.toInt()));
+            TileClick(board.Game, board.Ports(), std::uint8_t(command.toInt()));
     }
     const QRegularExpression dealtBack(QStringLiteral("^load \\d+ Set/SPACE.bmp$"));
     QStringList log = board.Log;
@@ -100,9 +99,9 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
     board.Game.Score = 100;
     board.Listen();
     board.Tile(9).Missing.insert(QStringLiteral("Set/5.bmp"));
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 5);
+    TileClick(board.Game, board.Ports(), 5);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 9));
+        TileClick(board.Game, board.Ports(), 9));
     // Nothing of the failed face is told; the score is put back and told so.
     const QStringList told = board.Log.filter(QRegularExpression(QStringLiteral("^> ")));
     QCOMPARE(told, (QStringList { "> up 5", "> points 100 (taken back)" }));
@@ -111,9 +110,9 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
 void TestGameEvents::noListenerIsNeeded()
 {
     FakeBoard board;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
-    ShowHint(board.Game, board.View, board.System);
+    TileClick(board.Game, board.Ports(), 1);
+    TileClick(board.Game, board.Ports(), 3);
+    ShowHint(board.Game, board.Ports());
     QCOMPARE(board.Game.Score, -85);
     QVERIFY(board.Log.filter(QRegularExpression(QStringLiteral("^> "))).isEmpty());
 }

@@ -33,10 +33,10 @@ void TestHint::waitingTileFlashesOnlyItsPartner()
     FakeBoard board;
     board.SetFaces(SpreadPairs);
     board.Game.Delay = 2000;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
+    TileClick(board.Game, board.Ports(), 3);
     board.Log.clear();
 
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
 
     // The highlight has its own fixed length, whatever the mismatch delay is.
     QCOMPARE(board.Log,
@@ -56,7 +56,7 @@ void TestHint::withoutWaitingTileLowestUnmatchedPairFlashes()
     board.Game.ClearedCount = 2;
     board.Game.Score = 200;
 
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
 
     QCOMPARE(board.Log,
         (QStringList { "blue 11", "blue 2", "process", "sleep 600", "grey 11", "grey 2", "process",
@@ -69,14 +69,14 @@ void TestHint::fiftyUsesThenTheCommandDisablesItself()
     FakeBoard board;
     board.View.HintEnabled = true;
     for (int use = 1; use <= HintsPerGame; ++use)
-        ShowHint(board.Game, board.View, board.System);
+        ShowHint(board.Game, board.Ports());
     QCOMPARE(board.Game.HintsLeft, 0);
     QCOMPARE(board.Game.Score, -75 * HintsPerGame);
     QVERIFY(board.View.HintEnabled);
 
     board.Log.clear();
     board.Game.InputState = InputState::Ready;
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
     QCOMPARE(board.Log, QStringList { QStringLiteral("hint off") });
     QCOMPARE(board.Game.Score, -75 * HintsPerGame);
     QCOMPARE(board.Game.HintsLeft, 0);
@@ -88,7 +88,7 @@ void TestHint::completeBoardSpendsAUseAndShowsNothing()
     FakeBoard board;
     board.ClearPairs(18);
     board.Game.Score = 1800;
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.HintsLeft, HintsPerGame - 1);
     QCOMPARE(board.Game.Score, 1800);
@@ -100,7 +100,7 @@ void TestHint::busyGameIgnoresTheCommand()
     FakeBoard board;
     board.Game.InputState = InputState::Busy;
     board.Game.HintsLeft = 0;
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.HintsLeft, 0);
     QCOMPARE(board.Game.InputState, InputState::Busy);
@@ -110,7 +110,7 @@ void TestHint::hintCanTakeScoreBelowZero()
 {
     FakeBoard board;
     board.Game.Score = 50;
-    ShowHint(board.Game, board.View, board.System);
+    ShowHint(board.Game, board.Ports());
     QCOMPARE(board.Game.Score, -25);
     QCOMPARE(board.View.ScoreCaption, QStringLiteral("-25"));
 }

@@ -194,7 +194,7 @@ void TestOptionsRules::okAndHidingDealOnlyAfterAChange()
     QCOMPARE(board.Game.InputState, stateAfterOk);
     QVERIFY(board.Log.isEmpty());
 
-    OptionsHidden(board.Game, board.View, board.System, board.Dialogs, changed);
+    OptionsHidden(board.Game, board.Ports(), changed);
     QCOMPARE(board.Game.InputState, InputState::Ready);
     if (changed) {
         QCOMPARE(board.Log.filter(QStringLiteral("load")).size(), CellCount);
@@ -224,7 +224,7 @@ void TestOptionsRules::dealAfterAChangeToASetWithoutBackEndsTheProgram()
         board.Tile(cell).Missing.insert(QStringLiteral("Empty/SPACE.bmp"));
     OptionsOk(board.Game, true);
     try {
-        OptionsHidden(board.Game, board.View, board.System, board.Dialogs, true);
+        OptionsHidden(board.Game, board.Ports(), true);
         QFAIL("the deal went on without its back picture");
     } catch (const Halted& halted) {
         QCOMPARE(halted.ExitCode, 0);

@@ -49,8 +49,7 @@ void TestTurns::ignoredClicksChangeNothing()
     board.Game.InputState = busy ? InputState::Busy : InputState::Ready;
     const auto cleared = board.Game.Cleared;
 
-    TileClick(
-        board.Game, board.View, board.System, board.Dialogs, board.Leaders, std::uint8_t(cell));
+    TileClick(board.Game, board.Ports(), std::uint8_t(cell));
 
     QVERIFY(board.Log.isEmpty());
     QCOMPARE(board.Game.Cleared, cleared);
@@ -64,7 +63,7 @@ void TestTurns::firstTileWaitsWithoutScoring()
 {
     FakeBoard board;
     board.Game.Faces[17] = 12;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 17);
+    TileClick(board.Game, board.Ports(), 17);
     QCOMPARE(board.Game.OpenCell, 17);
     QCOMPARE(board.Log, QStringList { QStringLiteral("load 17 Set/12.bmp") });
     QCOMPARE(board.Game.Score, 0);
@@ -75,8 +74,8 @@ void TestTurns::matchScoresAndKeepsBothUp()
 {
     FakeBoard board;
     board.ClearPairs(1);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 4);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
+    TileClick(board.Game, board.Ports(), 4);
+    TileClick(board.Game, board.Ports(), 3);
 
     QCOMPARE(board.Game.Score, 100);
     // The score changes before the second face appears.
@@ -96,8 +95,8 @@ void TestTurns::mismatchShowsPausesAndTurnsBackSecondFirst()
     FakeBoard board;
     board.Game.Delay = 1250;
     board.Game.Score = 30;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 36);
+    TileClick(board.Game, board.Ports(), 1);
+    TileClick(board.Game, board.Ports(), 36);
 
     QCOMPARE(board.Log,
         (QStringList { "load 1 Set/1.bmp", "score 20", "load 36 Set/18.bmp", "update 36", "process",
@@ -111,8 +110,8 @@ void TestTurns::mismatchShowsPausesAndTurnsBackSecondFirst()
 void TestTurns::scoreGoesBelowZero()
 {
     FakeBoard board;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
+    TileClick(board.Game, board.Ports(), 1);
+    TileClick(board.Game, board.Ports(), 3);
     QCOMPARE(board.Game.Score, -10);
     QCOMPARE(board.View.ScoreCaption, QStringLiteral("-10"));
 }
@@ -141,8 +140,8 @@ void TestTurns::endOfGame()
     board.Game.Score = scoreBefore;
     board.Leaders.Lowest = lowest;
 
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 36);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 35);
+    TileClick(board.Game, board.Ports(), 36);
+    TileClick(board.Game, board.Ports(), 35);
 
     QCOMPARE(board.Game.ClearedCount, 36);
     QCOMPARE(board.Log.filter(QStringLiteral("message")),
@@ -155,7 +154,7 @@ void TestTurns::endOfGame()
     QCOMPARE(board.Game.InputState, InputState::Ready);
 
     board.Log.clear();
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.Ports(), 1);
     QVERIFY2(board.Log.isEmpty(), "a finished board took a click");
 }
 
@@ -186,11 +185,9 @@ void TestTurns::failedPictureTakesTheTurnBack()
 
     const int failingClick = second ? second : first;
     if (second)
-        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
-            std::uint8_t(first));
+        TileClick(board.Game, board.Ports(), std::uint8_t(first));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders,
-            std::uint8_t(failingClick)));
+        TileClick(board.Game, board.Ports(), std::uint8_t(failingClick)));
 
     QCOMPARE(board.Game.OpenCell, 0);
     QCOMPARE(board.Game.InputState, InputState::Ready);
@@ -207,8 +204,8 @@ void TestTurns::failedPictureTakesTheTurnBack()
 
     // The board goes on: a fresh pair scores as usual.
     board.Log.clear();
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 11);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 12);
+    TileClick(board.Game, board.Ports(), 11);
+    TileClick(board.Game, board.Ports(), 12);
     QCOMPARE(board.Game.Score, 200);
 }
 
@@ -218,14 +215,14 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
     // does on hiding). The clicks the same pass delivers must still be ignored: one that
     // matched the waiting tile would leave the turn without its first tile.
     FakeBoard board;
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
+    TileClick(board.Game, board.Ports(), 1);
     board.System.DuringPass = [&board] {
         board.System.DuringPass = nullptr;
         board.Game.InputState = InputState::Ready;
-        TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 2);
-        ShowHint(board.Game, board.View, board.System);
+        TileClick(board.Game, board.Ports(), 2);
+        ShowHint(board.Game, board.Ports());
     };
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 3);
+    TileClick(board.Game, board.Ports(), 3);
 
     QCOMPARE(board.Game.Score, -10);
     QCOMPARE(board.Game.ClearedCount, 0);
@@ -236,8 +233,8 @@ void TestTurns::clicksLetThroughByThePauseAreTurnedAway()
         QCOMPARE(board.Tile(cell).Shown, cell == 2 ? QString() : QStringLiteral("Set/Space.bmp"));
 
     // Once the turn is over, clicks count again.
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 1);
-    TileClick(board.Game, board.View, board.System, board.Dialogs, board.Leaders, 2);
+    TileClick(board.Game, board.Ports(), 1);
+    TileClick(board.Game, board.Ports(), 2);
     QCOMPARE(board.Game.Score, 90);
     QCOMPARE(board.Game.ClearedCount, 2);
 }

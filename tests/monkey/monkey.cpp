@@ -16,7 +16,9 @@
 #include "hint.h"
 #include "newgame.h"
 #include "setfiles.h"
+#include "optionsrules.h"
 #include "tileclick.h"
+#include "windowrules.h"
 
 // Qt
 #include <QString>
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,7 @@ const char* EventName(Event event)
 }
 
 // The monkey stands in for every port of the rules at once.
-class Monkey : public IBoardView, public ISystem, public IDialogs, public ILeaders
+class Monkey : public IBoard, public IBoardView, public ISystem, public IDialogs, public ILeaders
 {
 public:
     explicit Monkey(std::uint64_t seed)
@@ -162,7 +165,15 @@ public:
         // The box lets the waiting messages through until it is dismissed.
         Pass();
     }
+    void Load() override
+    {
+        if (m_startupFailed)
+            throw std::runtime_error("Permission denied");
+    }
     std::int32_t LowestLeaderPoints() override { return m_table[9]; }
+    ITile& Tile(int cell) override { return m_tiles[std::size_t(cell - 1)]; }
+    IPanel& Panel(int cell) override { return m_panels[std::size_t(cell - 1)]; }
+    std::int64_t FileTimeNs() override { return 0; }
     void ShowNameEntry() override
     {
         ++m_totals.NameEntries;
@@ -181,6 +192,7 @@ private:
     std::array<MonkeyTile, CellCount> m_tiles {};
     std::array<MonkeyPanel, CellCount> m_panels {};
     GameState m_game;
+    const GamePorts m_ports { *this, *this, *this, *this, *this };
     bool m_hintEnabled = false;
     bool m_startupFailed = false;
 
@@ -209,8 +221,8 @@ private:
         std::abort();
     }
 
-    // Start-up as the main window's creation does it; one start in ten finds the leaders file
-    // unusable, and then no game is dealt and input stays busy.
+    // Start-up as the program does it; one start in ten finds the leaders file unusable, and
+    // then no game is dealt and input stays busy.
     void StartProgram()
     {
         for (MonkeyTile& tile : m_tiles)
@@ -218,14 +230,6 @@ private:
         for (MonkeyPanel& panel : m_panels)
             panel.Color = PanelColor::MedGray;
         m_game = GameState {};
-        for (int cell = 1; cell <= CellCount; ++cell) {
-            m_game.Tiles[cell] = &m_tiles[std::size_t(cell - 1)];
-            m_game.TilePanels[cell] = &m_panels[std::size_t(cell - 1)];
-        }
-        m_game.InputState = InputState::Busy;
-        m_game.SetName = QStringLiteral("Animals/");
-        m_game.SetDir = QStringLiteral("Gfx/Animals/");
-        m_game.Delay = DefaultDelay;
         m_leadersOpen = m_aboutOpen = m_optionsOpen = m_nameEntryOpen = false;
         m_settingsChanged = false;
         // Half the starts find a table of someone who plays well, which few games enter.
@@ -236,13 +240,19 @@ private:
         }
         m_startupFailed = m_random.Chance(10);
         m_expectedScore = 0;
-        if (!m_startupFailed)
-            Deal();
+        try {
+            StartGame(m_game, m_ports, QStringLiteral("Gfx"));
+        } catch (const std::runtime_error&) {
+            if (!m_startupFailed)
+                Fail("the start failed though the leaders file was usable");
+        }
+        if (m_startupFailed && m_game.InputState != InputState::Busy)
+            Fail("a start whose leaders file failed dealt a game");
     }
 
     void Deal()
     {
-        NewGame(m_game, *this, *this, *this);
+        NewGame(m_game, m_ports);
         m_expectedScore = 0;
     }
 
@@ -344,8 +354,8 @@ private:
                 ++m_totals.Turns;
             }
             const auto before = m_game;
-            TileClick(m_game, *this, *this, *this, *this, std::uint8_t(cell));
-            if (!counts && !SameGame(before))
+            TileClick(m_game, m_ports, std::uint8_t(cell));
+            if (!counts && before != m_game)
                 Fail("a click that must be ignored changed the game");
             break;
         }
@@ -361,7 +371,7 @@ private:
                 m_expectedScore -= HintCost;
                 ++m_totals.Hints;
             }
-            ShowHint(m_game, *this, *this);
+            ShowHint(m_game, m_ports);
             if (gateOpen && hintsBefore > 0 && m_game.HintsLeft != hintsBefore - 1)
                 Fail("a hint did not spend one use");
             if (!gateOpen && m_game.HintsLeft != hintsBefore)
@@ -377,20 +387,20 @@ private:
         case Event::About:
             if (gateOpen && !m_aboutOpen) {
                 m_aboutOpen = true;
-                m_game.InputState = InputState::Busy;
+                LockingWindowShown(m_game);
             }
             break;
         case Event::Options:
             if (gateOpen && !m_optionsOpen) {
                 m_optionsOpen = true;
                 m_settingsChanged = false;
-                m_game.InputState = InputState::Busy;
+                OptionsShown(m_game);
             }
             break;
         case Event::CloseLeaders:
             if (m_leadersOpen) {
                 m_leadersOpen = false;
-                m_game.InputState = InputState::Ready;
+                LockingWindowHidden(m_game);
             }
             break;
         case Event::ClearLeaders:
@@ -400,25 +410,28 @@ private:
         case Event::CloseAbout:
             if (m_aboutOpen) {
                 m_aboutOpen = false;
-                m_game.InputState = InputState::Ready;
+                LockingWindowHidden(m_game);
             }
             break;
         case Event::OptionsChange:
             if (m_optionsOpen) {
                 m_settingsChanged = true;
-                m_game.Delay = 50 * m_random.Below(41);
+                ChooseDelay(m_game, 50 * m_random.Below(41));
                 const bool other = m_random.Chance(50);
-                m_game.SetName = other ? QStringLiteral("Fruits/") : QStringLiteral("Animals/");
-                m_game.SetDir = QStringLiteral("Gfx/") + m_game.SetName;
+                ChooseSet(m_game, other ? QStringLiteral("Fruits") : QStringLiteral("Animals"),
+                    QStringLiteral("Gfx"));
             }
             break;
         case Event::OptionsOk:
             // Like the board, OK waits while a pass of the game's runs.
-            if (m_optionsOpen && m_passDepth == 0) {
-                m_game.InputState = m_settingsChanged ? InputState::Busy : InputState::Ready;
+            if (m_optionsOpen && !InsidePass(m_game)) {
+                if (m_passDepth != 0)
+                    Fail("OK acted inside a pass");
+                OptionsOk(m_game, m_settingsChanged);
                 m_optionsOpen = false;
+                OptionsHidden(m_game, m_ports, m_settingsChanged);
                 if (m_settingsChanged)
-                    Deal();
+                    m_expectedScore = 0;
             }
             break;
         case Event::NameEnter:
@@ -441,7 +454,7 @@ private:
         if (m_leadersOpen)
             return;
         m_leadersOpen = true;
-        m_game.InputState = InputState::Busy;
+        LockingWindowShown(m_game);
     }
 
     void EnterResult(std::int32_t points)
@@ -454,14 +467,6 @@ private:
         std::copy_backward(
             m_table.begin() + std::ptrdiff_t(place), m_table.end() - 1, m_table.end());
         m_table[place] = points;
-    }
-
-    bool SameGame(const GameState& before) const
-    {
-        return before.Faces == m_game.Faces && before.Cleared == m_game.Cleared
-            && before.ClearedCount == m_game.ClearedCount && before.OpenCell == m_game.OpenCell
-            && before.Score == m_game.Score && before.HintsLeft == m_game.HintsLeft
-            && before.InputState == m_game.InputState;
     }
 
     void CheckInvariants()

@@ -67,18 +67,20 @@ struct OptionsWindow
     FakeBoard Board;
     GameState& Game = Board.Game;
     TWindowServices Services;
-    PictureStore Pictures;
+    PictureStore Pictures { RealTimeNs };
     TForm Owner { Services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false };
     TOptionsWindow* Form = nullptr;
+    // The set the window last told the program it chose.
+    QString Chosen = QStringLiteral("Animals");
 
     explicit OptionsWindow(IMessageBoxes& boxes)
         : Services { boxes }
     {
-        Owner.SetCaption("Tavilo: Animals");
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
-        Form = new TOptionsWindow(Services, &Owner, Game,
-            { Board.View, Board.System, Board.Dialogs, Board.Leaders }, Pictures, Gfx, Own);
+        Form = new TOptionsWindow(Services, &Owner, Game, Board.Ports(), Pictures, Gfx, Own);
+        QObject::connect(Form, &TOptionsWindow::SetChosen, Form,
+            [this](const QString& name) { Chosen = name; });
     }
 
     void Open()
@@ -142,7 +144,7 @@ private slots:
     void okWithoutChangeKeepsTheGame();
     void anyChangeDealsOnOk_data();
     void anyChangeDealsOnOk();
-    void choosingASetRetitlesTheMainWindowAtOnce();
+    void choosingASetIsToldAtOnce();
     void enterPressesOkWhereverTheFocusIs_data();
     void enterPressesOkWhereverTheFocusIs();
     void onlyOkClosesTheWindow();
@@ -302,7 +304,7 @@ void TestOptionsWindow::okWithNothingSelectedKeepsTheCurrentSet()
     QCOMPARE(w->Game.InputState, InputState::Ready);
     QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
-    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
+    QCOMPARE(w->Chosen, QStringLiteral("Animals"));
 }
 
 // A set copied from another system may carry such a name; choosing it must not bring the
@@ -317,7 +319,7 @@ void TestOptionsWindow::setWhoseNameIsNoTextIsListedAndChosen()
 
     QTest::keyClick(w->Form->SetList, Qt::Key_Down);
     QCOMPARE(w->Form->SetNameLabel->text(), name);
-    QCOMPARE(w->Owner.Caption(), "Tavilo: " + name);
+    QCOMPARE(w->Chosen, name);
     w->Form->PreviewTimerTick();
     QCOMPARE(w->Form->PreviewPanel->Caption(), QStringLiteral("ERROR"));
     ::rmdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData());
@@ -336,7 +338,7 @@ void TestOptionsWindow::ownSetIsListedAfterTheGamesAndDealtFromItsFolder()
 
     w->Form->SetList->setFocus();
     QTest::keyClick(w->Form->SetList, Qt::Key_End);
-    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Family"));
+    QCOMPARE(w->Chosen, QStringLiteral("Family"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
     w->Form->PreviewTimerTick();
@@ -370,7 +372,7 @@ void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
     QTest::keyClick(w->Form->SetList, Qt::Key_Down);
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
     QTest::keyClick(w->Form->SetList, Qt::Key_Up);
-    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
+    QCOMPARE(w->Chosen, QStringLiteral("Animals"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
     QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
     QCOMPARE(w->Board.Tile(1).Shown, w->Gfx + "/Animals/SPACE.bmp");
@@ -397,7 +399,7 @@ void TestOptionsWindow::firstOpeningMovesTheSliderYetChangesNothing()
     QVERIFY(w->Form->PreviewTimer->isActive());
     QCOMPARE(w->Form->PreviewTimer->interval(), 500);
     QVERIFY(!w->Form->SettingsChanged);
-    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Animals"));
+    QCOMPARE(w->Chosen, QStringLiteral("Animals"));
     QVERIFY(w->BoardLog().isEmpty());
 }
 
@@ -465,7 +467,7 @@ void TestOptionsWindow::anyChangeDealsOnOk()
     QVERIFY(!w->Form->PreviewTimer->isActive());
 }
 
-void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
+void TestOptionsWindow::choosingASetIsToldAtOnce()
 {
     MakeSet(w->Gfx + "/Animals");
     MakeSet(w->Gfx + "/Fruits");
@@ -474,7 +476,7 @@ void TestOptionsWindow::choosingASetRetitlesTheMainWindowAtOnce()
     w->Game.PreviewFrame = 5;
 
     QTest::keyClick(w->Form->SetList, Qt::Key_Down);
-    QCOMPARE(w->Owner.Caption(), QStringLiteral("Tavilo: Fruits"));
+    QCOMPARE(w->Chosen, QStringLiteral("Fruits"));
     QCOMPARE(w->Form->SetNameLabel->text(), QStringLiteral("Fruits"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Fruits/"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Fruits/");

@@ -107,7 +107,7 @@ void TestHostileFiles::readersTakeRegularFilesOnly_data()
             } },
         { "scaled picture", "7.bmp",
             [](const QString&, const QString& file) {
-                return ReadPicture([&] { PictureStore().Load(file, QSize(60, 60), 1.0); });
+                return ReadPicture([&] { PictureStore(RealTimeNs).Load(file, QSize(60, 60), 1.0); });
             } },
     };
     for (const auto& [reader, fileName, read] : readers) {

@@ -39,7 +39,7 @@ void TestImageScale::picturesOfTwiceTheControlsSizeStayCrisp()
     QTemporaryDir dir;
     const QImage stripes = Stripes(120);
     QVERIFY(stripes.save(dir.filePath(QStringLiteral("1.bmp")), "BMP"));
-    PictureStore pictures;
+    PictureStore pictures { RealTimeNs };
     QWidget window;
     auto* image = new TImage(&window, pictures);
     image->setGeometry(5, 5, 60, 60);
@@ -61,7 +61,7 @@ void TestImageScale::largerPicturesKeepOnlyWhatIsDrawn()
     QImage photo(1024, 768, QImage::Format_RGB32);
     photo.fill(QColor(30, 160, 90));
     QVERIFY(photo.save(dir.filePath(QStringLiteral("2.bmp")), "BMP"));
-    PictureStore pictures;
+    PictureStore pictures { RealTimeNs };
     QWidget window;
     auto* image = new TImage(&window, pictures);
     image->setGeometry(0, 0, 45, 45);

@@ -238,7 +238,7 @@ void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
     QCOMPARE(LoadBitmapFile(path), original.convertToFormat(QImage::Format_RGB32));
     const QImage expected = ScaledPicture(LoadBitmapFile(path), shown, 1.0);
     QCOMPARE(expected.size(), shown);
-    PictureStore pictures;
+    PictureStore pictures { RealTimeNs };
     QCOMPARE(pictures.Load(path, shown, 1.0), expected);
 }
 
@@ -276,7 +276,7 @@ void TestPictureCache::pictureLimits()
     const QString failure = Failure([&] { QCOMPARE(LoadBitmapFile(path).size(), declared); });
     if (loads) {
         QCOMPARE(failure, QString());
-        PictureStore pictures;
+        PictureStore pictures { RealTimeNs };
         QCOMPARE(pictures.Load(path, TileSize, 1.0).size(), TileSize);
     } else {
         QVERIFY2(failure.contains(path), qPrintable(failure));

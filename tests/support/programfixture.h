@@ -36,7 +36,11 @@ public:
     QString FilePath(const QString& name) const { return m_folder.filePath(name); }
 
     // Creates the program's windows, all hidden.
-    void Create() { Running = std::make_unique<Program>(System, *Boxes); }
+    void Create()
+    {
+        ProgramPlaces places = ProgramPlaces::OfThisSystem(Language);
+        Running = std::make_unique<Program>(System, *Boxes, places);
+    }
 
     // Creates the program's windows and shows the main window, as the program starts.
     void Start()
@@ -53,6 +57,8 @@ public:
         return Boxes->Unexpected;
     }
 
+    // The language of the program's texts that the test has put in force ("" English).
+    QString Language;
     TestSystem System;
     // Both outlive the program.
     std::unique_ptr<MessageBoxes> Boxes = std::make_unique<MessageBoxes>();

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "filestamp.h"
 #include "gameports.h"
 
 // Qt
@@ -49,4 +50,6 @@ public:
         throw ProgramHalted { exitCode };
     }
     void ShellOpen(const QString& target) override { Opened.append(target); }
+    // Files are stamped by the real clock, which the test's pictures on disk are written by.
+    std::int64_t FileTimeNs() override { return RealTimeNs(); }
 };

@@ -2,6 +2,7 @@
 
 // own
 #include "leaderstestsupport.h"
+#include "codepage.h"
 #include "leaderswindow.h"
 #include "messageboxes.h"
 
@@ -28,9 +29,9 @@ protected:
         m_boxes = std::make_unique<MessageBoxes>();
         m_game = std::make_unique<GameState>();
         m_game->InputState = InputState::Ready;
-        m_record = {};
+        m_leaders = std::make_unique<LeadersStore>(QLatin1String(LeadsFileName), AnsiCodePage());
         m_services = std::make_unique<TWindowServices>(TWindowServices { *m_boxes });
-        m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, m_record);
+        m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, *m_leaders);
     }
 
     // Destroys the window, leaves the folder, and tells which message boxes nobody expected.
@@ -48,6 +49,7 @@ protected:
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<TWindowServices> m_services;
     std::unique_ptr<GameState> m_game;
-    TLeadersRecord m_record;
+    // The table the window shows, in the file "Leads.dat" of the folder.
+    std::unique_ptr<LeadersStore> m_leaders;
     std::unique_ptr<TLeadersWindow> m_form;
 };

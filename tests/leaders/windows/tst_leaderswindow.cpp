@@ -206,7 +206,7 @@ void TestLeadersWindow::showsTheFileAfreshAtEveryOpening()
     QVERIFY(WriteLeadsFile(Image(Sample())));
     open();
     QCOMPARE(shownRows(), Rows(Sample()));
-    QCOMPARE(m_record, Sample());
+    QCOMPARE(m_leaders->Record(), Sample());
 
     // Opening it again while it is open only brings it to the front.
     QVERIFY(WriteLeadsFile(Image(Other())));
@@ -217,7 +217,7 @@ void TestLeadersWindow::showsTheFileAfreshAtEveryOpening()
     m_form->OkClick();
     open();
     QCOMPARE(shownRows(), Rows(Other()));
-    QCOMPARE(m_record, Other());
+    QCOMPARE(m_leaders->Record(), Other());
 }
 
 void TestLeadersWindow::gameIsBusyWhileOpen()
@@ -349,7 +349,7 @@ void TestLeadersWindow::clear()
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_game->InputState, InputState::Busy);
     QCOMPARE(shownRows(), Rows(expected));
-    QCOMPARE(m_record, expected);
+    QCOMPARE(m_leaders->Record(), expected);
     QCOMPARE(ReadLeadsFile(), Image(expected));
 }
 

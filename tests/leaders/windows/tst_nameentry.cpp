@@ -92,7 +92,7 @@ void TestNameEntry::init()
     m_folder.emplace();
     QVERIFY(m_folder->IsEntered());
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes);
+    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     mainWindow().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
@@ -299,7 +299,7 @@ void TestNameEntry::enterStoresTheResultAndShowsTheTable()
     QVERIFY(leaders().isVisible());
     const TLeadersRecord expected = FirstResult(name.toLatin1(), score);
     QCOMPARE(ReadLeadsFile(), Image(expected));
-    QCOMPARE(m_program->LeadersRecord, expected);
+    QCOMPARE(m_program->Leaders.Record(), expected);
     QCOMPARE(leaders().NameLabels[0]->text(), name);
     QCOMPARE(leaders().PointsLabels[0]->text(), QString::number(score));
     QCOMPARE(leaders().NameLabels[1]->text(), QStringLiteral("none"));
@@ -355,7 +355,7 @@ void TestNameEntry::fileChangedBeforeEnterIsNotRewritten()
 
     QCOMPARE(ReadLeadsFile(), Image(other));
     QCOMPARE(LeadsFileTime(), LongAgo());
-    QCOMPARE(m_program->LeadersRecord, other);
+    QCOMPARE(m_program->Leaders.Record(), other);
     QVERIFY(leaders().isVisible());
     QCOMPARE(leaders().NameLabels[9]->text(), QStringLiteral("J"));
     QCOMPARE(leaders().PointsLabels[9]->text(), QStringLiteral("60"));
@@ -468,7 +468,7 @@ void TestNameEntry::failingFileIsReportedAndTheTableStillOpens()
     }
     QVERIFY(!entry().isVisible());
     QVERIFY(leaders().isVisible());
-    QCOMPARE(m_program->LeadersRecord, DefaultLeaders());
+    QCOMPARE(m_program->Leaders.Record(), DefaultLeaders());
 }
 
 QTEST_MAIN(TestNameEntry)

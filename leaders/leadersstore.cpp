@@ -1,0 +1,13 @@
+#include "leadersstore.h"
+
+// own
+#include "codepage.h"
+
+void LeadersStore::Load() { LoadLeaders(m_record); }
+
+void LeadersStore::Clear() { ClearLeaders(m_record); }
+
+void LeadersStore::Insert(const QString& name, std::int32_t points)
+{
+    InsertLeader(m_record, EncodeName(name, m_codePage), points);
+}
