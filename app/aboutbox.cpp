@@ -48,7 +48,7 @@ void TAboutBox::BuildContents()
     Frame->setGeometry(3, 3, 278, 118);
 
     VersionLabel = new QLabel(
-        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral("1.3")), Frame);
+        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral(TAVILO_VERSION)), Frame);
     VersionLabel->move(72, 17);
     VersionLabel->adjustSize();
 

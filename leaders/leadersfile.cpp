@@ -1,5 +1,6 @@
 // own
 #include "leadersfile.h"
+#include "gamestate.h"
 #include "regularfile.h"
 
 // Qt
@@ -422,7 +423,7 @@ void InsertLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newP
     const QString table = TablePath();
     const TLeadersLock lock(table);
     LoadFrom(table, rec);
-    if (rec.LeaderPoints[10] > newPoints)
+    if (!EntersLeaders(newPoints, rec.LeaderPoints[10]))
         return;
 
     // Stops at place 10 at the latest, whose points are known to be <= newPoints.

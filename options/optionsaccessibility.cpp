@@ -38,8 +38,6 @@ void NameOptionsWindow(TOptionsWindow& form)
             QCoreApplication::translate("WindowAccessibility", "The delay"));
         form.OkButton->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
-        ReadSliderValueAs(*form.DelaySlider, [](int milliseconds) {
-            return QCoreApplication::translate("TOptionsWindow", "%1 ms").arg(milliseconds);
-        });
+        ReadSliderValueAs(*form.DelaySlider, &TOptionsWindow::DelayText);
     });
 }

@@ -33,11 +33,6 @@ public:
     }
 };
 
-QString DelayText(int delay)
-{
-    return QCoreApplication::translate("TOptionsWindow", "%1 ms").arg(QString::number(delay));
-}
-
 QStringList Entries(const QComboBox& list)
 {
     QStringList entries;
@@ -47,6 +42,8 @@ QStringList Entries(const QComboBox& list)
 }
 
 } // namespace
+
+QString TOptionsWindow::DelayText(int delay) { return tr("%1 ms").arg(QString::number(delay)); }
 
 TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameState& game,
     const GamePorts& ports, PictureStore& pictures, const QString& gfxDir,

@@ -45,6 +45,9 @@ public:
     TContent<QPushButton*> OkButton { this };
     TContent<QTimer*> PreviewTimer { this };
 
+    // How the window shows a delay, and screen readers say it: "500 ms".
+    static QString DelayText(int delay);
+
     // True once the set or the delay changed since the window was last opened.
     bool SettingsChanged = false;
 

@@ -64,7 +64,7 @@ void TestAboutBox::namesTheProgramAndItsMaker()
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form5().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(form5().VersionLabel->text().section('\n', 0, 0), QStringLiteral("Tavilo v1.3"));
+    QCOMPARE(form5().VersionLabel->text().section('\n', 0, 0), QStringLiteral("Tavilo v" TAVILO_VERSION));
     QVERIFY(form5().VersionLabel->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
     QVERIFY(form5().MailLink->text().startsWith(QStringLiteral("mailto:")));
     QCOMPARE(form5().MailLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));

@@ -326,7 +326,7 @@ void TestTranslations::everyTextFitsItsRoom()
     const int bevels = 2 * options.PreviewPanel->BorderWidth();
     QVERIFY2(
         TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels, qPrintable(error));
-    options.DelayValue->setText(QCoreApplication::translate("TOptionsWindow", "%1 ms").arg(2000));
+    options.DelayValue->setText(TOptionsWindow::DelayText(2000));
     CheckLabel(options.DelayValue, options.width(), options.DelaySlider->y());
     CheckButton(options.OkButton);
 
