@@ -409,6 +409,9 @@ int main(int argc, char* argv[])
         return stopped();
     if (!written)
         return Refuse(MakeSet::tr("%1; nothing was written").arg(error));
+    // The new set stands, but the old one it replaces could not be removed.
+    if (!error.isEmpty())
+        return Refuse(error);
 
     const QString made = Native(into + QLatin1Char('/') + name);
     const qsizetype unused = files.size() - tried;

@@ -347,14 +347,19 @@ void TestMakeSetTool::existingSetStaysUnlessReplaced()
     WritePhotos(m_photos, 1, 18);
     const QString set = m_into + "/Family";
     QVERIFY(QDir().mkpath(set));
-    QVERIFY(WriteFile(set + "/1.bmp", "the old face"));
+    QStringList oldSet { "Space.bmp" };
+    for (int face = 1; face <= 18; ++face)
+        oldSet << QStringLiteral("%1.bmp").arg(face);
+    for (const QString& file : oldSet)
+        QVERIFY(WriteFile(set + "/" + file, "the old face"));
+    const QStringList before = Tree(set);
 
     Run run = Make({ "--into", m_into, m_photos });
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(run.Err.contains("there is a set \"Family\" in"), qPrintable(run.Err));
     QVERIFY2(run.Err.contains("--replace"), qPrintable(run.Err));
     QCOMPARE(Entries(m_into), QStringList { "Family" });
-    QCOMPARE(Entries(set), QStringList { "1.bmp" });
+    QCOMPARE(Tree(set), before);
 
     run = Make({ "--replace", "--into", m_into, m_photos });
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
