@@ -265,8 +265,9 @@ int main(int argc, char* argv[])
             .arg(Native(OwnSetsDir())),
         QStringLiteral("FOLDER"));
     const QCommandLineOption replaceOption(QStringLiteral("replace"),
-        MakeSet::tr("Replace a set of the same name in FOLDER, when it holds nothing but a "
-                    "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
+        MakeSet::tr("Replace a set of the same name in FOLDER, when it is a whole set and "
+                    "nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, "
+                    "names.de.txt).")
             .arg(FaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
