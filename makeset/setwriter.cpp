@@ -496,7 +496,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                      .arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    const QDir base(folder);
+    QDir base(folder);
     const QFileInfo existing(base.filePath(name));
     const bool exists = existing.exists() || existing.isSymLink();
     if (exists && !replace) {
@@ -512,12 +512,12 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     }
     const auto hiddenName = [&](const char* purpose) {
         for (;;) {
-            const QString name
+            const QString candidate
                 = QStringLiteral(".tavilo-makeset-%1-%2")
                       .arg(QLatin1String(purpose))
                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-            if (!base.exists(name))
-                return name;
+            if (!base.exists(candidate))
+                return candidate;
         }
     };
     const QString hidden = hiddenName("new");
