@@ -338,14 +338,16 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     }
 
     // The new set is written to a hidden folder (the game lists no name beginning with "."),
-    // made here and opened without following a link.
+    // made here and opened without following a link. Until it is complete no one else may write
+    // in it; then it takes the mode the player's umask gives, with the owner's rights the game
+    // needs to list it (a strict umask must not hide the set).
     QByteArray hidden;
     for (int attempt = 0; hidden.isEmpty(); ++attempt) {
         const QByteArray candidate
             = QStringLiteral(".tavilo-makeset-new-%1")
                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                   .toLatin1();
-        if (::mkdirat(base.Get(), candidate.constData(), 0777) == 0)
+        if (::mkdirat(base.Get(), candidate.constData(), 0700) == 0)
             hidden = candidate;
         else if (errno != EEXIST || attempt == 100)
             return cannotWriteInto(errno);
@@ -363,10 +365,6 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                      .arg(shownHidden);
         return false;
     }
-    // The game lists only folders its owner may write to; a strict umask must not hide the set.
-    constexpr mode_t owner = S_IRUSR | S_IWUSR | S_IXUSR;
-    if ((buildingStatus.st_mode & owner) != owner)
-        ::fchmod(building.Get(), (buildingStatus.st_mode & 07777) | owner);
 
     // What this run made, and only that, is taken away again on a failure: the files by their
     // names in the folder made, the folder itself only while it stands empty under its name.
@@ -378,6 +376,13 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
             ::unlinkat(base.Get(), hidden.constData(), AT_REMOVEDIR);
         return false;
     };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t finalMode = (0777 & ~mask) | S_IRWXU;
+    if (::fchmod(building.Get(), S_IRWXU) != 0) {
+        cannotWriteInto(errno);
+        return giveUp();
+    }
     const auto writeFile = [&](const QByteArray& file, const QByteArray& bytes) {
         const Descriptor out(::openat(building.Get(), file.constData(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -423,6 +428,11 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         return giveUp();
 
     // Only the folder written here goes into place, and only the old set checked above leaves.
+    if (::fchmod(building.Get(), finalMode) != 0) {
+        *error = QCoreApplication::translate("SetMaker", "cannot put the set in place as %1: %2")
+                     .arg(shownSet, SystemReason(errno));
+        return giveUp();
+    }
     if (!StillThere(base.Get(), hidden, buildingStatus)) {
         *error = QCoreApplication::translate("SetMaker",
             "the folder %1, in which the set was written, was moved or replaced by someone else")
@@ -531,6 +541,13 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         QDir(building).removeRecursively();
         return false;
     };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t finalMode = (0777 & ~mask) | S_IRWXU;
+    if (::fchmod(building.Get(), S_IRWXU) != 0) {
+        cannotWriteInto(errno);
+        return giveUp();
+    }
     const auto writeFile = [&](const QString& file, const QByteArray& bytes) {
         QSaveFile out(building.filePath(file));
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())

@@ -559,12 +559,11 @@ void TestSetMaker::replaceTouchesOnlyASetFolder()
 
 void TestSetMaker::othersMovesInASharedFolderLoseNothing_data()
 {
-    // The file whose writing triggers the other user's move, the progress step the set maker
-    // pauses at until the move is made (as if the other user were faster than the disk), whether
-    // an old set is replaced, and the move, in the shell, with $HIDDEN the set maker's hidden
-    // folder, $SHARE the shared folder and $DOCS the player's documents.
-    QTest::addColumn<QString>("trigger");
-    QTest::addColumn<int>("pauseAt");
+    // The progress step at which the other user moves, the set maker pausing there until the
+    // move is made (as if that user were faster than the disk); whether an old set is replaced;
+    // and the move, in the shell, with $HIDDEN the set maker's hidden folder, $SHARE the shared
+    // folder and $DOCS the player's documents.
+    QTest::addColumn<int>("moveAt");
     QTest::addColumn<bool>("replace");
     QTest::addColumn<QString>("move");
     // A link to the documents in place of the hidden folder, and a folder of the set's name that
@@ -572,12 +571,12 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing_data()
     const QString hiddenToDocuments = "mv \"$HIDDEN\" \"$HIDDEN.moved\" && ln -s \"$DOCS\" "
                                       "\"$HIDDEN\" && mkdir \"$SHARE/Family\" && echo theirs > "
                                       "\"$SHARE/Family/theirs.txt\"";
-    QTest::newRow("hidden folder, while the faces are written")
-        << "10.bmp" << 11 << false << hiddenToDocuments;
+    QTest::newRow("hidden folder, as it is made") << 1 << false << hiddenToDocuments;
+    QTest::newRow("hidden folder, while the faces are written") << 11 << false << hiddenToDocuments;
     QTest::newRow("hidden folder, as the set is put in place")
-        << "18.bmp" << FaceCount + 1 << false << hiddenToDocuments;
+        << FaceCount + 2 << false << hiddenToDocuments;
     QTest::newRow("old set, as it is replaced")
-        << "18.bmp" << FaceCount + 1 << true
+        << FaceCount + 2 << true
         << "mv \"$SHARE/Family\" \"$SHARE/Family.moved\" && ln -s \"$DOCS\" \"$SHARE/Family\"";
 }
 
@@ -586,8 +585,7 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing()
     // Sets go into a folder another user keeps and may change (a classroom's share). Whatever
     // that user moves, the set maker writes and removes only what it made: the player's
     // documents, to which a link is planted, stay as they were.
-    QFETCH(QString, trigger);
-    QFETCH(int, pauseAt);
+    QFETCH(int, moveAt);
     QFETCH(bool, replace);
     QFETCH(QString, move);
     const QString inotifywait = QStandardPaths::findExecutable("inotifywait");
@@ -616,18 +614,20 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing()
         QVERIFY2(WriteSet(share, "Family", old, false, &error), qPrintable(error));
     }
     const QStringList documents = Tree(docs);
-    const QStringList own = OwnFiles(dir.path());
+    const QStringList own = OwnFiles(share);
 
-    // The other user, in a process group of its own so that all of it ends with the test.
+    // The other user, in a process group of its own so that all of it ends with the test. It
+    // learns the hidden folder's name as the folder appears, and moves when the set maker
+    // reaches the step (its mark "go"); a watch set up just after the mark is caught by looking
+    // once a second.
     const QString ready = marks + "/ready";
+    const QString go = marks + "/go";
     const QString done = marks + "/done";
-    // It waits for the hidden folder to appear, then for the trigger in it; a watch set up just
-    // after the trigger was written is caught by looking once a second.
     const QString script
         = "\"$WATCH\" -m -e create --format %f \"$SHARE\" 2>\"$READY\" | while IFS= read -r name; "
           "do case \"$name\" in .tavilo-makeset-new-*) HIDDEN=\"$SHARE/$name\"; "
-          "while [ ! -e \"$HIDDEN/$TRIGGER\" ]; do \"$WATCH\" -q -t 1 -e close_write "
-          "\"$HIDDEN\" >/dev/null 2>&1; done; "
+          "while [ ! -e \"$GO\" ]; do \"$WATCH\" -q -t 1 -e create \"$MARKS\" >/dev/null 2>&1; "
+          "done; "
         + move + "; touch \"$DONE\"; exit 0;; esac; done";
     QProcess other;
     QProcessEnvironment environment;
@@ -637,7 +637,8 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing()
     environment.insert("DOCS", docs);
     environment.insert("READY", ready);
     environment.insert("DONE", done);
-    environment.insert("TRIGGER", trigger);
+    environment.insert("MARKS", marks);
+    environment.insert("GO", go);
     other.setProcessEnvironment(environment);
     other.start("setsid",
         { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", script });
@@ -658,7 +659,7 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing()
     QVERIFY2(waitFor(ready, "Watches established"), "the other user watches the shared folder");
 
     const bool written = WriteSet(share, "Family", FlatSet(), replace, &error, [&](int step, int) {
-        if (step == pauseAt)
+        if (step == moveAt && WriteFile(go, QByteArray()))
             waitFor(done, QByteArray());
         return true;
     });
@@ -666,7 +667,7 @@ void TestSetMaker::othersMovesInASharedFolderLoseNothing()
     QCOMPARE(Tree(docs), documents);
     // Of the player's own files nothing came or went: the new set is taken away again, an old
     // set stays whole wherever the other user put it.
-    QCOMPARE(OwnFiles(dir.path()), own);
+    QCOMPARE(OwnFiles(share), own);
     QVERIFY(!written);
     QVERIFY2(error.contains("someone else"), qPrintable(error));
 }
