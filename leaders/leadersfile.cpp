@@ -82,8 +82,10 @@ QString TablePath()
         Fail("create", NotARegularFile());
     struct stat target = {};
     const uid_t player = ::geteuid();
-    if (::stat(LeadsFileName, &target) != 0 || !S_ISREG(target.st_mode) || link.st_uid != player
-        || target.st_uid != player)
+    if (link.st_uid != player)
+        Fail("create",
+            QCoreApplication::translate("LeadersFile", "A link that is not the player's own"));
+    if (::stat(LeadsFileName, &target) != 0 || !S_ISREG(target.st_mode) || target.st_uid != player)
         Fail("create",
             QCoreApplication::translate(
                 "LeadersFile", "A link to a file that is not the player's own"));

@@ -265,8 +265,9 @@ int main(int argc, char* argv[])
             .arg(Native(OwnSetsDir())),
         QStringLiteral("FOLDER"));
     const QCommandLineOption replaceOption(QStringLiteral("replace"),
-        MakeSet::tr("Replace a set of the same name in FOLDER, when it holds nothing but a "
-                    "set's files (Space.bmp, 1.bmp to %1.bmp, names.txt).")
+        MakeSet::tr("Replace a set of the same name in FOLDER, when it is a whole set and "
+                    "nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, "
+                    "names.de.txt).")
             .arg(FaceCount));
     parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
@@ -409,6 +410,9 @@ int main(int argc, char* argv[])
         return stopped();
     if (!written)
         return Refuse(MakeSet::tr("%1; nothing was written").arg(error));
+    // The new set stands, but the old one it replaces could not be removed.
+    if (!error.isEmpty())
+        return Refuse(error);
 
     const QString made = Native(into + QLatin1Char('/') + name);
     const qsizetype unused = files.size() - tried;

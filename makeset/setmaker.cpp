@@ -230,62 +230,6 @@ QImage SquareOf(QImage picture)
         SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Makes a folder in base under a new name beginning with ".", which the game never lists, and
-// tells its name in made; false when base cannot be written.
-bool MakeHiddenFolder(const QDir& base, const QString& purpose, QString* made)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name
-            = QStringLiteral(".tavilo-makeset-%1-%2")
-                  .arg(purpose)
-                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (base.exists(name) || QFileInfo(base.filePath(name)).isSymLink())
-            continue;
-        if (!base.mkdir(name))
-            return false;
-        *made = name;
-        return true;
-    }
-    return false;
-}
-
-// A name no entry of the folder has, beginning with ".", for the set being replaced.
-QString FreeHiddenName(const QDir& base)
-{
-    for (;;) {
-        const QString name
-            = QStringLiteral(".tavilo-makeset-old-%1")
-                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!base.exists(name) && !QFileInfo(base.filePath(name)).isSymLink())
-            return name;
-    }
-}
-
-bool WriteBmp(const QImage& picture, const QString& path, QString* error)
-{
-    QImageWriter writer(path, "bmp");
-    if (picture.isNull() || !writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
-        *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(path),
-                         picture.isNull() ? QCoreApplication::translate("SetMaker", "no picture")
-                                          : writer.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool WriteFile(const QByteArray& contents, const QString& path, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()
-        || !file.commit()) {
-        *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString NameRefusal(const QString& name)
@@ -314,35 +258,6 @@ QString NameRefusal(const QString& name)
             "SetMaker", "the name is %1 bytes long; a folder name holds at most %2")
             .arg(bytes)
             .arg(MaxSetNameBytes);
-    return {};
-}
-
-QString ReplaceRefusal(const QString& existing, const QString& source)
-{
-    const QString shown = QDir::toNativeSeparators(existing);
-    QString foreign;
-    const SetFolderCheck check = CheckSetFolder(existing, &foreign);
-    if (check == SetFolderCheck::NoFolder)
-        return QCoreApplication::translate("SetMaker", "%1 is no set folder; it is left as it is")
-            .arg(shown);
-    if (!source.isEmpty()) {
-        const QString folder = QFileInfo(existing).canonicalFilePath();
-        const QString photos = QFileInfo(source).canonicalFilePath();
-        if (!photos.isEmpty()
-            && (photos == folder || photos.startsWith(folder + QLatin1Char('/'))
-                || folder == QLatin1String("/")))
-            return QCoreApplication::translate(
-                "SetMaker", "%1 holds the photos the set is made of; it is left as it is")
-                .arg(shown);
-    }
-    if (check == SetFolderCheck::Unreadable)
-        return QCoreApplication::translate("SetMaker", "cannot read %1; it is left as it is")
-            .arg(shown);
-    if (check == SetFolderCheck::Foreign)
-        return QCoreApplication::translate("SetMaker",
-            "%1 holds %2, which no picture set of this program holds; only "
-            "a set it made is replaced, and this folder is left as it is")
-            .arg(shown, foreign);
     return {};
 }
 
@@ -380,7 +295,9 @@ bool ListPictureFiles(
         return false;
     }
     // Without QDir::Hidden, names beginning with "." are left out, as a file manager does.
-    *names = dir.entryList(QDir::Files, QDir::Unsorted);
+    // FIFOs, sockets, devices and links that lead nowhere are listed too (QDir::System), so
+    // that each is named with the reason it is skipped.
+    *names = dir.entryList(QDir::Files | QDir::System, QDir::Unsorted);
 #if defined(Q_OS_UNIX)
     // A name in another encoding than the system's cannot be named again through Qt: it is
     // told apart, with its bytes shown, rather than failing as a missing file.
@@ -506,97 +423,4 @@ QImage DrawSetBack(const QString& setName)
     constexpr quint32 patterns = 5;
     const auto pattern = BackPattern((hash / 360) % patterns);
     return PaintBack(accent, pattern, SetPictureSide).convertToFormat(QImage::Format_RGB888);
-}
-
-bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<bool(int done, int total)>& progress)
-{
-    const QString refusal = NameRefusal(name);
-    if (!refusal.isEmpty()) {
-        *error = QCoreApplication::translate("SetMaker", "cannot name a set \"%1\": %2")
-                     .arg(name, refusal);
-        return false;
-    }
-    if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount) {
-        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
-        return false;
-    }
-    if (!QDir().mkpath(folder)) {
-        *error = QCoreApplication::translate("SetMaker", "cannot make the folder %1")
-                     .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    const QDir base(folder);
-    const QFileInfo existing(base.filePath(name));
-    const bool exists = existing.exists() || existing.isSymLink();
-    if (exists && !replace) {
-        *error = QCoreApplication::translate("SetMaker", "a set named \"%1\" is already in %2")
-                     .arg(name, QDir::toNativeSeparators(folder));
-        return false;
-    }
-    if (exists) {
-        if (const QString refusal = ReplaceRefusal(existing.filePath()); !refusal.isEmpty()) {
-            *error = refusal;
-            return false;
-        }
-    }
-
-    QString hidden;
-    if (!MakeHiddenFolder(base, QStringLiteral("new"), &hidden)) {
-        *error = QCoreApplication::translate("SetMaker", "cannot write into the folder %1")
-                     .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    const QDir building(base.filePath(hidden));
-    // The game lists only folders its owner may write to; a strict umask must not hide the set.
-    const QFileDevice::Permissions owner
-        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    const QFileDevice::Permissions permissions = QFile::permissions(building.path());
-    if ((permissions & owner) != owner)
-        QFile::setPermissions(building.path(), permissions | owner);
-
-    const auto giveUp = [&] {
-        QDir(building).removeRecursively();
-        return false;
-    };
-    const int total = FaceCount + 2;
-    int done = 0;
-    // Whether to go on after one more file.
-    const auto wrote = [&] {
-        if (!progress || progress(++done, total))
-            return true;
-        *error = QCoreApplication::translate("SetMaker", "stopped");
-        return false;
-    };
-    if (!WriteBmp(set.Back, building.filePath(QLatin1String(BackFileName)), error) || !wrote())
-        return giveUp();
-    for (int face = 1; face <= FaceCount; ++face) {
-        if (!WriteBmp(set.Faces[face - 1], building.filePath(FaceFileName(face)), error)
-            || !wrote())
-            return giveUp();
-    }
-    if (!WriteFile(NamesFileText(set.Names), building.filePath(QLatin1String(NamesFileName)), error)
-        || !wrote())
-        return giveUp();
-
-    // The old set steps aside under a hidden name and is removed only once the new one stands.
-    QString displaced;
-    if (exists) {
-        displaced = FreeHiddenName(base);
-        if (!QDir(folder).rename(name, displaced)) {
-            *error = QCoreApplication::translate("SetMaker", "cannot replace the set %1")
-                         .arg(QDir::toNativeSeparators(existing.filePath()));
-            return giveUp();
-        }
-    }
-    if (!QDir(folder).rename(hidden, name)) {
-        if (!displaced.isEmpty())
-            QDir(folder).rename(displaced, name);
-        *error = QCoreApplication::translate("SetMaker", "cannot put the set in place as %1")
-                     .arg(QDir::toNativeSeparators(base.filePath(name)));
-        return giveUp();
-    }
-    if (!displaced.isEmpty())
-        QDir(base.filePath(displaced)).removeRecursively();
-    return true;
 }

@@ -42,8 +42,8 @@ void SortNaturally(QStringList& names);
 // valid in the system's encoding (UTF-8) cannot be opened by name: they go to misnamed instead,
 // when given, each shown with its odd bytes as "\xff". False with the reason in error when the
 // folder cannot be read.
-bool ListPictureFiles(const QString& folder, QStringList* names, QString* error,
-    QStringList* misnamed = nullptr);
+bool ListPictureFiles(
+    const QString& folder, QStringList* names, QString* error, QStringList* misnamed = nullptr);
 
 // A photo made a face of the set: read in any format Qt reads, turned upright as its EXIF
 // orientation asks, cropped to its centred square, laid on white where it is transparent and
@@ -63,10 +63,11 @@ struct TSetPictures
     QStringList Names;
 };
 
-// Why --replace may not replace the entry existing with a new set; empty when it may. Only a set
-// this program could have made is replaced: a real folder (no link) holding nothing but regular
-// files named as a set's (CheckSetFolder). Nor is the folder of the photos (source, when given),
-// or a folder that holds it, ever replaced, whatever it holds.
+// Why --replace may not replace the entry existing with a new set; empty when it may. Only a whole
+// set this program could have made is replaced: a real folder (no link) of the player's own,
+// holding the back and faces 1 to 18 and nothing but a set's regular files (CheckSetFolder). Nor
+// is the folder of the photos (source, when given), or a folder that holds it, ever replaced,
+// whatever it holds.
 QString ReplaceRefusal(const QString& existing, const QString& source = QString());
 
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
@@ -74,9 +75,12 @@ QString ReplaceRefusal(const QString& existing, const QString& source = QString(
 // name beginning with ".", which the game never lists) beside it, which is then renamed into
 // place, so the game never sees half a set and a failure leaves nothing behind. folder is created
 // if need be. An existing entry of that name is replaced only when replace is true and
-// ReplaceRefusal has nothing against it.
+// ReplaceRefusal has nothing against it; should it not be removable, it is left in its place.
+// Whatever another user does in folder meanwhile, only the folder and files made here are
+// written, renamed and removed, and only the old set checked is removed.
 // progress, when given, is told of each file written (done of total) and returns whether to go
 // on; when it says stop, nothing is left. False with the reason in error when nothing was
-// written.
+// written; true when the set is in place, with error still telling of an old set that could not
+// be removed, which is left where error says.
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
     QString* error, const std::function<bool(int done, int total)>& progress = {});

@@ -6,9 +6,21 @@
 // Qt
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <QLocale>
 
 // Std
 #include <algorithm>
+#include <bitset>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,6 +42,75 @@ int FaceOfFileName(QStringView name)
     const int face = number.toInt(&isNumber);
     // Only the decimal form without leading zeros or a sign names a face: "07.bmp" is not 7.bmp.
     return isNumber && face >= 1 && face <= FaceCount && number == QString::number(face) ? face : 0;
+}
+
+// Whether tag names a language the system knows, with a script and a territory it knows where
+// given: "de", "pt_BR", "sr-Latn", "zh_Hant_TW".
+bool IsLanguageTag(QStringView tag)
+{
+    const QStringList parts
+        = tag.toString().replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+    if (parts.size() > 3 || parts.front().size() < 2 || parts.front().size() > 3
+        || QLocale::codeToLanguage(parts.front()) == QLocale::AnyLanguage)
+        return false;
+    qsizetype next = 1;
+    if (next < parts.size() && parts[next].size() == 4) {
+        if (QLocale::codeToScript(parts[next]) == QLocale::AnyScript)
+            return false;
+        ++next;
+    }
+    if (next < parts.size()) {
+        if (parts[next].size() < 2 || parts[next].size() > 3
+            || QLocale::codeToTerritory(parts[next]) == QLocale::AnyTerritory)
+            return false;
+        ++next;
+    }
+    return next == parts.size();
+}
+
+// "names.txt", or its translation into a language: "names.de.txt".
+bool IsNamesFileName(QStringView name)
+{
+    constexpr QLatin1String start("names.");
+    constexpr QLatin1String end(".txt");
+    if (SameSetFileName(name, QLatin1String(NamesFileName)))
+        return true;
+    return name.size() > start.size() + end.size() && name.startsWith(start, Qt::CaseInsensitive)
+        && name.endsWith(end, Qt::CaseInsensitive)
+        && IsLanguageTag(name.sliced(start.size(), name.size() - start.size() - end.size()));
+}
+
+// An entry of a folder as the set check sees it.
+struct FolderEntry
+{
+    QString Name;
+    bool RegularFile = false; // itself, not through a link
+};
+
+// Whether the entries make up a whole set and nothing else.
+SetFolderCheck CheckEntries(const QList<FolderEntry>& entries, QString* named)
+{
+    bool back = false;
+    std::bitset<FaceCount + 1> faces;
+    for (const FolderEntry& entry : entries) {
+        if (!entry.RegularFile || !IsSetFileName(entry.Name)) {
+            if (named)
+                *named = entry.Name;
+            return SetFolderCheck::Foreign;
+        }
+        back = back || SameSetFileName(entry.Name, QLatin1String(BackFileName));
+        faces.set(std::size_t(FaceOfFileName(entry.Name)));
+    }
+    QString missing = back ? QString() : QString::fromLatin1(BackFileName);
+    for (int face = 1; face <= FaceCount && missing.isEmpty(); ++face) {
+        if (!faces.test(std::size_t(face)))
+            missing = FaceFileName(face);
+    }
+    if (missing.isEmpty())
+        return SetFolderCheck::SetOnly;
+    if (named)
+        *named = missing;
+    return SetFolderCheck::Incomplete;
 }
 
 } // namespace
@@ -72,11 +153,8 @@ SetPicture PictureOfPath(const QString& path)
 
 bool IsSetFileName(const QString& fileName)
 {
-    constexpr QLatin1String namesStart("names");
-    constexpr QLatin1String namesEnd(".txt");
     return SameSetFileName(fileName, QLatin1String(BackFileName)) || FaceOfFileName(fileName) != 0
-        || (fileName.startsWith(namesStart, Qt::CaseInsensitive)
-            && fileName.endsWith(namesEnd, Qt::CaseInsensitive));
+        || IsNamesFileName(fileName);
 }
 
 QString FindSetFile(const QString& setDir, const QString& name)
@@ -87,25 +165,63 @@ QString FindSetFile(const QString& setDir, const QString& name)
     return found.isEmpty() ? QString() : dir.filePath(found);
 }
 
-SetFolderCheck CheckSetFolder(const QString& folder, QString* foreign)
+#if defined(Q_OS_UNIX)
+SetFolderCheck CheckSetFolder(const QString& folder, QString* named)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? SetFolderCheck::NoFolder
+                                                                     : SetFolderCheck::Unreadable;
+    }
+    const SetFolderCheck check = CheckOpenSetFolder(fd, named);
+    ::close(fd);
+    return check;
+}
+
+SetFolderCheck CheckOpenSetFolder(int folderFd, QString* named)
+{
+    const int listing = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR* stream = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!stream) {
+        if (listing >= 0)
+            ::close(listing);
+        return SetFolderCheck::Unreadable;
+    }
+    // The copy shares the position of folderFd, which an earlier listing may have moved.
+    ::rewinddir(stream);
+    QList<FolderEntry> entries;
+    errno = 0;
+    while (const struct dirent* entry = ::readdir(stream)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            struct stat status = {};
+            const bool regular
+                = ::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(status.st_mode);
+            entries.append({ QFile::decodeName(entry->d_name), regular });
+        }
+        errno = 0;
+    }
+    const bool listed = errno == 0;
+    ::closedir(stream);
+    return listed ? CheckEntries(entries, named) : SetFolderCheck::Unreadable;
+}
+#else
+SetFolderCheck CheckSetFolder(const QString& folder, QString* named)
 {
     const QFileInfo info(folder);
     if (info.isSymLink() || !info.isDir())
         return SetFolderCheck::NoFolder;
     const QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (entries.isEmpty() && !dir.isReadable())
+    if (!dir.isReadable())
         return SetFolderCheck::Unreadable;
-    for (const QFileInfo& entry : entries) {
-        if (!IsSetFileName(entry.fileName()) || entry.isSymLink() || !entry.isFile()) {
-            if (foreign)
-                *foreign = entry.fileName();
-            return SetFolderCheck::Foreign;
-        }
-    }
-    return SetFolderCheck::SetOnly;
+    QList<FolderEntry> entries;
+    for (const QFileInfo& entry : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted))
+        entries.append({ entry.fileName(), !entry.isSymLink() && entry.isFile() });
+    return CheckEntries(entries, named);
 }
+#endif
 
 QByteArray NamesFileText(const QStringList& names)
 {

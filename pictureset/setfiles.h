@@ -55,23 +55,32 @@ struct SetPicture
 };
 SetPicture PictureOfPath(const QString& path);
 
-// Whether fileName is one of the files a set holds: its back, a face 1 to 18, "names.txt" or a
-// translation of it (any "names*.txt"), in any letter case.
+// Whether fileName is one of the files a set holds, in any letter case: its back, a face 1 to
+// 18, "names.txt", or a translation of it named with a language tag the system knows
+// ("names.de.txt", "names.pt_BR.txt", "names.sr-Latn.txt"; not "names_and_addresses.txt").
 bool IsSetFileName(const QString& fileName);
 
 // The path of the file named name in the folder setDir, whatever the letter case of its name
 // there (the first by name when several match); empty when there is none.
 QString FindSetFile(const QString& setDir, const QString& name);
 
-// Whether folder holds a set and nothing else, so replacing it with a new set loses nothing.
+// Whether folder holds a whole set and nothing else, so replacing it with a new set loses
+// nothing.
 enum class SetFolderCheck {
-    SetOnly, // a real folder holding nothing but regular files named as a set's
+    SetOnly, // a real folder holding a back and faces 1 to 18, perhaps names files, no more
     NoFolder, // a symbolic link, a file, or nothing at all
     Unreadable, // a folder whose entries cannot be read
     Foreign, // a folder holding something else: a file of another name, a folder, a link
+    Incomplete, // a folder holding nothing but a set's files, but not all a set needs
 };
-// Checks folder; for Foreign, foreign receives the name of the first entry that is no set's.
-SetFolderCheck CheckSetFolder(const QString& folder, QString* foreign = nullptr);
+// Checks folder, never following a link; for Foreign, named receives the name of the first
+// entry that is no set's, for Incomplete the first file the set lacks ("Space.bmp", "7.bmp").
+SetFolderCheck CheckSetFolder(const QString& folder, QString* named = nullptr);
+#if defined(Q_OS_UNIX)
+// The same check of a folder already open as the descriptor folderFd, which is left open: the
+// folder checked is the one later acted on, whatever is renamed meanwhile.
+SetFolderCheck CheckOpenSetFolder(int folderFd, QString* named = nullptr);
+#endif
 
 // The contents of "names.txt" for the faces named in order (names[0] names face 1): one line
 // "7=fox" per face, UTF-8, a name's control characters (line breaks among them) made spaces so

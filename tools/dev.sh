@@ -38,10 +38,12 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt
 # runs on Wayland; the accessibility bus with its Python bindings, through which the tests read
 # the game as a screen reader does, and Debian's screen reader itself with its speech (Orca,
 # speech-dispatcher, espeak-ng), which plays a whole game by ear; the validators of the desktop
-# entry and the AppStream metadata, which check the installed game; clang-tidy for tools/tidy.sh.
+# entry and the AppStream metadata, which check the installed game; clang-tidy for tools/tidy.sh;
+# inotify-tools, with which a second user in a shared folder acts at the moment the game or the
+# set maker does.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm mutter xwayland weston
     qt6-wayland python3 fonts-noto-color-emoji dbus at-spi2-core python3-pyatspi orca
-    speech-dispatcher espeak-ng desktop-file-utils appstream clang-tidy)
+    speech-dispatcher espeak-ng desktop-file-utils appstream clang-tidy inotify-tools)
 # To package: dpkg-shlibdeps (dpkg-dev), which finds the dependencies, and file, with which
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)

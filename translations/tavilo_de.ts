@@ -22,6 +22,10 @@
         <source>A link to a file that is not the player&apos;s own</source>
         <translation>Ein Verweis auf eine Datei, die nicht dem Spieler gehört</translation>
     </message>
+    <message>
+        <source>A link that is not the player&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MakeSet</name>
@@ -72,10 +76,6 @@
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
         <translation>Wohin der Satz kommt, als FOLDER/NAME; wird angelegt, wenn er fehlt. Sonst deine eigenen Sätze, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx ohne XDG_DATA_HOME), hier %1.</translation>
-    </message>
-    <message>
-        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
-        <translation>Einen gleichnamigen Satz in FOLDER ersetzen, wenn er nichts als die Dateien eines Satzes enthält (Space.bmp, 1.bmp bis %1.bmp, names.txt).</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -165,6 +165,10 @@
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
         <translation>Wähle ihn in den Optionen von Tavilo.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -332,6 +336,50 @@
     <message>
         <source>cannot put the set in place as %1</source>
         <translation>der Satz lässt sich nicht als %1 ablegen</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,10 @@
         <source>A link to a file that is not the player&apos;s own</source>
         <translation>Oyuncunun olmayan bir dosyaya bağlantı</translation>
     </message>
+    <message>
+        <source>A link that is not the player&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MakeSet</name>
@@ -72,10 +76,6 @@
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
         <translation>Setin gideceği yer, FOLDER/NAME olarak; yoksa oluşturulur. Belirtilmezse kendi setlerin, $XDG_DATA_HOME/tavilo/Gfx (XDG_DATA_HOME yoksa ~/.local/share/tavilo/Gfx), burada %1.</translation>
-    </message>
-    <message>
-        <source>Replace a set of the same name in FOLDER, when it holds nothing but a set&apos;s files (Space.bmp, 1.bmp to %1.bmp, names.txt).</source>
-        <translation>FOLDER içindeki aynı adlı seti, bir setin dosyalarından başka bir şey içermiyorsa değiştir (Space.bmp, 1.bmp ile %1.bmp arası, names.txt).</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -162,6 +162,10 @@
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
         <translation>Onu Tavilo’nun Seçenekler’inden seç.</translation>
+    </message>
+    <message>
+        <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -329,6 +333,50 @@
     <message>
         <source>cannot put the set in place as %1</source>
         <translation>set %1 olarak yerine konamıyor</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write into the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the set in place as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

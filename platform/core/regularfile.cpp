@@ -28,7 +28,9 @@ bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
     // Non-blocking, so a FIFO with no writer does not hold the open forever.
     const int fd = ::open(QFile::encodeName(path).constData(), access | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        // A socket cannot be opened at all, and the system's "No such device or address" would
+        // not tell the player why.
+        *error = errno == ENXIO ? NotARegularFile() : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     struct stat status = {};

@@ -209,6 +209,8 @@ private slots:
     void hostileEntryInPlaceOfTheTableIsLeftAlone_data();
     void hostileEntryInPlaceOfTheTableIsLeftAlone();
     void playersOwnLinkKeepsLeadingToTheTable();
+    void plantedLinkIsNamedForWhoseItIs_data();
+    void plantedLinkIsNamedForWhoseItIs();
 };
 
 void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
@@ -488,6 +490,44 @@ void TestLeadersFaults::playersOwnLinkKeepsLeadingToTheTable()
     QCOMPARE(FolderEntries(), (QStringList { LeadsFileName, "synced" }));
     QCOMPARE(QDir("synced").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { LeadsFileName });
+}
+
+void TestLeadersFaults::plantedLinkIsNamedForWhoseItIs_data()
+{
+    // Who owns the link "Leads.dat" and who owns the table it leads to (0 the player, 65534
+    // another), and what the report says of it.
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<int>("targetOwner");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("someone else's link to the player's table")
+        << 65534 << 0 << "A link that is not the player's own";
+    QTest::newRow("the player's link to someone else's table")
+        << 0 << 65534 << "A link to a file that is not the player's own";
+}
+
+void TestLeadersFaults::plantedLinkIsNamedForWhoseItIs()
+{
+    // A link someone else planted is reported as theirs, even when it leads to the player's own
+    // table: the player learns whom to ask, not that the table is wrong.
+    QFETCH(int, linkOwner);
+    QFETCH(int, targetOwner);
+    QFETCH(QString, said);
+    if (::geteuid() != 0)
+        QSKIP("needs root, to make a link or a file of another user");
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    QFile target(QStringLiteral("table.dat"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(Image(SampleLeaders())), qint64(LeadersFileSize));
+    target.close();
+    QCOMPARE(::chown("table.dat", uid_t(targetOwner), gid_t(targetOwner)), 0);
+    QCOMPARE(::symlink("table.dat", LeadsFileName), 0);
+    QCOMPARE(::lchown(LeadsFileName, uid_t(linkOwner), gid_t(linkOwner)), 0);
+    const QString failure = FailureOf([] {
+        TLeadersRecord rec;
+        LoadLeaders(rec);
+    });
+    QCOMPARE(failure, "Cannot create file \"Leads.dat\". " + said);
 }
 
 int main(int argc, char** argv)

@@ -13,10 +13,13 @@
 #include <QTest>
 
 // Std
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Photos;
@@ -125,6 +128,8 @@ private slots:
     void unreadableFolderIsRefused();
     void unreadablePhotoIsSkipped();
     void unwritableFolderLeavesNothing();
+    void fullDiskSaysSoAndLeavesNothing();
+    void oldSetThatCannotBeRemovedStaysInPlace();
     void replaceTakesOnlyASetItMade_data();
     void replaceTakesOnlyASetItMade();
     void hostilePhotosAreSkippedWithinBounds_data();
@@ -347,14 +352,19 @@ void TestMakeSetTool::existingSetStaysUnlessReplaced()
     WritePhotos(m_photos, 1, 18);
     const QString set = m_into + "/Family";
     QVERIFY(QDir().mkpath(set));
-    QVERIFY(WriteFile(set + "/1.bmp", "the old face"));
+    QStringList oldSet { "Space.bmp" };
+    for (int face = 1; face <= 18; ++face)
+        oldSet << QStringLiteral("%1.bmp").arg(face);
+    for (const QString& file : oldSet)
+        QVERIFY(WriteFile(set + "/" + file, "the old face"));
+    const QStringList before = Tree(set);
 
     Run run = Make({ "--into", m_into, m_photos });
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(run.Err.contains("there is a set \"Family\" in"), qPrintable(run.Err));
     QVERIFY2(run.Err.contains("--replace"), qPrintable(run.Err));
     QCOMPARE(Entries(m_into), QStringList { "Family" });
-    QCOMPARE(Entries(set), QStringList { "1.bmp" });
+    QCOMPARE(Tree(set), before);
 
     run = Make({ "--replace", "--into", m_into, m_photos });
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
@@ -412,6 +422,23 @@ void TestMakeSetTool::replaceTakesOnlyASetItMade_data()
                QVERIFY(WriteFile(set + "/notes.txt", "mine"));
            })
         << "notes.txt";
+    // Folders that only look like sets, by names a set's files begin or end with.
+    const auto holding = [](const QStringList& files) {
+        return SetPlace([files](const QString&, const QString& set, const SetMaker&) {
+            QVERIFY(QDir().mkpath(set));
+            for (const QString& file : files)
+                QVERIFY(WriteFile(set + "/" + file, "mine"));
+        });
+    };
+    QTest::newRow("a folder of addresses")
+        << "P/Garden" << false << "home"
+        << "Contacts" << holding({ "names_and_addresses.txt" }) << "names_and_addresses.txt";
+    QTest::newRow("a folder of namesakes")
+        << "P/Garden" << false << "home"
+        << "Family tree" << holding({ "namesakes.txt" }) << "namesakes.txt";
+    QTest::newRow("three drawings")
+        << "P/Garden" << false << "home"
+        << "Drawings" << holding({ "1.bmp", "2.bmp", "3.bmp" }) << "lacks Space.bmp";
 }
 
 void TestMakeSetTool::replaceTakesOnlyASetItMade()
@@ -459,6 +486,26 @@ void TestMakeSetTool::hostilePhotosAreSkippedWithinBounds_data()
     QTest::newRow("link to a FIFO") << HostileMaker(LinkToFifo) << false << "Not a regular file";
     QTest::newRow("link to a device") << LinkTo("/dev/zero") << false << "Not a regular file";
     QTest::newRow("FIFO as the back") << HostileMaker(LinkToFifo) << true << "Not a regular file";
+    // What --help says is named, not passed over in silence.
+    QTest::newRow("FIFO") << HostileMaker([](const QString& path, const QString&) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    }) << false << "0-hostile: cannot be opened: Not a regular file";
+    QTest::newRow("socket") << HostileMaker([](const QString& path, const QString&) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const bool bound
+            = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }) << false << "0-hostile: cannot be opened: Not a regular file";
+    QTest::newRow("link loop") << HostileMaker([](const QString& path, const QString&) {
+        return QFile::link(path, path);
+    }) << false << "0-hostile: cannot be opened: Too many levels of symbolic links";
     QTest::newRow("progressive JPEG of 30000 x 30000") << Holding([](const QImage& small) {
         return WithJpegSize(ProgressiveJpeg(small), 30000, 30000);
     }) << false << "too large";
@@ -653,6 +700,51 @@ void TestMakeSetTool::unwritableFolderLeavesNothing()
     QVERIFY2(run.Err.contains("cannot write into the folder"), qPrintable(run.Err));
     QVERIFY2(run.Err.contains("nothing was written"), qPrintable(run.Err));
     QCOMPARE(Entries(m_into), QStringList {});
+}
+
+// A disk that fills while the set is written: the player learns why, and nothing is left.
+void TestMakeSetTool::fullDiskSaysSoAndLeavesNothing()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to mount a small file system");
+    WritePhotos(m_photos, 1, 18);
+    QVERIFY(QDir().mkpath(m_into));
+    // 200 KB: the hidden folder and a few of the set's 20 files of 170 KB each.
+    QProcess mount;
+    mount.start("mount", { "-t", "tmpfs", "-o", "size=200k", "tmpfs", m_into });
+    if (!mount.waitForFinished() || mount.exitCode() != 0)
+        QSKIP("this system lets the test mount no file system");
+    const auto unmounted = qScopeGuard([this] { QProcess::execute("umount", { m_into }); });
+    const Run run = Make({ "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("No space left on device"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("nothing was written"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList {});
+}
+
+// --replace whose old set cannot be removed (its folder is write-protected) leaves it where it
+// was, under its name, and says so, instead of hiding it and reporting success.
+void TestMakeSetTool::oldSetThatCannotBeRemovedStaysInPlace()
+{
+    WritePhotos(m_photos, 1, 18);
+    QVERIFY(QDir().mkpath(m_into));
+    QVERIFY(QFile::setPermissions(m_into, QFileDevice::Permissions(0x7777)));
+    Run run = MakeUnprivileged({ "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const QString set = m_into + "/Family";
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(set, readOnly));
+    const QStringList before = Tree(m_into);
+
+    WritePhotos(m_photos, 19, 18);
+    run = MakeUnprivileged({ "--replace", "--into", m_into, m_photos });
+    QVERIFY(QFile::setPermissions(set, readOnly | QFileDevice::WriteOwner));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("cannot remove the set " + QDir::toNativeSeparators(set)
+                 + " to replace it: Permission denied; it is left as it is"),
+        qPrintable(run.Err));
+    QCOMPARE(Tree(m_into), before);
 }
 
 void TestMakeSetTool::helpExplainsEveryOption()

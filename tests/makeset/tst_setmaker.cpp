@@ -4,14 +4,25 @@
 #include "setmaker.h"
 
 // Qt
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QImageWriter>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 // Std
+#include <csignal>
 #include <functional>
 #include <optional>
+
+// POSIX
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Photos;
 
@@ -53,6 +64,44 @@ QStringList SetFiles()
 // What a file holds, or nothing when there is no file.
 using Contents = std::optional<QByteArray>;
 
+// Every entry below folder, not following links, with each link's target and each file's owner
+// and bytes: equal before and after only when nothing in it changed.
+QStringList Tree(const QString& folder)
+{
+    QStringList tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString line = info.filePath();
+        if (info.isSymLink()) {
+            line += " -> " + info.symLinkTarget();
+        } else if (info.isFile()) {
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                line += QStringLiteral(" %1 ").arg(info.ownerId())
+                    + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        }
+        tree << line;
+    }
+    tree.sort();
+    return tree;
+}
+
+// The regular files below folder that the test's own user owns, by name and bytes, wherever
+// they lie: what the set maker leaves of its own.
+QStringList OwnFiles(const QString& folder)
+{
+    QStringList files;
+    for (const QString& line : Tree(folder)) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() == 3 && fields[1] == QString::number(::geteuid()))
+            files << QFileInfo(fields[0]).fileName() + " " + fields[2];
+    }
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TestSetMaker : public QObject
@@ -84,6 +133,8 @@ private slots:
     void existingSetIsKeptUnlessReplaced();
     void replaceTouchesOnlyASetFolder_data();
     void replaceTouchesOnlyASetFolder();
+    void othersMovesInASharedFolderLoseNothing_data();
+    void othersMovesInASharedFolderLoseNothing();
 };
 
 void TestSetMaker::refusesNamesTheGameCannotList_data()
@@ -467,16 +518,20 @@ void TestSetMaker::existingSetIsKeptUnlessReplaced()
     QVERIFY(dir.isValid());
     const QString family = dir.filePath("Family");
     QVERIFY(QDir().mkpath(family));
-    QVERIFY(WriteFile(family + "/1.bmp", "kept"));
+    for (const QString& file : SetFiles())
+        QVERIFY(WriteFile(family + "/" + file, "kept"));
     QString error;
     QVERIFY(!WriteSet(dir.path(), "Family", FlatSet(), false, &error));
     QVERIFY2(error.contains("already"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
-    QCOMPARE(Entries(family), QStringList { "1.bmp" });
+    QCOMPARE(Entries(family), SetFiles());
+    QCOMPARE(ReadBmpHeader(family + "/1.bmp").Valid, false);
 
     QVERIFY2(WriteSet(dir.path(), "Family", FlatSet(), true, &error), qPrintable(error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
     QCOMPARE(Entries(family), SetFiles());
+    QVERIFY(ReadBmpHeader(family + "/1.bmp").Valid);
 }
 
 void TestSetMaker::replaceTouchesOnlyASetFolder_data()
@@ -500,6 +555,121 @@ void TestSetMaker::replaceTouchesOnlyASetFolder()
     QVERIFY2(error.contains("no set folder"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), (QStringList { "Family", "elsewhere" }));
     QCOMPARE(Entries(dir.filePath("elsewhere")), QStringList {});
+}
+
+void TestSetMaker::othersMovesInASharedFolderLoseNothing_data()
+{
+    // The progress step at which the other user moves, the set maker pausing there until the
+    // move is made (as if that user were faster than the disk); whether an old set is replaced;
+    // and the move, in the shell, with $HIDDEN the set maker's hidden folder, $SHARE the shared
+    // folder and $DOCS the player's documents.
+    QTest::addColumn<int>("moveAt");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("move");
+    // A link to the documents in place of the hidden folder, and a folder of the set's name that
+    // makes the final rename fail.
+    const QString hiddenToDocuments = "mv \"$HIDDEN\" \"$HIDDEN.moved\" && ln -s \"$DOCS\" "
+                                      "\"$HIDDEN\" && mkdir \"$SHARE/Family\" && echo theirs > "
+                                      "\"$SHARE/Family/theirs.txt\"";
+    QTest::newRow("hidden folder, as it is made") << 1 << false << hiddenToDocuments;
+    QTest::newRow("hidden folder, while the faces are written") << 11 << false << hiddenToDocuments;
+    QTest::newRow("hidden folder, as the set is put in place")
+        << FaceCount + 2 << false << hiddenToDocuments;
+    QTest::newRow("old set, as it is replaced")
+        << FaceCount + 2 << true
+        << "mv \"$SHARE/Family\" \"$SHARE/Family.moved\" && ln -s \"$DOCS\" \"$SHARE/Family\"";
+}
+
+void TestSetMaker::othersMovesInASharedFolderLoseNothing()
+{
+    // Sets go into a folder another user keeps and may change (a classroom's share). Whatever
+    // that user moves, the set maker writes and removes only what it made: the player's
+    // documents, to which a link is planted, stay as they were.
+    QFETCH(int, moveAt);
+    QFETCH(bool, replace);
+    QFETCH(QString, move);
+    const QString inotifywait = QStandardPaths::findExecutable("inotifywait");
+    if (::geteuid() != 0 || inotifywait.isEmpty())
+        QSKIP("needs root, to act as a second user, and inotifywait");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+            | QFile::ExeOther));
+    const QString share = dir.filePath("share");
+    const QString marks = dir.filePath("marks");
+    const QString docs = dir.filePath("Documents");
+    for (const QString& folder : { share, marks, docs + "/taxes" })
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString& folder : { share, marks }) {
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    }
+    QVERIFY(WriteFile(docs + "/letter.odt", "Dear Grandma"));
+    QVERIFY(WriteFile(docs + "/taxes/2025.pdf", "%PDF"));
+    QString error;
+    if (replace) {
+        TSetPictures old = FlatSet();
+        old.Back.fill(Qt::white);
+        QVERIFY2(WriteSet(share, "Family", old, false, &error), qPrintable(error));
+    }
+    const QStringList documents = Tree(docs);
+    const QStringList own = OwnFiles(share);
+
+    // The other user, in a process group of its own so that all of it ends with the test. It
+    // learns the hidden folder's name as the folder appears, and moves when the set maker
+    // reaches the step (its mark "go"); a watch set up just after the mark is caught by looking
+    // once a second.
+    const QString ready = marks + "/ready";
+    const QString go = marks + "/go";
+    const QString done = marks + "/done";
+    const QString script
+        = "\"$WATCH\" -m -e create --format %f \"$SHARE\" 2>\"$READY\" | while IFS= read -r name; "
+          "do case \"$name\" in .tavilo-makeset-new-*) HIDDEN=\"$SHARE/$name\"; "
+          "while [ ! -e \"$GO\" ]; do \"$WATCH\" -q -t 1 -e create \"$MARKS\" >/dev/null 2>&1; "
+          "done; "
+        + move + "; touch \"$DONE\"; exit 0;; esac; done";
+    QProcess other;
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("WATCH", inotifywait);
+    environment.insert("SHARE", share);
+    environment.insert("DOCS", docs);
+    environment.insert("READY", ready);
+    environment.insert("DONE", done);
+    environment.insert("MARKS", marks);
+    environment.insert("GO", go);
+    other.setProcessEnvironment(environment);
+    other.start("setsid",
+        { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", script });
+    QVERIFY(other.waitForStarted());
+    const auto ended = qScopeGuard([&other] {
+        ::kill(-pid_t(other.processId()), SIGKILL);
+        other.waitForFinished();
+    });
+    const auto waitFor = [](const QString& path, const QByteArray& text) {
+        for (int wait = 0; wait < 1000; ++wait) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    QVERIFY2(waitFor(ready, "Watches established"), "the other user watches the shared folder");
+
+    const bool written = WriteSet(share, "Family", FlatSet(), replace, &error, [&](int step, int) {
+        if (step == moveAt && WriteFile(go, QByteArray()))
+            waitFor(done, QByteArray());
+        return true;
+    });
+    QVERIFY2(QFileInfo::exists(done), "the other user made the move");
+    QCOMPARE(Tree(docs), documents);
+    // Of the player's own files nothing came or went: the new set is taken away again, an old
+    // set stays whole wherever the other user put it.
+    QCOMPARE(OwnFiles(share), own);
+    QVERIFY(!written);
+    QVERIFY2(error.contains("someone else"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestSetMaker)

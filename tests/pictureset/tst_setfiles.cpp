@@ -169,6 +169,15 @@ void TestSetFiles::setFileNames_data()
     QTest::newRow("copy of the back") << "Space.bmp~" << false;
     QTest::newRow("a player's notes") << "notes.txt" << false;
     QTest::newRow("names without extension") << "names" << false;
+    QTest::newRow("names with script and territory") << "names.zh_Hant_TW.txt" << true;
+    QTest::newRow("names with a hyphenated tag") << "names.sr-Latn.txt" << true;
+    // A player's files that merely begin and end as a names file does.
+    QTest::newRow("addresses") << "names_and_addresses.txt" << false;
+    QTest::newRow("namesakes") << "namesakes.txt" << false;
+    QTest::newRow("no language") << "names.notes.txt" << false;
+    QTest::newRow("unknown language") << "names.zz.txt" << false;
+    QTest::newRow("unknown territory") << "names.de_XX.txt" << false;
+    QTest::newRow("empty tag") << "names..txt" << false;
     QTest::newRow("empty") << "" << false;
 }
 
@@ -205,9 +214,23 @@ void TestSetFiles::folderHoldingOnlyASetMayBeReplaced_data()
     QTest::addColumn<QString>("foreign");
 
     QTest::newRow("a whole set") << Holding(WholeSet()) << SetFolderCheck::SetOnly << "";
-    QTest::newRow("part of a set, in capitals")
-        << Holding({ "SPACE.BMP", "1.BMP", "Names.Txt" }) << SetFolderCheck::SetOnly << "";
-    QTest::newRow("an empty folder") << Holding({}) << SetFolderCheck::SetOnly << "";
+    QStringList capitals
+        = WholeSet().replaceInStrings("bmp", "BMP").replaceInStrings("names", "NAMES");
+    QTest::newRow("a whole set, in capitals") << Holding(capitals) << SetFolderCheck::SetOnly << "";
+    QStringList noSeven = WholeSet();
+    noSeven.removeAll("7.bmp");
+    // Folders that only look like sets: each is a player's, and replacing it would lose it.
+    QTest::newRow("a set without face 7")
+        << Holding(noSeven) << SetFolderCheck::Incomplete << "7.bmp";
+    QTest::newRow("three drawings")
+        << Holding({ "1.bmp", "2.bmp", "3.bmp" }) << SetFolderCheck::Incomplete << "Space.bmp";
+    QTest::newRow("only addresses") << Holding({ "names_and_addresses.txt" })
+                                    << SetFolderCheck::Foreign << "names_and_addresses.txt";
+    QTest::newRow("only namesakes")
+        << Holding({ "namesakes.txt" }) << SetFolderCheck::Foreign << "namesakes.txt";
+    QTest::newRow("a whole set and names of no language") << HoldingAlso(WholeSet(), File,
+        "names.notes.txt") << SetFolderCheck::Foreign << "names.notes.txt";
+    QTest::newRow("an empty folder") << Holding({}) << SetFolderCheck::Incomplete << "Space.bmp";
     QTest::newRow("nothing") << MakeFolder([](const QString&) { return true; })
                              << SetFolderCheck::NoFolder << "";
     QTest::newRow("a file") << MakeFolder(File) << SetFolderCheck::NoFolder << "";
