@@ -68,8 +68,10 @@ void OverlayBytes(TLeadersRecord& rec, QByteArrayView bytes);
 // Every operation below acts on "Leads.dat" as a regular file, or on the regular file that a
 // symbolic link of that name leads to when the player owns both; anything else there (a folder,
 // a FIFO, a device, someone else's link) is left untouched and reported as a file that cannot be
-// created, with EInOutError. Each holds a lock that other copies of the game respect for at most
-// two seconds, so that a reload and the save after it see no other copy's save between them.
+// created, with EInOutError; so is such an entry that takes the table's place while an operation
+// runs, which no operation follows. Each holds a lock that other copies of the game wait for as
+// long as the copy that holds it lives, so that a reload and the save after it see no other
+// copy's save between them.
 
 // Reads the table from the file into rec. The file must exist and be open for reading and
 // writing, so a missing, write-protected or otherwise inaccessible file counts as unreadable,
@@ -81,8 +83,10 @@ void LoadLeaders(TLeadersRecord& rec);
 
 // Replaces the file with the image of rec, keeping the old file's permissions. A write that fails
 // part-way leaves the old file as it was: through a temporary file beside it, or, where the
-// folder allows none, by writing over the old bytes in place and putting them back on failure.
-// Throws EInOutError when the file cannot be created or written.
+// folder allows none, refuses to let it replace the file (a sticky folder, the file another
+// user's) or has no room for it while the old file has room for the table, by writing over the
+// old bytes in place and putting them back on failure. Throws EInOutError when the file cannot be
+// created or written.
 void SaveLeaders(const TLeadersRecord& rec);
 
 // Deletes the file, unless it is protected: one that the player may not write is kept, although

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -201,25 +202,27 @@ class TestLeadersFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void fullDiskKeepsTheOldTable_data();
-    void fullDiskKeepsTheOldTable();
+    void fullDiskLosesNoTable_data();
+    void fullDiskLosesNoTable();
     void folderInPlaceOfTheFileIsLeftAlone_data();
     void folderInPlaceOfTheFileIsLeftAlone();
     void twoCopiesSavingAtOnceNeverTearTheFile();
+    void stalledSaveIsWaitedFor();
     void hostileEntryInPlaceOfTheTableIsLeftAlone_data();
     void hostileEntryInPlaceOfTheTableIsLeftAlone();
     void playersOwnLinkKeepsLeadingToTheTable();
 };
 
-void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
+void TestLeadersFaults::fullDiskLosesNoTable_data()
 {
     QTest::addColumn<bool>("noInodes");
     QTest::addColumn<LeadersAction>("action");
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<TLeadersRecord>("recordAfter");
+    // The file afterwards: the old one when the save must fail for want of space.
+    QTest::addColumn<QByteArray>("fileAfter");
 
     const QByteArray table = Image(SampleLeaders());
-    // A failed save after an insertion keeps the new result in memory, not in the file.
     TLeadersRecord inserted = SampleLeaders();
     std::copy_backward(
         inserted.LeaderNames.begin(), inserted.LeaderNames.end() - 1, inserted.LeaderNames.end());
@@ -228,27 +231,34 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
     inserted.LeaderNames[1] = LeaderName::FromBytes("Winner");
     inserted.LeaderPoints[1] = 5000;
     // A short file's bytes land in memory; recreating it hands the defaults over once the new
-    // file is open, which without a free inode it never is.
+    // file is open, which without a free inode it never is; nor can a file shorter than the table
+    // be written over without new space.
     TLeadersRecord shortRead;
     OverlayBytes(shortRead, table.first(40));
     const LeadersAction save = Save;
     const LeadersAction insert = Insert;
     const LeadersAction load = Load;
-    QTest::newRow("no blocks: save") << false << save << table << TLeadersRecord();
-    QTest::newRow("no blocks: insert") << false << insert << table << inserted;
-    QTest::newRow("no blocks: recreate") << false << load << table.first(40) << DefaultLeaders();
-    QTest::newRow("no inodes: save") << true << save << table << TLeadersRecord();
-    QTest::newRow("no inodes: insert") << true << insert << table << inserted;
-    QTest::newRow("no inodes: recreate") << true << load << table.first(40) << shortRead;
+    // A whole table needs no new space: it is written over itself.
+    const QByteArray defaults = Image(DefaultLeaders());
+    QTest::newRow("no blocks: save") << false << save << table << TLeadersRecord() << defaults;
+    QTest::newRow("no blocks: insert") << false << insert << table << inserted << Image(inserted);
+    QTest::newRow("no blocks: recreate")
+        << false << load << table.first(40) << DefaultLeaders() << table.first(40);
+    QTest::newRow("no inodes: save") << true << save << table << TLeadersRecord() << defaults;
+    QTest::newRow("no inodes: insert") << true << insert << table << inserted << Image(inserted);
+    QTest::newRow("no inodes: recreate")
+        << true << load << table.first(40) << shortRead << table.first(40);
 }
 
-void TestLeadersFaults::fullDiskKeepsTheOldTable()
+void TestLeadersFaults::fullDiskLosesNoTable()
 {
-    // The table is the player's history: a save that finds the disk full must leave it as it was.
+    // The table is the player's history: a save that finds the disk full must leave it as it was
+    // or, where the old file has room for the new table, hold the new one.
     QFETCH(bool, noInodes);
     QFETCH(LeadersAction, action);
     QFETCH(QByteArray, old);
     QFETCH(TLeadersRecord, recordAfter);
+    QFETCH(QByteArray, fileAfter);
     if (g_mounting.isEmpty())
         QSKIP("this system lets the test mount no file system of its own, so no full disk can be "
               "made; tst_leadersfile fills one with a file size limit instead");
@@ -263,10 +273,14 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable()
     TLeadersRecord rec;
     const QString failure = FailureOf([&] { action(rec); });
 
-    QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
-    QVERIFY2(failure.endsWith(NoSpace), qPrintable(failure));
-    QCOMPARE(ReadLeadsFile(), old);
-    QCOMPARE(LeadsFileTime(), LongAgo());
+    if (fileAfter == old) {
+        QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
+        QVERIFY2(failure.endsWith(NoSpace), qPrintable(failure));
+        QCOMPARE(LeadsFileTime(), LongAgo());
+    } else {
+        QCOMPARE(failure, QString());
+    }
+    QCOMPARE(ReadLeadsFile(), fileAfter);
     QCOMPARE(FolderEntries(), entries);
     QCOMPARE(rec, recordAfter);
 }
@@ -368,6 +382,63 @@ void TestLeadersFaults::twoCopiesSavingAtOnceNeverTearTheFile()
     OverlayBytes(rec, last);
     for (int place = 1; place <= 10; ++place)
         QCOMPARE(rec.LeaderPoints[place], 1000 + 2 * Results - place);
+    QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
+}
+
+void TestLeadersFaults::stalledSaveIsWaitedFor()
+{
+    // A copy of the game whose save stalls (a slow disk, a game stopped mid-save) holds the lock
+    // longer than any patience: the next copy waits for it and enters its result into the table
+    // the stalled copy saved, so neither result is lost.
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    SaveLeaders(DefaultLeaders());
+    int ready[2] = { -1, -1 };
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t stalled = ::fork();
+    QVERIFY(stalled >= 0);
+    if (stalled == 0) {
+        // As a copy of the game saves: the lock, the table as it is, the new table beside it,
+        // renamed over the old one, and the lock given up.
+        ForkedChildSignals();
+        const int lock = ::open(".Leads.dat.lock", O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            ::_exit(2);
+        TLeadersRecord rec;
+        OverlayBytes(rec, ReadLeadsFile());
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        ::sleep(3);
+        rec.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+        rec.LeaderPoints[1] = 7000;
+        QFile next(QStringLiteral("Leads.dat.next"));
+        const QByteArray image = Image(rec);
+        if (!next.open(QIODevice::WriteOnly) || next.write(image) != image.size())
+            ::_exit(4);
+        next.close();
+        if (::rename("Leads.dat.next", LeadsFileName) != 0 || ::unlink(".Leads.dat.lock") != 0)
+            ::_exit(5);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    QCOMPARE(::read(ready[0], &signal, 1), ssize_t(1));
+    ::close(ready[0]);
+
+    TLeadersRecord rec;
+    const QString failure = FailureOf([&rec] { InsertLeader(rec, "Waited", 6000); });
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    QCOMPARE(failure, QString());
+    TLeadersRecord expected = DefaultLeaders();
+    expected.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+    expected.LeaderPoints[1] = 7000;
+    expected.LeaderNames[2] = LeaderName::FromBytes("Waited");
+    expected.LeaderPoints[2] = 6000;
+    QCOMPARE(rec, expected);
+    QCOMPARE(ReadLeadsFile(), Image(expected));
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
 }
 
