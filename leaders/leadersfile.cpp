@@ -4,6 +4,7 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -204,9 +204,16 @@ TTable OpenTable()
 class TLeadersLock
 {
 public:
-    explicit TLeadersLock(const TTable& table)
+    TLeadersLock(const TTable& table, ILeadersWait* wait)
     {
         const int folder = table.Folder.Get();
+        QElapsedTimer waited;
+        waited.start();
+        bool told = false;
+        const auto untell = qScopeGuard([&] {
+            if (told)
+                wait->Waiting(false);
+        });
         for (;;) {
             bool made = true;
             const char* name = LockName;
@@ -233,7 +240,16 @@ public:
             while (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
                 if (errno != EWOULDBLOCK && errno != EINTR)
                     return; // no locks on this file system
-                QThread::msleep(10);
+                if (wait == nullptr) {
+                    QThread::msleep(PauseMs);
+                    continue;
+                }
+                if (!told && waited.elapsed() >= TellAfterMs) {
+                    told = true;
+                    wait->Waiting(true);
+                }
+                if (!wait->Pause(PauseMs))
+                    Fail("write", SystemReason(EINTR));
             }
             // A file renamed over or removed while this copy waited locks nobody out: once
             // locked, the name must still lead to it.
@@ -265,6 +281,8 @@ public:
 
 private:
     static constexpr const char* LockName = ".Leads.dat.lock";
+    static constexpr int PauseMs = 10;
+    static constexpr qint64 TellAfterMs = 1000;
     int m_folder = -1;
     TDescriptor m_lock;
     bool m_made = false;
@@ -500,7 +518,7 @@ TTable OpenTable()
 class TLeadersLock
 {
 public:
-    explicit TLeadersLock(const TTable&) { }
+    TLeadersLock(const TTable&, ILeadersWait*) { }
 };
 
 bool ReadLeadersFile(const TTable& table, TLeadersRecord& rec)
@@ -605,44 +623,43 @@ void OverlayBytes(TLeadersRecord& rec, QByteArrayView bytes)
     }
 }
 
-void LoadLeaders(TLeadersRecord& rec)
+void LoadLeaders(TLeadersRecord& rec, ILeadersWait* wait)
 {
     const TTable table = OpenTable();
-    const TLeadersLock lock(table);
+    const TLeadersLock lock(table, wait);
     LoadFrom(table, rec);
 }
 
-void SaveLeaders(const TLeadersRecord& rec)
+void SaveLeaders(const TLeadersRecord& rec, ILeadersWait* wait)
 {
     const TTable table = OpenTable();
-    const TLeadersLock lock(table);
+    const TLeadersLock lock(table, wait);
     WriteLeadersFile(table, RecordToBytes(rec), [] {});
 }
 
-void DeleteLeaders()
+void DeleteLeaders(ILeadersWait* wait)
 {
-    std::optional<TTable> table;
+    // Not a table of ours, or a wait for another copy given up: left as it is.
     try {
-        table.emplace(OpenTable());
-    } catch (const EInOutError&) {
-        return; // not a table of ours: left as it is
-    }
-    const TLeadersLock lock(*table);
-    DeleteFrom(*table);
+        const TTable table = OpenTable();
+        const TLeadersLock lock(table, wait);
+        DeleteFrom(table);
+    } catch (const EInOutError&) { }
 }
 
-void ClearLeaders(TLeadersRecord& rec)
+void ClearLeaders(TLeadersRecord& rec, ILeadersWait* wait)
 {
     const TTable table = OpenTable();
-    const TLeadersLock lock(table);
+    const TLeadersLock lock(table, wait);
     DeleteFrom(table);
     LoadFrom(table, rec);
 }
 
-void InsertLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints)
+void InsertLeader(
+    TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints, ILeadersWait* wait)
 {
     const TTable table = OpenTable();
-    const TLeadersLock lock(table);
+    const TLeadersLock lock(table, wait);
     LoadFrom(table, rec);
     if (rec.LeaderPoints[10] > newPoints)
         return;

@@ -4,6 +4,7 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,8 +18,8 @@
 // POSIX and Linux
 #include <fcntl.h>
 #include <sched.h>
-#include <sys/mount.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -192,6 +193,78 @@ int ExpectCannotCreate(const std::function<void()>& action)
     return failure.startsWith(QStringLiteral("Cannot create file \"Leads.dat\". ")) ? 0 : 1;
 }
 
+// Another copy of the game whose save stalls for the given seconds: it holds the lock, reads the
+// table, and only then writes it with its own result "Stalled", 7000 points, at place 1, as a
+// copy of the game saves (the new table beside the old one, renamed over it, the lock given up).
+// Returns once the copy holds the lock.
+pid_t StartStalledCopy(unsigned seconds)
+{
+    int ready[2] = { -1, -1 };
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ForkedChildSignals();
+        const int lock = ::open(".Leads.dat.lock", O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            ::_exit(2);
+        TLeadersRecord rec;
+        OverlayBytes(rec, ReadLeadsFile());
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        ::sleep(seconds);
+        rec.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+        rec.LeaderPoints[1] = 7000;
+        QFile next(QStringLiteral("Leads.dat.next"));
+        const QByteArray image = Image(rec);
+        if (!next.open(QIODevice::WriteOnly) || next.write(image) != image.size())
+            ::_exit(4);
+        next.close();
+        if (::rename("Leads.dat.next", LeadsFileName) != 0 || ::unlink(".Leads.dat.lock") != 0)
+            ::_exit(5);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    const bool held = pid > 0 && ::read(ready[0], &signal, 1) == 1;
+    ::close(ready[0]);
+    return held ? pid : -1;
+}
+
+// How the game is told of a wait for another copy: what it was told, and what the table held
+// when the wait was first told.
+class TRecordingWait : public ILeadersWait
+{
+public:
+    QList<bool> Calls;
+    qint64 ToldAfterMs = -1;
+    QByteArray TableWhenTold;
+    bool GiveUpWhenTold = false;
+
+    bool Pause(int milliseconds) override
+    {
+        QThread::msleep(unsigned(milliseconds));
+        return !(GiveUpWhenTold && Calls.contains(true));
+    }
+    void Waiting(bool waiting) override
+    {
+        Calls << waiting;
+        if (waiting) {
+            ToldAfterMs = m_clock.elapsed();
+            TableWhenTold = ReadLeadsFile();
+        }
+    }
+
+private:
+    QElapsedTimer m_clock = Started();
+    static QElapsedTimer Started()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }
+};
+
 } // namespace
 
 // Faults around the leaders file that must lose nothing: a full disk, a folder where the file
@@ -207,7 +280,9 @@ private slots:
     void folderInPlaceOfTheFileIsLeftAlone_data();
     void folderInPlaceOfTheFileIsLeftAlone();
     void twoCopiesSavingAtOnceNeverTearTheFile();
+    void stalledSaveIsWaitedFor_data();
     void stalledSaveIsWaitedFor();
+    void waitGivenUpTouchesNothing();
     void hostileEntryInPlaceOfTheTableIsLeftAlone_data();
     void hostileEntryInPlaceOfTheTableIsLeftAlone();
     void playersOwnLinkKeepsLeadingToTheTable();
@@ -385,48 +460,30 @@ void TestLeadersFaults::twoCopiesSavingAtOnceNeverTearTheFile()
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
 }
 
+void TestLeadersFaults::stalledSaveIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("told");
+    QTest::newRow("waiting quietly") << false;
+    QTest::newRow("telling the player") << true;
+}
+
 void TestLeadersFaults::stalledSaveIsWaitedFor()
 {
     // A copy of the game whose save stalls (a slow disk, a game stopped mid-save) holds the lock
     // longer than any patience: the next copy waits for it and enters its result into the table
-    // the stalled copy saved, so neither result is lost.
+    // the stalled copy saved, so neither result is lost. The player is told of the wait while it
+    // lasts.
+    QFETCH(bool, told);
     CurrentTempDir folder;
     QVERIFY(folder.IsEntered());
     SaveLeaders(DefaultLeaders());
-    int ready[2] = { -1, -1 };
-    QCOMPARE(::pipe(ready), 0);
-    const pid_t stalled = ::fork();
-    QVERIFY(stalled >= 0);
-    if (stalled == 0) {
-        // As a copy of the game saves: the lock, the table as it is, the new table beside it,
-        // renamed over the old one, and the lock given up.
-        ForkedChildSignals();
-        const int lock = ::open(".Leads.dat.lock", O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
-            ::_exit(2);
-        TLeadersRecord rec;
-        OverlayBytes(rec, ReadLeadsFile());
-        if (::write(ready[1], "r", 1) != 1)
-            ::_exit(3);
-        ::sleep(3);
-        rec.LeaderNames[1] = LeaderName::FromBytes("Stalled");
-        rec.LeaderPoints[1] = 7000;
-        QFile next(QStringLiteral("Leads.dat.next"));
-        const QByteArray image = Image(rec);
-        if (!next.open(QIODevice::WriteOnly) || next.write(image) != image.size())
-            ::_exit(4);
-        next.close();
-        if (::rename("Leads.dat.next", LeadsFileName) != 0 || ::unlink(".Leads.dat.lock") != 0)
-            ::_exit(5);
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char signal = 0;
-    QCOMPARE(::read(ready[0], &signal, 1), ssize_t(1));
-    ::close(ready[0]);
+    const pid_t stalled = StartStalledCopy(3);
+    QVERIFY(stalled > 0);
 
     TLeadersRecord rec;
-    const QString failure = FailureOf([&rec] { InsertLeader(rec, "Waited", 6000); });
+    TRecordingWait wait;
+    const QString failure
+        = FailureOf([&] { InsertLeader(rec, "Waited", 6000, told ? &wait : nullptr); });
     int status = 0;
     QCOMPARE(::waitpid(stalled, &status, 0), stalled);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -440,6 +497,39 @@ void TestLeadersFaults::stalledSaveIsWaitedFor()
     QCOMPARE(rec, expected);
     QCOMPARE(ReadLeadsFile(), Image(expected));
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
+    if (told) {
+        // Told once, after about a second, while the stalled copy still had not saved; untold
+        // once the wait was over.
+        QCOMPARE(wait.Calls, (QList<bool> { true, false }));
+        QVERIFY2(wait.ToldAfterMs >= 900, QByteArray::number(wait.ToldAfterMs).constData());
+        QCOMPARE(wait.TableWhenTold, Image(DefaultLeaders()));
+    }
+}
+
+void TestLeadersFaults::waitGivenUpTouchesNothing()
+{
+    // A program that ends while it waits for another copy gives up the wait and writes nothing.
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    SaveLeaders(SampleLeaders());
+    QVERIFY(BackdateLeadsFile());
+    const pid_t stalled = StartStalledCopy(60);
+    QVERIFY(stalled > 0);
+
+    TLeadersRecord rec;
+    TRecordingWait wait;
+    wait.GiveUpWhenTold = true;
+    const QString failure = FailureOf([&] { InsertLeader(rec, "Gone", 9000, &wait); });
+    ::kill(stalled, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+
+    QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
+    QCOMPARE(wait.Calls, (QList<bool> { true, false }));
+    QCOMPARE(rec, TLeadersRecord());
+    QCOMPARE(ReadLeadsFile(), Image(SampleLeaders()));
+    QCOMPARE(LeadsFileTime(), LongAgo());
+    QCOMPARE(FolderEntries(), (QStringList { ".Leads.dat.lock", LeadsFileName }));
 }
 
 void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone_data()
