@@ -42,9 +42,11 @@ Program::Program(ISystem& system, IMessageBoxes& boxes)
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
-    Form1 = new TForm1(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
-    Form3 = new TForm3(Windows, Form1, Game, LeadersRecord);
-    Form2 = new TForm2(Windows, Form1, Game, LeadersRecord, *Form3);
+    Form1 = new TForm1(
+        Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures, &LeadersWait);
+    LeadersWait.Owner = Form1;
+    Form3 = new TForm3(Windows, Form1, Game, LeadersRecord, &LeadersWait);
+    Form2 = new TForm2(Windows, Form1, Game, LeadersRecord, *Form3, &LeadersWait);
     Form4 = new TForm4(Windows, Form1, Game, Form1->Ports(), Pictures);
     Form5 = new TForm5(Windows, Form1, Game, System);
     Dialogs.NameEntry = Form2;

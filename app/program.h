@@ -3,6 +3,7 @@
 // own
 #include "gamestate.h"
 #include "leadersfile.h"
+#include "leaderswait.h"
 #include "picturestore.h"
 #include "tform.h"
 
@@ -67,6 +68,8 @@ public:
     TLeadersInMemory Leaders { LeadersRecord };
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
+    // What the windows do while another copy of the game holds the leaders table.
+    TLeadersWaitNotice LeadersWait { System, Windows };
 
     TForm1* Form1 = nullptr;
     TForm3* Form3 = nullptr;

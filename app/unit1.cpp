@@ -114,7 +114,8 @@ void TTilePanel::SetColor(PanelColor color)
 }
 
 TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-    ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures)
+    ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures,
+    ILeadersWait* leadersWait)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
@@ -122,6 +123,7 @@ TForm1::TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leade
     , m_dialogs(dialogs)
     , m_leaders(leaders)
     , m_pictures(pictures)
+    , m_leadersWait(leadersWait)
 {
     SetCaption(QStringLiteral("Tavilo"));
     // The screen the window will open on, settled before its 80 controls are made: each asks for
@@ -232,7 +234,7 @@ void TForm1::FormCreate()
     SetCaption(tr("Tavilo: %1").arg(QStringLiteral("Animals")));
     m_game.Delay = DefaultDelay;
     m_game.SetDir = ExeDir() + QStringLiteral("Gfx") + PathDelim + m_game.SetName;
-    LoadLeaders(m_leadersRecord);
+    LoadLeaders(m_leadersRecord, m_leadersWait);
     NewGame(m_game, *this, m_system, m_dialogs);
 }
 

@@ -71,8 +71,11 @@ class TForm1 : public TForm, public IBoardView
     Q_OBJECT
 
 public:
+    // The start-up load waits for another copy of the game that holds the table through
+    // leadersWait, when given.
     TForm1(TWindowServices& services, GameState& game, TLeadersRecord& leadersRecord,
-        ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures);
+        ISystem& system, IDialogs& dialogs, ILeaders& leaders, PictureStore& pictures,
+        ILeadersWait* leadersWait = nullptr);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -133,4 +136,5 @@ private:
     IDialogs& m_dialogs;
     ILeaders& m_leaders;
     PictureStore& m_pictures;
+    ILeadersWait* m_leadersWait;
 };

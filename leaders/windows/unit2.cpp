@@ -112,11 +112,12 @@ private:
 } // namespace
 
 TForm2::TForm2(TWindowServices& services, QWidget* owner, GameState& game,
-    TLeadersRecord& leadersRecord, TForm3& leadersWindow)
+    TLeadersRecord& leadersRecord, TForm3& leadersWindow, ILeadersWait* leadersWait)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
     , m_leadersWindow(leadersWindow)
+    , m_leadersWait(leadersWait)
 {
     SetCaption(tr("Input your name"));
     SetClientSize(185, 33);
@@ -164,5 +165,6 @@ void TForm2::FormShow()
 
 void TForm2::FormHide()
 {
-    InsertLeader(m_leadersRecord, EncodeName(Edit1->text(), AnsiCodePage()), m_game.Score);
+    InsertLeader(
+        m_leadersRecord, EncodeName(Edit1->text(), AnsiCodePage()), m_game.Score, m_leadersWait);
 }

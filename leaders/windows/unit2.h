@@ -16,8 +16,9 @@ class TForm2 : public TForm
     Q_OBJECT
 
 public:
+    // Waits for another copy of the game that holds the table through leadersWait, when given.
     TForm2(TWindowServices& services, QWidget* owner, GameState& game,
-        TLeadersRecord& leadersRecord, TForm3& leadersWindow);
+        TLeadersRecord& leadersRecord, TForm3& leadersWindow, ILeadersWait* leadersWait = nullptr);
 
     // The name, at most 10 characters, each of which the player's code page can hold: others
     // are refused when typed and left out when pasted.
@@ -35,4 +36,5 @@ private:
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
     TForm3& m_leadersWindow;
+    ILeadersWait* m_leadersWait;
 };

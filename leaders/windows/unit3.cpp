@@ -41,11 +41,12 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
 
 } // namespace
 
-TForm3::TForm3(
-    TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord)
+TForm3::TForm3(TWindowServices& services, QWidget* owner, GameState& game,
+    TLeadersRecord& leadersRecord, ILeadersWait* leadersWait)
     : TForm(services, owner, TBorderStyle::ToolWindowNoIcons, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_leadersRecord(leadersRecord)
+    , m_leadersWait(leadersWait)
 {
     SetCaption(QString());
     SetClientSize(204, 235);
@@ -115,7 +116,7 @@ void TForm3::FormHide() { m_game.InputState = Ready; }
 
 void TForm3::Refresh()
 {
-    LoadLeaders(m_leadersRecord);
+    LoadLeaders(m_leadersRecord, m_leadersWait);
     ShowRows();
 }
 
@@ -149,7 +150,7 @@ void TForm3::SpeedButton1Click()
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
         // the load that follows shows what the table now is.
-        ClearLeaders(m_leadersRecord);
+        ClearLeaders(m_leadersRecord, m_leadersWait);
         ShowRows();
         return;
     }

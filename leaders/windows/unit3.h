@@ -23,8 +23,9 @@ class TForm3 : public TForm
     Q_OBJECT
 
 public:
-    TForm3(
-        TWindowServices& services, QWidget* owner, GameState& game, TLeadersRecord& leadersRecord);
+    // Waits for another copy of the game that holds the table through leadersWait, when given.
+    TForm3(TWindowServices& services, QWidget* owner, GameState& game,
+        TLeadersRecord& leadersRecord, ILeadersWait* leadersWait = nullptr);
 
     // The table.
     TContent<TLeadersTable*> Panel1 { this };
@@ -70,5 +71,6 @@ private:
 
     GameState& m_game;
     TLeadersRecord& m_leadersRecord;
+    ILeadersWait* m_leadersWait;
     TClickDetector m_click;
 };
