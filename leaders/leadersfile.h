@@ -96,11 +96,12 @@ public:
 void LoadLeaders(TLeadersRecord& rec, ILeadersWait* wait = nullptr);
 
 // Replaces the file with the image of rec, keeping the old file's permissions. A write that fails
-// part-way leaves the old file as it was: through a temporary file beside it, or, where the
-// folder allows none, refuses to let it replace the file (a sticky folder, the file another
-// user's) or has no room for it while the old file has room for the table, by writing over the
-// old bytes in place and putting them back on failure. Throws EInOutError when the file cannot be
-// created or written.
+// part-way leaves the old file as it was. The new table goes to a temporary file beside the old
+// one, which it then replaces; where the folder allows no new file, or lets no one but the old
+// file's owner replace it (a sticky folder, the file another user's), or the disk has no room for
+// it while the old file has room for the table, the table is written over the old bytes in
+// place, and they are put back on failure. Throws EInOutError when the file cannot be created or
+// written.
 void SaveLeaders(const TLeadersRecord& rec, ILeadersWait* wait = nullptr);
 
 // Deletes the file, unless it is protected: one that the player may not write is kept, although
