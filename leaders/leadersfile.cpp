@@ -20,6 +20,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -400,6 +401,26 @@ void RemoveTemporary(const TTable& table, const QByteArray& name, int fd)
         ::unlinkat(table.Folder.Get(), name.constData(), 0);
 }
 
+// Puts the temporary file in the table's place. Where there was no table, nothing that appeared
+// there since is replaced, where the file system can tell.
+bool Rename(const TTable& table, const QByteArray& temporaryName, bool replace)
+{
+    const int folder = table.Folder.Get();
+#if defined(RENAME_NOREPLACE)
+    if (!replace) {
+        if (::renameat2(
+                folder, temporaryName.constData(), folder, table.Name.constData(), RENAME_NOREPLACE)
+            == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+    }
+#else
+    Q_UNUSED(replace);
+#endif
+    return ::renameat(folder, temporaryName.constData(), folder, table.Name.constData()) == 0;
+}
+
 bool NoSpace(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // Replaces the table with image; started() runs once the new table is being written.
@@ -455,14 +476,14 @@ void WriteLeadersFile(
         // Whatever took the name meanwhile is not the table this copy read and locked.
         if (!NamesFile(table, existing.IsOpen() ? &status : nullptr))
             Fail("create", RefusalOf(table));
-        done = ::renameat(table.Folder.Get(), temporaryName.constData(), table.Folder.Get(),
-                   table.Name.constData())
-            == 0;
+        done = Rename(table, temporaryName, existing.IsOpen());
         if (done) {
             removeTemporary.dismiss();
             return;
         }
         error = errno;
+        if (error == EEXIST)
+            Fail("create", RefusalOf(table));
     }
     if (!inPlace(error))
         Fail("write", SystemReason(error));
