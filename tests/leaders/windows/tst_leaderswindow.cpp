@@ -7,6 +7,7 @@
 
 // Qt
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -80,6 +81,7 @@ private slots:
     void clear();
     void failedLoadIsReportedAndKeepsTheRows();
     void waitsForAnotherCopyAndSaysSo();
+    void programEndingGivesUpTheWait();
 
 private:
     void open();
@@ -424,6 +426,36 @@ void TestLeadersWindow::waitsForAnotherCopyAndSaysSo()
     expected.LeaderNames[1] = LeaderName::FromBytes("Stalled");
     expected.LeaderPoints[1] = 7000;
     QCOMPARE(shownRows(), Rows(expected));
+    m_form.reset();
+}
+
+void TestLeadersWindow::programEndingGivesUpTheWait()
+{
+    // The player closes the main window while the leaders window waits for another copy that
+    // holds the table: the wait ends at once, nothing is written and no failure is reported.
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    QVERIFY(BackdateLeadsFile());
+    TRealSystem system;
+    TLeadersWaitNotice wait(system, *m_services);
+    m_form = std::make_unique<TForm3>(*m_services, nullptr, *m_game, m_record, &wait);
+    const pid_t stalled = StartStalledCopy(60);
+    QVERIFY(stalled > 0);
+
+    QTimer::singleShot(1500, [this] { m_services->Terminating = true; });
+    QElapsedTimer clock;
+    clock.start();
+    m_form->Show();
+    const qint64 waitedMs = clock.elapsed();
+    ::kill(stalled, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+
+    QVERIFY2(waitedMs < 30000, QByteArray::number(waitedMs).constData());
+    QCOMPARE(m_boxes->Shown.size(), 0);
+    QCOMPARE(wait.Notice(), nullptr);
+    QCOMPARE(m_record, TLeadersRecord());
+    QCOMPARE(ReadLeadsFile(), Image(Sample()));
+    QCOMPARE(LeadsFileTime(), LongAgo());
     m_form.reset();
 }
 
