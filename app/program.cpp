@@ -30,7 +30,7 @@ void PrepareApplication()
 ProgramPlaces ProgramPlaces::OfThisSystem(
     const QString& language, const QProcessEnvironment& environment)
 {
-    return { QLatin1String(LeadsFileName), BundledSetsDir(), OwnSetsDir(), language,
+    return { BundledSetsDir(), OwnSetsDir(), language,
         AnsiCodePageFor(CharacterLocale(environment)) };
 }
 
@@ -49,7 +49,7 @@ void TGameDialogs::ShowNameEntry()
 Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places)
     : System(system)
     , Places(places)
-    , Leaders(places.LeadersFile, places.CodePage)
+    , Leaders(places.CodePage)
     , Windows { boxes }
     , Dialogs(boxes)
     , Pictures([&system] { return system.FileTimeNs(); })
@@ -57,6 +57,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
     MainWindow = new TMainWindow(Windows, Game, Pictures, Places.Language);
+    // Every access to the leaders table, the first one at start-up included, waits for another
+    // copy of the game with the windows answering and a notice over the main window.
+    LeadersWait.Owner = MainWindow;
+    Leaders.Wait = &LeadersWait;
     m_ports = std::make_unique<GamePorts>(GamePorts { *MainWindow, *MainWindow, System,
         Dialogs, GameLeaders, MainWindow->BoardAccessibility });
     MainWindow->Play(*m_ports);

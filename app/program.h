@@ -3,6 +3,7 @@
 // own
 #include "gamestate.h"
 #include "leadersstore.h"
+#include "leaderswait.h"
 #include "picturestore.h"
 #include "tform.h"
 
@@ -19,13 +20,12 @@ class TLeadersWindow;
 class TOptionsWindow;
 class TAboutBox;
 
-// What the program is told of its surroundings when it starts: where it keeps and finds its
-// files, and the player's language and code page. main reads them from the system; tests give
+// What the program is told of its surroundings when it starts: where it finds the picture sets,
+// and the player's language and code page. (The leaders table is "Leads.dat" in the working
+// folder.) main reads them from the system; tests give
 // their own.
 struct ProgramPlaces
 {
-    // The leaders table's file, resolved against the working folder at every access.
-    QString LeadersFile;
     // The folder of the picture sets that come with the game, and of the player's own, both
     // without a trailing separator.
     QString BundledSets;
@@ -96,6 +96,8 @@ public:
     TGameLeaders GameLeaders { Leaders };
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
+    // What the windows do while another copy of the game holds the leaders table.
+    TLeadersWaitNotice LeadersWait { System, Windows };
 
     TMainWindow* MainWindow = nullptr;
     TLeadersWindow* LeadersWindow = nullptr;

@@ -3,11 +3,11 @@
 // own
 #include "codepage.h"
 
-void LeadersStore::Load() { LoadLeaders(m_record); }
+void LeadersStore::Load() { LoadLeaders(m_record, Wait); }
 
-void LeadersStore::Clear() { ClearLeaders(m_record); }
+void LeadersStore::Clear() { ClearLeaders(m_record, Wait); }
 
 void LeadersStore::Insert(const QString& name, std::int32_t points)
 {
-    InsertLeader(m_record, EncodeName(name, m_codePage), points);
+    InsertLeader(m_record, EncodeName(name, m_codePage), points, Wait);
 }

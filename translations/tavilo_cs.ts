@@ -470,6 +470,13 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Čeká se na jinou hru Tavilo, která právě používá tabulku nejlepších výsledků...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

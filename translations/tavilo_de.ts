@@ -467,6 +467,13 @@ Copyright © 2026 Tavilo developers</source>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Warte auf ein anderes Tavilo-Spiel, das gerade die Bestenliste benutzt...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

@@ -467,6 +467,13 @@ Copyright © 2026 Tavilo developers</source>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Wachten op een ander Tavilo-spel dat de topscores gebruikt...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

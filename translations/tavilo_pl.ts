@@ -470,6 +470,13 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Oczekiwanie na inną grę Tavilo, która używa tabeli najlepszych wyników...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

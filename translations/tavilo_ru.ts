@@ -470,6 +470,13 @@ Copyright © 2026 Tavilo developers</source>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Ожидание другой игры Tavilo, которая сейчас использует таблицу рекордов...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

@@ -464,6 +464,13 @@ Copyright © 2026 Tavilo developers</source>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Rekorlar tablosunu kullanan başka bir Tavilo oyunu bekleniyor...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

@@ -470,6 +470,13 @@ Copyright © 2026 Tavilo developers</source>
     </message>
 </context>
 <context>
+    <name>TLeadersWaitNotice</name>
+    <message>
+        <source>Waiting for another Tavilo game that is using the leaders table...</source>
+        <translation>Очікування іншої гри Tavilo, яка зараз використовує таблицю рекордів...</translation>
+    </message>
+</context>
+<context>
     <name>TLeadersWindow</name>
     <message>
         <source>Clear</source>

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "boundedrun.h"
 #include "leadersfile.h"
 
 // Qt
@@ -16,6 +17,11 @@
 
 // Std
 #include <algorithm>
+
+// POSIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TLeadersRecord)
 
@@ -108,3 +114,41 @@ private:
     QTemporaryDir dir;
     bool entered = false;
 };
+
+// Another copy of the game whose save stalls for the given seconds: it holds the lock, reads the
+// table, and only then writes it with its own result "Stalled", 7000 points, at place 1, as a
+// copy of the game saves (the new table beside the old one, renamed over it, the lock given up).
+// Returns once the copy holds the lock.
+inline pid_t StartStalledCopy(unsigned seconds)
+{
+    int ready[2] = { -1, -1 };
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ForkedChildSignals();
+        const int lock = ::open(".Leads.dat.lock", O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            ::_exit(2);
+        TLeadersRecord rec;
+        OverlayBytes(rec, ReadLeadsFile());
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        ::sleep(seconds);
+        rec.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+        rec.LeaderPoints[1] = 7000;
+        QFile next(QStringLiteral("Leads.dat.next"));
+        const QByteArray image = Image(rec);
+        if (!next.open(QIODevice::WriteOnly) || next.write(image) != image.size())
+            ::_exit(4);
+        next.close();
+        if (::rename("Leads.dat.next", LeadsFileName) != 0 || ::unlink(".Leads.dat.lock") != 0)
+            ::_exit(5);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    const bool held = pid > 0 && ::read(ready[0], &signal, 1) == 1;
+    ::close(ready[0]);
+    return held ? pid : -1;
+}

@@ -4,6 +4,7 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 // POSIX and Linux
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -191,6 +193,40 @@ int ExpectCannotCreate(const std::function<void()>& action)
     return failure.startsWith(QStringLiteral("Cannot create file \"Leads.dat\". ")) ? 0 : 1;
 }
 
+// How the game is told of a wait for another copy: what it was told, and what the table held
+// when the wait was first told.
+class TRecordingWait : public ILeadersWait
+{
+public:
+    QList<bool> Calls;
+    qint64 ToldAfterMs = -1;
+    QByteArray TableWhenTold;
+    bool GiveUpWhenTold = false;
+
+    bool Pause(int milliseconds) override
+    {
+        QThread::msleep(unsigned(milliseconds));
+        return !(GiveUpWhenTold && Calls.contains(true));
+    }
+    void Waiting(bool waiting) override
+    {
+        Calls << waiting;
+        if (waiting) {
+            ToldAfterMs = m_clock.elapsed();
+            TableWhenTold = ReadLeadsFile();
+        }
+    }
+
+private:
+    QElapsedTimer m_clock = Started();
+    static QElapsedTimer Started()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }
+};
+
 } // namespace
 
 // Faults around the leaders file that must lose nothing: a full disk, a folder where the file
@@ -201,11 +237,14 @@ class TestLeadersFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void fullDiskKeepsTheOldTable_data();
-    void fullDiskKeepsTheOldTable();
+    void fullDiskLosesNoTable_data();
+    void fullDiskLosesNoTable();
     void folderInPlaceOfTheFileIsLeftAlone_data();
     void folderInPlaceOfTheFileIsLeftAlone();
     void twoCopiesSavingAtOnceNeverTearTheFile();
+    void stalledSaveIsWaitedFor_data();
+    void stalledSaveIsWaitedFor();
+    void waitGivenUpTouchesNothing();
     void hostileEntryInPlaceOfTheTableIsLeftAlone_data();
     void hostileEntryInPlaceOfTheTableIsLeftAlone();
     void playersOwnLinkKeepsLeadingToTheTable();
@@ -213,15 +252,16 @@ private slots:
     void plantedLinkIsNamedForWhoseItIs();
 };
 
-void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
+void TestLeadersFaults::fullDiskLosesNoTable_data()
 {
     QTest::addColumn<bool>("noInodes");
     QTest::addColumn<LeadersAction>("action");
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<TLeadersRecord>("recordAfter");
+    // The file afterwards: the old one when the save must fail for want of space.
+    QTest::addColumn<QByteArray>("fileAfter");
 
     const QByteArray table = Image(SampleLeaders());
-    // A failed save after an insertion keeps the new result in memory, not in the file.
     TLeadersRecord inserted = SampleLeaders();
     std::copy_backward(
         inserted.LeaderNames.begin(), inserted.LeaderNames.end() - 1, inserted.LeaderNames.end());
@@ -230,27 +270,34 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable_data()
     inserted.LeaderNames[1] = LeaderName::FromBytes("Winner");
     inserted.LeaderPoints[1] = 5000;
     // A short file's bytes land in memory; recreating it hands the defaults over once the new
-    // file is open, which without a free inode it never is.
+    // file is open, which without a free inode it never is; nor can a file shorter than the table
+    // be written over without new space.
     TLeadersRecord shortRead;
     OverlayBytes(shortRead, table.first(40));
     const LeadersAction save = Save;
     const LeadersAction insert = Insert;
     const LeadersAction load = Load;
-    QTest::newRow("no blocks: save") << false << save << table << TLeadersRecord();
-    QTest::newRow("no blocks: insert") << false << insert << table << inserted;
-    QTest::newRow("no blocks: recreate") << false << load << table.first(40) << DefaultLeaders();
-    QTest::newRow("no inodes: save") << true << save << table << TLeadersRecord();
-    QTest::newRow("no inodes: insert") << true << insert << table << inserted;
-    QTest::newRow("no inodes: recreate") << true << load << table.first(40) << shortRead;
+    // A whole table needs no new space: it is written over itself.
+    const QByteArray defaults = Image(DefaultLeaders());
+    QTest::newRow("no blocks: save") << false << save << table << TLeadersRecord() << defaults;
+    QTest::newRow("no blocks: insert") << false << insert << table << inserted << Image(inserted);
+    QTest::newRow("no blocks: recreate")
+        << false << load << table.first(40) << DefaultLeaders() << table.first(40);
+    QTest::newRow("no inodes: save") << true << save << table << TLeadersRecord() << defaults;
+    QTest::newRow("no inodes: insert") << true << insert << table << inserted << Image(inserted);
+    QTest::newRow("no inodes: recreate")
+        << true << load << table.first(40) << shortRead << table.first(40);
 }
 
-void TestLeadersFaults::fullDiskKeepsTheOldTable()
+void TestLeadersFaults::fullDiskLosesNoTable()
 {
-    // The table is the player's history: a save that finds the disk full must leave it as it was.
+    // The table is the player's history: a save that finds the disk full must leave it as it was
+    // or, where the old file has room for the new table, hold the new one.
     QFETCH(bool, noInodes);
     QFETCH(LeadersAction, action);
     QFETCH(QByteArray, old);
     QFETCH(TLeadersRecord, recordAfter);
+    QFETCH(QByteArray, fileAfter);
     if (g_mounting.isEmpty())
         QSKIP("this system lets the test mount no file system of its own, so no full disk can be "
               "made; tst_leadersfile fills one with a file size limit instead");
@@ -265,10 +312,14 @@ void TestLeadersFaults::fullDiskKeepsTheOldTable()
     TLeadersRecord rec;
     const QString failure = FailureOf([&] { action(rec); });
 
-    QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
-    QVERIFY2(failure.endsWith(NoSpace), qPrintable(failure));
-    QCOMPARE(ReadLeadsFile(), old);
-    QCOMPARE(LeadsFileTime(), LongAgo());
+    if (fileAfter == old) {
+        QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
+        QVERIFY2(failure.endsWith(NoSpace), qPrintable(failure));
+        QCOMPARE(LeadsFileTime(), LongAgo());
+    } else {
+        QCOMPARE(failure, QString());
+    }
+    QCOMPARE(ReadLeadsFile(), fileAfter);
     QCOMPARE(FolderEntries(), entries);
     QCOMPARE(rec, recordAfter);
 }
@@ -371,6 +422,78 @@ void TestLeadersFaults::twoCopiesSavingAtOnceNeverTearTheFile()
     for (int place = 1; place <= 10; ++place)
         QCOMPARE(rec.LeaderPoints[place], 1000 + 2 * Results - place);
     QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
+}
+
+void TestLeadersFaults::stalledSaveIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("told");
+    QTest::newRow("waiting quietly") << false;
+    QTest::newRow("telling the player") << true;
+}
+
+void TestLeadersFaults::stalledSaveIsWaitedFor()
+{
+    // A copy of the game whose save stalls (a slow disk, a game stopped mid-save) holds the lock
+    // longer than any patience: the next copy waits for it and enters its result into the table
+    // the stalled copy saved, so neither result is lost. The player is told of the wait while it
+    // lasts.
+    QFETCH(bool, told);
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    SaveLeaders(DefaultLeaders());
+    const pid_t stalled = StartStalledCopy(3);
+    QVERIFY(stalled > 0);
+
+    TLeadersRecord rec;
+    TRecordingWait wait;
+    const QString failure
+        = FailureOf([&] { InsertLeader(rec, "Waited", 6000, told ? &wait : nullptr); });
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    QCOMPARE(failure, QString());
+    TLeadersRecord expected = DefaultLeaders();
+    expected.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+    expected.LeaderPoints[1] = 7000;
+    expected.LeaderNames[2] = LeaderName::FromBytes("Waited");
+    expected.LeaderPoints[2] = 6000;
+    QCOMPARE(rec, expected);
+    QCOMPARE(ReadLeadsFile(), Image(expected));
+    QCOMPARE(FolderEntries(), QStringList { LeadsFileName });
+    if (told) {
+        // Told once, after about a second, while the stalled copy still had not saved; untold
+        // once the wait was over.
+        QCOMPARE(wait.Calls, (QList<bool> { true, false }));
+        QVERIFY2(wait.ToldAfterMs >= 900, QByteArray::number(wait.ToldAfterMs).constData());
+        QCOMPARE(wait.TableWhenTold, Image(DefaultLeaders()));
+    }
+}
+
+void TestLeadersFaults::waitGivenUpTouchesNothing()
+{
+    // A program that ends while it waits for another copy gives up the wait and writes nothing.
+    CurrentTempDir folder;
+    QVERIFY(folder.IsEntered());
+    SaveLeaders(SampleLeaders());
+    QVERIFY(BackdateLeadsFile());
+    const pid_t stalled = StartStalledCopy(60);
+    QVERIFY(stalled > 0);
+
+    TLeadersRecord rec;
+    TRecordingWait wait;
+    wait.GiveUpWhenTold = true;
+    const QString failure = FailureOf([&] { InsertLeader(rec, "Gone", 9000, &wait); });
+    ::kill(stalled, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+
+    QVERIFY2(failure.startsWith(QStringLiteral("Cannot ")), qPrintable(failure));
+    QCOMPARE(wait.Calls, (QList<bool> { true, false }));
+    QCOMPARE(rec, TLeadersRecord());
+    QCOMPARE(ReadLeadsFile(), Image(SampleLeaders()));
+    QCOMPARE(LeadsFileTime(), LongAgo());
+    QCOMPARE(FolderEntries(), (QStringList { ".Leads.dat.lock", LeadsFileName }));
 }
 
 void TestLeadersFaults::hostileEntryInPlaceOfTheTableIsLeftAlone_data()

@@ -29,7 +29,7 @@ protected:
         m_boxes = std::make_unique<MessageBoxes>();
         m_game = std::make_unique<GameState>();
         m_game->InputState = InputState::Ready;
-        m_leaders = std::make_unique<LeadersStore>(QLatin1String(LeadsFileName), AnsiCodePage());
+        m_leaders = std::make_unique<LeadersStore>(AnsiCodePage());
         m_services = std::make_unique<TWindowServices>(TWindowServices { *m_boxes });
         m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, *m_leaders);
     }

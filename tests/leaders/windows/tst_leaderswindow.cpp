@@ -1,13 +1,18 @@
 // own
 #include "leaderstestsupport.h"
+#include "filestamp.h"
+#include "leaderswait.h"
 #include "leaderswindow.h"
 #include "leaderswindowfixture.h"
 #include "messageboxes.h"
 
 // Qt
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 // Std
@@ -41,6 +46,18 @@ QStringList Rows(const TLeadersRecord& rec)
     return rows;
 }
 
+// The system as the program has it: waiting events are handled, sleeps block.
+class TRealSystem : public ISystem
+{
+public:
+    void ProcessMessages() override { QCoreApplication::processEvents(); }
+    void Sleep(int milliseconds) override { QThread::msleep(unsigned(milliseconds)); }
+    std::uint32_t UtcTimeOfDayMs() override { return 0; }
+    void Halt(int) override { }
+    void ShellOpen(const QString&) override { }
+    std::int64_t FileTimeNs() override { return RealTimeNs(); }
+};
+
 } // namespace
 
 // The leaders window on its own, over a game state of its own.
@@ -65,6 +82,8 @@ private slots:
     void clear_data();
     void clear();
     void failedLoadIsReportedAndKeepsTheRows();
+    void waitsForAnotherCopyAndSaysSo();
+    void programEndingGivesUpTheWait();
 
 private:
     void open();
@@ -377,6 +396,71 @@ void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
     QCOMPARE(m_boxes->Shown[2].Icon, MsgIcon::Error);
     QVERIFY(m_form->isVisible());
     QCOMPARE(shownRows(), Rows(Sample()));
+}
+
+void TestLeadersWindow::waitsForAnotherCopyAndSaysSo()
+{
+    // Another copy of the game holds the table for three seconds while it saves. The window
+    // waits for that save, answering meanwhile and saying what it waits for, and then shows the
+    // table as the other copy left it.
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    TRealSystem system;
+    TLeadersWaitNotice wait(system, *m_services);
+    m_leaders->Wait = &wait;
+    m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, *m_leaders);
+    const pid_t stalled = StartStalledCopy(3);
+    QVERIFY(stalled > 0);
+
+    // Looked at from the event loop, which runs only if the window answers during the wait.
+    QString noticeAt1500;
+    QTimer::singleShot(1500, [&] {
+        if (wait.Notice() && wait.Notice()->isVisible())
+            noticeAt1500 = wait.Notice()->text();
+    });
+    m_form->Show();
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    QCOMPARE(noticeAt1500,
+        QStringLiteral("Waiting for another Tavilo game that is using the leaders table..."));
+    QCOMPARE(wait.Notice(), nullptr);
+    TLeadersRecord expected = Sample();
+    expected.LeaderNames[1] = LeaderName::FromBytes("Stalled");
+    expected.LeaderPoints[1] = 7000;
+    QCOMPARE(shownRows(), Rows(expected));
+    m_form.reset();
+}
+
+void TestLeadersWindow::programEndingGivesUpTheWait()
+{
+    // The player closes the main window while the leaders window waits for another copy that
+    // holds the table: the wait ends at once, nothing is written and no failure is reported.
+    QVERIFY(WriteLeadsFile(Image(Sample())));
+    QVERIFY(BackdateLeadsFile());
+    TRealSystem system;
+    TLeadersWaitNotice wait(system, *m_services);
+    m_leaders->Wait = &wait;
+    m_form = std::make_unique<TLeadersWindow>(*m_services, nullptr, *m_game, *m_leaders);
+    const pid_t stalled = StartStalledCopy(60);
+    QVERIFY(stalled > 0);
+
+    QTimer::singleShot(1500, [this] { m_services->Terminating = true; });
+    QElapsedTimer clock;
+    clock.start();
+    m_form->Show();
+    const qint64 waitedMs = clock.elapsed();
+    ::kill(stalled, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(stalled, &status, 0), stalled);
+
+    QVERIFY2(waitedMs < 30000, QByteArray::number(waitedMs).constData());
+    QCOMPARE(m_boxes->Shown.size(), 0);
+    QCOMPARE(wait.Notice(), nullptr);
+    QCOMPARE(m_leaders->Record(), TLeadersRecord());
+    QCOMPARE(ReadLeadsFile(), Image(Sample()));
+    QCOMPARE(LeadsFileTime(), LongAgo());
+    m_form.reset();
 }
 
 QTEST_MAIN(TestLeadersWindow)
