@@ -21,6 +21,8 @@ public:
 
     // Adds source row y, of 0xAARRGGBB pixels.
     void AddRow(int y, const QRgb* pixels);
+    // Adds source row y, whose pixels are those of the row last added by AddRow.
+    void RepeatRow(int y);
     // Adds source row y of a 24-bit bitmap: blue, green and red bytes.
     void AddBgrRow(int y, const uchar* bytes);
 
@@ -38,8 +40,15 @@ private:
     std::vector<qint64> m_columnPixels;
     std::vector<qint64> m_rowPixels;
     std::vector<quint64> m_sums;
+    std::vector<quint32> m_lastRow; // the sums of each column of the row last added by AddRow
     int m_row = -1;
 };
+
+// picture shrunk to pixels (smaller in both directions) by averaging, in format, which is
+// QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied. The rows are converted to format one
+// at a time, so a picture held in fewer bytes a pixel (a palette, one bit) is never widened
+// whole; a row equal to the one before costs a comparison.
+QImage ShrunkPicture(const QImage& picture, const QSize& pixels, QImage::Format format);
 
 // What a control of size (device-independent pixels) shows of picture on a screen of
 // devicePixelRatio: the picture scaled smoothly to the control's device pixels, or the picture
