@@ -72,6 +72,12 @@ int Make(const QString& folder)
         35);
     written = written && Write(folder + QStringLiteral("/screen-8000.gif"), gif);
     {
+        const QByteArray photo = Progressive(Detailed(6000, 4000));
+        written = written && Write(folder + QStringLiteral("/progressive-6000x4000.jpg"), photo)
+            && Write(folder + QStringLiteral("/progressive-6000x4000-20.jpg"),
+                WithRepeatedScans(photo, 20));
+    }
+    {
         const QImage large = Detailed(8000, 8000);
         written = written
             && Write(folder + QStringLiteral("/baseline-8000.jpg"), Encoded(large, "JPEG"));
