@@ -87,8 +87,10 @@ int Make(const QString& folder)
     }
     written = written
         && Write(folder + QStringLiteral("/rle8-16384x3900.bmp"), Rle8Bmp(16384, 3900))
-        && Write(
-            folder + QStringLiteral("/rle8-16384x3900-marked.bmp"), Rle8Bmp(16384, 3900, true));
+        && Write(folder + QStringLiteral("/rle8-16384x3900-marked.bmp"),
+            Rle8Bmp(16384, 3900, RunRows::Marked))
+        && Write(folder + QStringLiteral("/rle8-16384x3900-full.bmp"),
+            Rle8Bmp(16384, 3900, RunRows::Full));
     for (int n = 0; n < 10000 && written; ++n)
         written = Write(folder + QStringLiteral("/damaged/a%1.jpg").arg(n, 5, 10, QLatin1Char('0')),
             DamagedJpeg(quint32(n)));

@@ -30,6 +30,8 @@ PICTURES = [
     ("RLE8 BMP, 16384 x 3900, 1,080 bytes, as a face", "rle8-16384x3900.bmp", "face"),
     ("RLE8 BMP, 16384 x 3900, no two rows alike, 16 KB, as a face", "rle8-16384x3900-marked.bmp",
      "face"),
+    ("RLE8 BMP, 16384 x 3900, every pixel coded in runs, 516 KB, as a face",
+     "rle8-16384x3900-full.bmp", "face"),
     ("RLE8 BMP, 16384 x 3900, 1,080 bytes, as a photo", "rle8-16384x3900.bmp", "photo"),
     ("Progressive JPEG, 4000 x 3000, 41 scans (the most taken at its size)", "scans-41.jpg",
      "photo"),

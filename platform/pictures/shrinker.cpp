@@ -33,14 +33,14 @@ BoxShrinker::BoxShrinker(const QSize& source, const QSize& target, QImage::Forma
         ++m_rowPixels[std::size_t(RowOf(y))];
 }
 
-void BoxShrinker::AddRow(int y, const QRgb* pixels)
+template <typename PixelAt> void BoxShrinker::AddPixels(int y, PixelAt pixelAt)
 {
     Enter(y);
     for (std::size_t column = 0; column < m_columnPixels.size(); ++column) {
         // A run is at most 16384 pixels: its sums fit in 32 bits.
         quint32 alpha = 0, red = 0, green = 0, blue = 0;
         for (int x = m_columnStart[column]; x < m_columnStart[column + 1]; ++x) {
-            const QRgb pixel = pixels[x];
+            const QRgb pixel = pixelAt(x);
             alpha += uint(qAlpha(pixel));
             red += uint(qRed(pixel));
             green += uint(qGreen(pixel));
@@ -57,6 +57,16 @@ void BoxShrinker::AddRow(int y, const QRgb* pixels)
         sum[2] += green;
         sum[3] += blue;
     }
+}
+
+void BoxShrinker::AddRow(int y, const QRgb* pixels)
+{
+    AddPixels(y, [pixels](int x) { return pixels[x]; });
+}
+
+void BoxShrinker::AddIndexedRow(int y, const uchar* indices, const QRgb* colours)
+{
+    AddPixels(y, [indices, colours](int x) { return colours[indices[x]]; });
 }
 
 void BoxShrinker::RepeatRow(int y)
@@ -128,7 +138,6 @@ QImage ShrunkPicture(const QImage& picture, const QSize& pixels, QImage::Format 
     // A palette's colours are converted once, and its rows looked up in them.
     const bool indexed = picture.format() == QImage::Format_Indexed8;
     std::vector<QRgb> colours;
-    std::vector<QRgb> line;
     if (indexed) {
         QImage palette(256, 1, QImage::Format_Indexed8);
         palette.setColorTable(picture.colorTable());
@@ -138,7 +147,6 @@ QImage ShrunkPicture(const QImage& picture, const QSize& pixels, QImage::Format 
         palette = palette.convertToFormat(format);
         const auto* converted = reinterpret_cast<const QRgb*>(palette.constScanLine(0));
         colours.assign(converted, converted + 256);
-        line.resize(std::size_t(picture.width()));
     }
     bool added = false;
     QImage row;
@@ -152,10 +160,7 @@ QImage ShrunkPicture(const QImage& picture, const QSize& pixels, QImage::Format 
         if (picture.format() == format) {
             shrinker.AddRow(y, reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
         } else if (indexed) {
-            const uchar* indices = picture.constScanLine(y);
-            for (std::size_t x = 0; x < line.size(); ++x)
-                line[x] = colours[indices[x]];
-            shrinker.AddRow(y, line.data());
+            shrinker.AddIndexedRow(y, picture.constScanLine(y), colours.data());
         } else {
             row = picture.copy(0, y, picture.width(), 1).convertToFormat(format);
             shrinker.AddRow(y, reinterpret_cast<const QRgb*>(row.constScanLine(0)));

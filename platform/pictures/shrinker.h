@@ -21,7 +21,10 @@ public:
 
     // Adds source row y, of 0xAARRGGBB pixels.
     void AddRow(int y, const QRgb* pixels);
-    // Adds source row y, whose pixels are those of the row last added by AddRow.
+    // Adds source row y of palette indices, each pixel the colour (0xAARRGGBB) it indexes.
+    void AddIndexedRow(int y, const uchar* indices, const QRgb* colours);
+    // Adds source row y, whose pixels are those of the row last added by AddRow or
+    // AddIndexedRow.
     void RepeatRow(int y);
     // Adds source row y of a 24-bit bitmap: blue, green and red bytes.
     void AddBgrRow(int y, const uchar* bytes);
@@ -29,6 +32,7 @@ public:
     QImage Result();
 
 private:
+    template <typename PixelAt> void AddPixels(int y, PixelAt pixelAt);
     int RowOf(int y) const;
     void Enter(int y);
     void Flush();

@@ -254,7 +254,7 @@ void TestPictureCache::largeBitmapsOfEveryKindAreReadShrunk_data()
     QTest::newRow("run-length 8 bits, ended at once")
         << PictureBombs::Rle8Bmp(16384, 3900) << QSize(16384, 3900);
     QTest::newRow("run-length 8 bits, no two rows alike")
-        << PictureBombs::Rle8Bmp(16384, 3900, true) << QSize(16384, 3900);
+        << PictureBombs::Rle8Bmp(16384, 3900, PictureBombs::RunRows::Marked) << QSize(16384, 3900);
     QTest::newRow("1 bit, 64 million pixels") << MonochromeBmp(16000, 4000) << QSize(16000, 4000);
     QImage palette
         = Picture(1001, 333, QColor(200, 40, 90)).convertToFormat(QImage::Format_Indexed8);

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 // Std
+#include <algorithm>
 #include <vector>
 
 // Pictures whose files are small and whose decoding costs far more: what a crafted picture set or
@@ -139,16 +140,31 @@ inline QByteArray TransparentPng(quint32 width, quint32 height)
         + chunk("IEND", {});
 }
 
-// An 8-bit run-length BMP that declares width x height and ends its pixels at once: about a
-// kilobyte (most of it the palette) that a reader decoding it whole holds as width x height
-// bytes or more. With marked, each row starts with one pixel of a colour unlike the row
-// before's, four bytes a row, so no two neighbouring rows are alike.
-inline QByteArray Rle8Bmp(qint32 width, qint32 height, bool marked = false)
+// What the rows of an 8-bit run-length BMP hold.
+enum class RunRows {
+    None, // the pixels end at once: every pixel is left at colour 0
+    Marked, // one pixel a row, of a colour unlike the row before's: four bytes a row
+    Full, // every pixel, in runs of 255 of changing colours: 130 bytes a row of 16384
+};
+
+// An 8-bit run-length BMP that declares width x height, about a kilobyte (most of it the
+// palette) beside its rows, that a reader decoding it whole holds as width x height bytes or
+// more.
+inline QByteArray Rle8Bmp(qint32 width, qint32 height, RunRows rows = RunRows::None)
 {
     constexpr int PaletteBytes = 256 * 4;
     QByteArray pixels;
-    for (qint32 y = 0; marked && y < height; ++y)
-        pixels += QByteArray("\x01", 1) + char(1 + y % 255) + QByteArray("\0\0", 2);
+    for (qint32 y = 0; rows != RunRows::None && y < height; ++y) {
+        if (rows == RunRows::Marked) {
+            pixels += char(1);
+            pixels += char(1 + y % 255);
+        }
+        for (qint32 x = 0, run = 0; rows == RunRows::Full && x < width; x += 255, ++run) {
+            pixels += char(std::min<qint32>(255, width - x));
+            pixels += char((y * 7 + run * 13) % 256);
+        }
+        pixels += QByteArray("\0\0", 2); // end of the row
+    }
     const QByteArray endOfBitmap = pixels + QByteArray("\0\x01", 2);
     QByteArray data(54 + PaletteBytes, '\0');
     auto* b = reinterpret_cast<uchar*>(data.data());
