@@ -8,6 +8,7 @@
 #include "tileart.h"
 
 // Qt
+#include <QBuffer>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -16,12 +17,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
 // Std
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -30,58 +31,102 @@
 
 namespace {
 
-// How much memory one picture may take while it is read, in megabytes: the largest picture the
-// game takes (MaxPicturePixels) at four bytes a pixel, and a little more. JPEG photos are scaled
-// while they are decoded and need far less.
-constexpr int ReadingLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024)) + 16;
+// The largest photo file read, in bytes: a camera's 6000 x 4000 photo as an uncompressed BMP
+// holds 72 MB. The file is read whole, once, and decoded from memory: a damaged file then costs
+// its decoder no reads from the disk, however often it looks for more data.
+constexpr qint64 MaxPhotoFileBytes = qint64(100) * 1024 * 1024;
+
+// The most memory a picture decoded whole may take, in bytes: beside the file's own bytes it
+// keeps a reading within 300 MB. A camera's 6000 x 4000 photo in a PNG takes 96 MB.
+constexpr qint64 MaxDecodedBytes = qint64(128) * 1000 * 1000;
+
+// How much memory Qt's readers may allocate for one picture, in megabytes: more than any picture
+// the limits below let through.
+constexpr int ReadingLimitMb = int(MaxDecodedBytes / (1024 * 1024)) + 16;
 
 // A progressive JPEG keeps every coefficient of the whole picture while it is decoded, scaled
 // or not: up to six bytes a pixel. Beyond this many pixels it would cost more than a photo may.
-constexpr qint64 MaxProgressiveJpegPixels = qint64(32) * 1000 * 1000;
+constexpr qint64 MaxProgressiveJpegPixels = qint64(24) * 1000 * 1000;
 
-// Whether the JPEG whose first bytes are head is progressive, from its frame header; false when
-// head is no JPEG or ends before the frame header.
-bool IsProgressiveJpeg(const QByteArray& head)
+// The decoder of a JPEG goes over every block of the picture at each scan, and a file may repeat
+// its scans at a few bytes each: the pixels times the scans are held to this. A camera's
+// progressive photo of 24 million pixels has about ten scans.
+constexpr qint64 MaxJpegScanPixels = qint64(500) * 1000 * 1000;
+
+// What the decoder of a JPEG goes through before its end: whether it has a frame header and
+// whether that is progressive, and how many scans it holds.
+struct JpegPasses
 {
-    const auto byte = [&head](qsizetype at) { return static_cast<unsigned char>(head[at]); };
-    if (head.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
-        return false;
+    bool Frame = false;
+    bool Progressive = false;
+    qint64 Scans = 0;
+};
+
+// The frame and the scans of the JPEG data, found as the decoder finds them: by their markers,
+// skipping each segment by its length and the coded data of a scan up to the next marker, until
+// the end of the image or of the data.
+JpegPasses ReadJpegPasses(const QByteArray& data)
+{
+    JpegPasses passes;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype size = data.size();
     qsizetype at = 2;
-    while (at + 4 <= head.size()) {
-        if (byte(at) != 0xFF)
-            return false;
-        const unsigned marker = byte(at + 1);
-        if (marker == 0xFF) { // fill byte
+    while (at + 1 < size) {
+        if (bytes[at] != 0xFF) {
+            const void* next = std::memchr(bytes + at, 0xFF, std::size_t(size - at));
+            if (!next)
+                break;
+            at = static_cast<const unsigned char*>(next) - bytes;
+            continue;
+        }
+        const unsigned marker = bytes[at + 1];
+        if (marker == 0xD9) // end of image
+            break;
+        // A fill byte, a stuffed zero in coded data, a restart and the markers without a
+        // segment.
+        if (marker == 0xFF) {
             ++at;
             continue;
         }
-        // The frame headers: SOF2, SOF6, SOF10 and SOF14 are the progressive ones.
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8
+            || (marker >= 0xD0 && marker <= 0xD7)) {
             at += 2;
             continue;
         }
-        at += 2 + ((qsizetype(byte(at + 2)) << 8) | byte(at + 3));
+        if (at + 4 > size)
+            break;
+        // SOF0 to SOF15 but DHT, JPG and DAC; SOF2, SOF6, SOF10 and SOF14 are the progressive
+        // ones.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            passes.Frame = true;
+        if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE)
+            passes.Progressive = true;
+        if (marker == 0xDA)
+            ++passes.Scans;
+        const qsizetype length = (qsizetype(bytes[at + 2]) << 8) | bytes[at + 3];
+        // A segment that runs past the end: the decoder would ask for the missing bytes again
+        // and again.
+        if (at + 2 + length > size)
+            break;
+        at += 2 + length;
     }
-    return false;
+    return passes;
 }
 
 // Why a picture that declares size, in format, is not read at all; empty when it may be read.
-QString SizeRefusal(const QSize& size, const QByteArray& format, bool progressive)
+// mostPixels is what the format may hold, decoded as it is.
+QString SizeRefusal(const QSize& size, const QString& kind, qint64 mostPixels)
 {
-    const qint64 most = progressive ? MaxProgressiveJpegPixels : MaxPicturePixels;
-    if (WithinPictureLimits(size.width(), size.height(), most))
+    if (WithinPictureLimits(size.width(), size.height(), mostPixels))
         return {};
     return QCoreApplication::translate("SetMaker",
         "the picture is %1 x %2 pixels, too large to read (a %3 picture may "
         "have at most %4 pixels a side and %5 million in all)")
         .arg(size.width())
         .arg(size.height())
-        .arg(progressive ? QCoreApplication::translate("SetMaker", "progressive JPEG")
-                         : QString::fromLatin1(format).toUpper())
+        .arg(kind)
         .arg(MaxPictureSide)
-        .arg(most / 1000000);
+        .arg(mostPixels / 1000000);
 }
 
 bool IsControl(QChar c)
@@ -211,21 +256,38 @@ int NaturalCompare(const QString& a, const QString& b, const QCollator& collator
     return (i < a.size()) - (j < b.size());
 }
 
-// The centred square of the picture, scaled smoothly to the set's side. The square is read in
-// place, so a large photo is never copied whole.
-QImage SquareOf(QImage picture)
+// The centred square of the picture, laid on white where it is transparent (a BMP would show it
+// black), and scaled smoothly to the set's side. The square is read a row at a time, so a large
+// picture is never copied whole; a larger square is averaged down as its rows come.
+QImage FaceOf(const QImage& picture)
 {
-    // A view into the pixels needs whole bytes per pixel and no colour table.
-    if (picture.depth() < 8 || picture.format() == QImage::Format_Indexed8)
-        picture = picture.convertToFormat(
-            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const int side = std::min(picture.width(), picture.height());
     const int left = (picture.width() - side) / 2;
     const int top = (picture.height() - side) / 2;
-    const QImage square(picture.constScanLine(top) + qsizetype(left) * (picture.depth() / 8), side,
-        side, picture.bytesPerLine(), picture.format());
+    QImage row;
+    const auto rowOnWhite = [&](int y) {
+        row = picture.copy(left, top + y, side, 1)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        auto* pixels = reinterpret_cast<QRgb*>(row.scanLine(0));
+        for (int x = 0; x < side; ++x) {
+            const QRgb pixel = pixels[x];
+            const int clear = 255 - qAlpha(pixel);
+            pixels[x] = qRgb(qRed(pixel) + clear, qGreen(pixel) + clear, qBlue(pixel) + clear);
+        }
+        return reinterpret_cast<const QRgb*>(row.constScanLine(0));
+    };
+    if (side > SetPictureSide) {
+        BoxShrinker shrinker(
+            QSize(side, side), QSize(SetPictureSide, SetPictureSide), QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y)
+            shrinker.AddRow(y, rowOnWhite(y));
+        return shrinker.Result();
+    }
+    QImage square(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        std::memcpy(square.scanLine(y), rowOnWhite(y), std::size_t(side) * sizeof(QRgb));
     if (side == SetPictureSide)
-        return square.copy();
+        return square;
     return square.scaled(
         SetPictureSide, SetPictureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -328,17 +390,16 @@ bool ListPictureFiles(
 
 QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
 {
-    QFile file;
+    QByteArray data;
     QString reason;
-    if (!OpenRegularFile(file, path, QIODevice::ReadOnly, &reason)) {
+    if (!ReadRegularFile(path, MaxPhotoFileBytes, &data, &reason)) {
         *error = QCoreApplication::translate("SetMaker", "cannot be opened: %1").arg(reason);
         return {};
     }
-    // Where a JPEG's frame header lies, behind its EXIF data; peeked before the reader moves on.
-    constexpr qint64 JpegHeadBytes = 256 * 1024;
-    const QByteArray head = file.peek(JpegHeadBytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
     const ReaderComplaints complaints;
-    QImageReader reader(&file);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(ReadingLimitMb);
     reader.setAutoTransform(true);
     // Smooth scaling where the format scales while it decodes (JPEG).
@@ -350,13 +411,22 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
             "SetMaker", "an SVG drawing is not read, as it may bring in other files");
         return {};
     }
+    const bool jpeg = format == "jpeg";
+    const JpegPasses passes = jpeg ? ReadJpegPasses(data) : JpegPasses();
+    // A JPEG that ends before its frame header and its first scan holds no picture; its decoder
+    // would spend thousands of passes looking for one.
+    if (jpeg && (!passes.Frame || passes.Scans == 0)) {
+        *error = QCoreApplication::translate("SetMaker", "the picture is damaged or cut short (%1)")
+                     .arg(QStringLiteral("no frame and scan before its end"));
+        return {};
+    }
     const QSize stored = reader.size();
-    // A picture's pixels are never read when its header declares more of them than the game
-    // shows: a few kilobytes may declare gigabytes.
+    // A picture's pixels are never read when its header declares more of them than may be
+    // decoded: a few kilobytes may declare gigabytes.
     QSize declared = stored;
     // A GIF's frames are drawn on its screen, which its decoder allocates whole.
-    if (format == "gif" && head.size() >= 10) {
-        QDataStream screen(head);
+    if (format == "gif" && data.size() >= 10) {
+        QDataStream screen(data);
         screen.setByteOrder(QDataStream::LittleEndian);
         screen.skipRawData(6);
         quint16 width = 0;
@@ -364,11 +434,37 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         screen >> width >> height;
         declared = declared.expandedTo(QSize(width, height));
     }
+    // A JPEG of one scan is scaled while it is decoded and needs little memory; one of several
+    // scans keeps its coefficients whole, and other formats their decoded pixels, at four bytes
+    // a pixel or more.
+    QString kind = QString::fromLatin1(format).toUpper();
+    qint64 mostPixels = MaxPicturePixels;
+    if (passes.Progressive) {
+        kind = QCoreApplication::translate("SetMaker", "progressive JPEG");
+        mostPixels = MaxProgressiveJpegPixels;
+    } else if (passes.Scans > 1) {
+        mostPixels = MaxProgressiveJpegPixels;
+    } else if (!jpeg) {
+        const QImage::Format decoded = reader.imageFormat();
+        const int bytesPerPixel = decoded == QImage::Format_Invalid
+            ? 4
+            : std::max(4, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+        mostPixels = std::min(MaxPicturePixels, MaxDecodedBytes / bytesPerPixel);
+    }
     if (declared.isValid()) {
-        const bool progressive = format == "jpeg" && IsProgressiveJpeg(head);
-        if (const QString refusal = SizeRefusal(declared, format, progressive);
-            !refusal.isEmpty()) {
+        if (const QString refusal = SizeRefusal(declared, kind, mostPixels); !refusal.isEmpty()) {
             *error = refusal;
+            return {};
+        }
+        const qint64 pixels = qint64(declared.width()) * declared.height();
+        if (pixels > 0 && passes.Scans * pixels > MaxJpegScanPixels) {
+            *error = QCoreApplication::translate("SetMaker",
+                "the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this "
+                "size may have at most %4 scans)")
+                         .arg(declared.width())
+                         .arg(declared.height())
+                         .arg(passes.Scans)
+                         .arg(MaxJpegScanPixels / pixels);
             return {};
         }
     }
@@ -378,9 +474,21 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // The centred square turns into itself whatever the orientation, so it is cut from
         // the picture as stored, before it is turned upright.
-        const int side = std::min(stored.width(), stored.height());
-        reader.setClipRect(
-            QRect((stored.width() - side) / 2, (stored.height() - side) / 2, side, side));
+        int side = std::min(stored.width(), stored.height());
+        int left = (stored.width() - side) / 2;
+        int top = (stored.height() - side) / 2;
+        // The JPEG reader scales by halves only where the cut lies on whole blocks of 8 pixels,
+        // and decodes the whole cut otherwise: the square is narrowed to the blocks within it,
+        // a few pixels of a picture this large.
+        constexpr int Block = 8;
+        if (side >= 2 * SetPictureSide) {
+            const int alignedLeft = (left + Block - 1) / Block * Block;
+            const int alignedTop = (top + Block - 1) / Block * Block;
+            side = std::min(left + side - alignedLeft, top + side - alignedTop) / Block * Block;
+            left = alignedLeft;
+            top = alignedTop;
+        }
+        reader.setClipRect(QRect(left, top, side, side));
         if (side > SetPictureSide)
             reader.setScaledSize(QSize(SetPictureSide, SetPictureSide));
     }
@@ -397,17 +505,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         *original = stored.isValid() ? (turned ? stored.transposed() : stored) : picture.size();
     }
-    picture = SquareOf(std::move(picture));
-    if (picture.hasAlphaChannel()) {
-        // Transparent parts would turn black in a BMP; they look best on a white card.
-        QImage flat(picture.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, picture);
-        painter.end();
-        picture = flat;
-    }
-    return picture.convertToFormat(QImage::Format_RGB888);
+    return FaceOf(picture).convertToFormat(QImage::Format_RGB888);
 }
 
 QImage DrawSetBack(const QString& setName)

@@ -225,6 +225,10 @@
         <translation>progresivní JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>obrázek má %1 x %2 pixelů v %3 průchodech, příliš mnoho ke čtení (JPEG této velikosti smí mít nejvýše %4 průchodů)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>není to obrázek ve formátu, který tento program čte</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>progressives JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>das Bild hat %1 x %2 Pixel in %3 Scans, zu viele zum Lesen (ein JPEG dieser Größe darf höchstens %4 Scans haben)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>kein Bild in einem Format, das dieses Programm liest</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>προοδευτική JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>η εικόνα είναι %1 x %2 pixel σε %3 σαρώσεις, πάρα πολλές για ανάγνωση (ένα JPEG αυτού του μεγέθους μπορεί να έχει το πολύ %4 σαρώσεις)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>δεν είναι εικόνα σε μορφή που διαβάζει αυτό το πρόγραμμα</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>JPEG progresiva</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>la imagen tiene %1 x %2 píxeles en %3 pasadas, demasiadas para leerla (un JPEG de este tamaño puede tener como máximo %4 pasadas)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>no es una imagen en un formato que este programa lea</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>JPEG progressive</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>l’image fait %1 x %2&#xa0;pixels en %3&#xa0;passes, trop pour être lue (un JPEG de cette taille peut avoir au plus %4&#xa0;passes)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>ce n’est pas une image dans un format que ce programme lit</translation>
     </message>

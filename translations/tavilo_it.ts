@@ -222,6 +222,10 @@
         <translation>JPEG progressivo</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>l’immagine è %1 x %2 pixel in %3 scansioni, troppe da leggere (un JPEG di queste dimensioni può avere al massimo %4 scansioni)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>non è un’immagine in un formato che questo programma legge</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>progressieve JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>de afbeelding is %1 x %2 pixels in %3 scans, te veel om te lezen (een JPEG van dit formaat mag hoogstens %4 scans hebben)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>geen afbeelding in een formaat dat dit programma leest</translation>
     </message>

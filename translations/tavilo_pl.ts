@@ -225,6 +225,10 @@
         <translation>progresywny JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>obraz ma %1 x %2 pikseli w %3 skanach, za dużo, by go odczytać (JPEG tej wielkości może mieć najwyżej %4 skanów)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>to nie jest obraz w formacie, który ten program czyta</translation>
     </message>

@@ -222,6 +222,10 @@
         <translation>JPEG progressivo</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>a imagem tem %1 x %2 pixels em %3 varreduras, demais para ler (um JPEG deste tamanho pode ter no máximo %4 varreduras)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>não é uma imagem num formato que este programa lê</translation>
     </message>

@@ -225,6 +225,10 @@
         <translation>прогрессивное JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>изображение %1 x %2 пикселей в %3 проходах, слишком много для чтения (у JPEG такого размера может быть не более %4 проходов)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>это не изображение в формате, который читает эта программа</translation>
     </message>

@@ -219,6 +219,10 @@
         <translation>aşamalı JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>resim %3 taramada %1 x %2 piksel, okunamayacak kadar çok (bu boyuttaki bir JPEG en çok %4 tarama içerebilir)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>bu programın okuduğu bir biçimde resim değil</translation>
     </message>

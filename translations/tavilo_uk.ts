@@ -225,6 +225,10 @@
         <translation>прогресивне JPEG</translation>
     </message>
     <message>
+        <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
+        <translation>зображення %1 x %2 пікселів у %3 проходах, забагато для читання (JPEG такого розміру може мати не більше %4 проходів)</translation>
+    </message>
+    <message>
         <source>not a picture in a format this program reads</source>
         <translation>це не зображення у форматі, який читає ця програма</translation>
     </message>

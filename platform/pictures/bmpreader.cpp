@@ -106,8 +106,15 @@ QImage ReadBitmapFile(const QString& path, const QString& resolved,
         if (image.isNull() && !file.seek(0))
             ThrowNotBitmap(path);
     }
-    if (image.isNull())
+    if (image.isNull()) {
         image = ReadWithQt(file, path);
+        // Any other bitmap larger than it is shown is shrunk before it is returned: a picture
+        // of a few hundred bytes may declare 64 million pixels, which are let go at once.
+        if (!shrinkTo.isEmpty() && Shrinks(image.size(), shrinkTo))
+            image = ShrunkPicture(image, shrinkTo,
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                        : QImage::Format_RGB32);
+    }
     if (opened) {
         const std::optional<FileStamp> after = StampOfOpenFile(file.handle());
         *opened = before && after == before ? before : std::nullopt;

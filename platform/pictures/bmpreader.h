@@ -26,9 +26,10 @@ QImage LoadBitmapFile(const QString& path);
 
 // Reads the BMP file at resolved, a regular file, reporting failures under path, the name the
 // program asked for; its headers are checked before anything is decoded (PlausibleBmpHeader).
-// When shrinkTo is given, an uncompressed 24-bit bitmap larger than it in both directions is
-// shrunk to it as its rows are read (BoxShrinker), so the whole picture is never held; any other
-// is returned as decoded. When opened is given, it receives the stamp of the file as it was
+// When shrinkTo is given, a bitmap larger than it in both directions is returned shrunk to it
+// (as ScaledPicture shrinks): an uncompressed 24-bit one as its rows are read (BoxShrinker), so
+// the whole picture is never held; any other once decoded, in the bytes a pixel it is stored in.
+// When opened is given, it receives the stamp of the file as it was
 // open, if that stayed the same while it was read.
 QImage ReadBitmapFile(const QString& path, const QString& resolved,
     std::optional<FileStamp>* opened = nullptr, const QSize& shrinkTo = QSize());

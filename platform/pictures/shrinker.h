@@ -21,12 +21,18 @@ public:
 
     // Adds source row y, of 0xAARRGGBB pixels.
     void AddRow(int y, const QRgb* pixels);
+    // Adds source row y of palette indices, each pixel the colour (0xAARRGGBB) it indexes.
+    void AddIndexedRow(int y, const uchar* indices, const QRgb* colours);
+    // Adds source row y, whose pixels are those of the row last added by AddRow or
+    // AddIndexedRow.
+    void RepeatRow(int y);
     // Adds source row y of a 24-bit bitmap: blue, green and red bytes.
     void AddBgrRow(int y, const uchar* bytes);
 
     QImage Result();
 
 private:
+    template <typename PixelAt> void AddPixels(int y, PixelAt pixelAt);
     int RowOf(int y) const;
     void Enter(int y);
     void Flush();
@@ -38,8 +44,15 @@ private:
     std::vector<qint64> m_columnPixels;
     std::vector<qint64> m_rowPixels;
     std::vector<quint64> m_sums;
+    std::vector<quint32> m_lastRow; // the sums of each column of the row last added by AddRow
     int m_row = -1;
 };
+
+// picture shrunk to pixels (smaller in both directions) by averaging, in format, which is
+// QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied. The rows are converted to format one
+// at a time, so a picture held in fewer bytes a pixel (a palette, one bit) is never widened
+// whole; a row equal to the one before costs a comparison.
+QImage ShrunkPicture(const QImage& picture, const QSize& pixels, QImage::Format format);
 
 // What a control of size (device-independent pixels) shows of picture on a screen of
 // devicePixelRatio: the picture scaled smoothly to the control's device pixels, or the picture

@@ -1,5 +1,6 @@
 // own
 #include "photos.h"
+#include "picturebombs.h"
 #include "setfolders.h"
 #include "setmaker.h"
 
@@ -123,6 +124,8 @@ private slots:
     void transparencyLiesOnWhite();
     void unreadableFilesSayWhy_data();
     void unreadableFilesSayWhy();
+    void costlyPicturesAreRefusedByName_data();
+    void costlyPicturesAreRefusedByName();
 
     void drawnBackFollowsTheName();
 
@@ -414,6 +417,48 @@ void TestSetMaker::unreadableFilesSayWhy()
     QString error;
     QVERIFY(MakeSetPicture(path, &error).isNull());
     QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestSetMaker::costlyPicturesAreRefusedByName_data()
+{
+    // A few kilobytes that would cost the reader far more than a photo may: each is refused
+    // before it is decoded, saying why; a photo of the same kind within the limits is read.
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QImage flat(640, 480, QImage::Format_RGB32);
+    flat.fill(QColor(90, 140, 200));
+    const QByteArray progressive = PictureBombs::Progressive(flat);
+    QTest::newRow("progressive JPEG of its own ten scans") << progressive << QString();
+    QTest::newRow("progressive JPEG repeating a scan 2,000 times")
+        << PictureBombs::WithRepeatedScans(progressive, 2000)
+        << "the picture is 640 x 480 pixels in 2000 scans, too many to read";
+    QTest::newRow("PNG of 8000 x 8000 RGBA") << PictureBombs::TransparentPng(8000, 8000)
+                                             << "the picture is 8000 x 8000 pixels, too large";
+    QTest::newRow("PNG of 3000 x 3000 RGBA")
+        << PictureBombs::TransparentPng(3000, 3000) << QString();
+    QTest::newRow("GIF with a screen of 8000 x 8000")
+        << GifScreen(8000, 8000) << "the picture is 8000 x 8000 pixels, too large";
+    QTest::newRow("run-length BMP of 16384 x 3900")
+        << PictureBombs::Rle8Bmp(16384, 3900) << "the picture is 16384 x 3900 pixels, too large";
+}
+
+void TestSetMaker::costlyPicturesAreRefusedByName()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("photo");
+    QVERIFY(WriteFile(path, contents));
+    QString error;
+    const QImage face = MakeSetPicture(path, &error);
+    if (reason.isEmpty()) {
+        QVERIFY2(!face.isNull(), qPrintable(error));
+        QCOMPARE(face.size(), QSize(SetPictureSide, SetPictureSide));
+    } else {
+        QVERIFY(face.isNull());
+        QVERIFY2(error.startsWith(reason), qPrintable(error));
+    }
 }
 
 // Sets of other names lie face down differently, and a set looks the same every time it is

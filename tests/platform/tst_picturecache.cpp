@@ -1,9 +1,11 @@
 // own
 #include "bmpbytes.h"
 #include "filestamp.h"
+#include "picturebombs.h"
 #include "pictures.h"
 
 // Qt
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,6 +101,8 @@ private slots:
     void shrinkingAveragesEachBlock();
     void shrinkingWhileReadingShowsAsDecodingFirst_data();
     void shrinkingWhileReadingShowsAsDecodingFirst();
+    void largeBitmapsOfEveryKindAreReadShrunk_data();
+    void largeBitmapsOfEveryKindAreReadShrunk();
     void pictureLimits_data();
     void pictureLimits();
 
@@ -240,6 +244,49 @@ void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
     QCOMPARE(expected.size(), shown);
     PictureStore pictures { RealTimeNs };
     QCOMPARE(pictures.Load(path, shown, 1.0), expected);
+}
+
+void TestPictureCache::largeBitmapsOfEveryKindAreReadShrunk_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QSize>("declared");
+    // About a kilobyte, or four bytes a row, that decoded whole hold 64 million pixels.
+    QTest::newRow("run-length 8 bits, ended at once")
+        << PictureBombs::Rle8Bmp(16384, 3900) << QSize(16384, 3900);
+    QTest::newRow("run-length 8 bits, no two rows alike")
+        << PictureBombs::Rle8Bmp(16384, 3900, PictureBombs::RunRows::Marked) << QSize(16384, 3900);
+    QTest::newRow("1 bit, 64 million pixels") << MonochromeBmp(16000, 4000) << QSize(16000, 4000);
+    QImage palette
+        = Picture(1001, 333, QColor(200, 40, 90)).convertToFormat(QImage::Format_Indexed8);
+    QByteArray eightBits;
+    QBuffer buffer(&eightBits);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && palette.save(&buffer, "BMP"));
+    QTest::newRow("8 bits, palette") << eightBits << QSize(1001, 333);
+}
+
+// A face's file may declare far more pixels than a tile shows: whatever its kind, it comes back
+// from reading already shrunk to the tile, as decoding it whole and then scaling shows it.
+void TestPictureCache::largeBitmapsOfEveryKindAreReadShrunk()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QSize, declared);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("7.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+    file.close();
+    const QImage whole = LoadBitmapFile(path);
+    QCOMPARE(whole.size(), declared);
+    // Scaled from 32-bit pixels, as the game scaled every picture before.
+    const QImage expected
+        = ScaledPicture(whole.convertToFormat(QImage::Format_RGB32), TileSize, 1.0);
+
+    const QImage read = ReadBitmapFile(path, path, nullptr, TileSize);
+    QCOMPARE(read.size(), TileSize);
+    QCOMPARE(read, expected);
+    PictureStore pictures;
+    QCOMPARE(pictures.Load(path, TileSize, 1.0), expected);
 }
 
 void TestPictureCache::pictureLimits_data()
