@@ -237,6 +237,12 @@ void TForm4::FormHide()
 {
     OptionsHidden(m_game, m_ports.View, m_ports.System, m_ports.Dialogs, SettingsChanged);
     SetTimer1Enabled(false);
+    // The new deal is painted before this window goes, not after. Its going gives the main window
+    // the focus back, and a compositing window manager (GNOME's mutter) then redraws the main
+    // window's frame: a board painted in that moment may never be reported to it as changed, and
+    // the screen would keep the old board until each tile is painted again.
+    if (SettingsChanged)
+        m_mainWindow.repaint();
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)
