@@ -229,8 +229,8 @@ def scenario_options(args):
         check(game.wait_exit() == 0, "exit code is not 0")
 
 
-# Fresh runs of the Options scenario below: the fault it guards against showed on the first
-# opening of Options in about one fresh run of six under mutter.
+# Fresh runs of the Options scenario below, each on a desktop of its own: mutter lost the new
+# deal only now and then, and only on the first opening of Options after a start.
 OPTIONS_DEAL_RUNS = 30
 
 
