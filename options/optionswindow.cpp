@@ -231,6 +231,12 @@ void TOptionsWindow::FormHide()
 {
     OptionsHidden(m_game, m_ports, SettingsChanged);
     SetPreviewTimerEnabled(false);
+    // The new deal is painted before this window goes, not after. Its going gives the main window
+    // the focus back, and a compositing window manager (GNOME's mutter) then redraws the main
+    // window's frame: a board painted in that moment may never be reported to it as changed, and
+    // the screen would keep the old board until each tile is painted again.
+    if (SettingsChanged && parentWidget())
+        parentWidget()->window()->repaint();
 }
 
 void TOptionsWindow::keyPressEvent(QKeyEvent* event)

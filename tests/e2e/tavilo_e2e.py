@@ -14,6 +14,7 @@ Usage: tavilo_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -226,6 +227,70 @@ def scenario_options(args):
         wait_for("the new set on the board", lambda: game.board() == [-1] * 36)
         game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
+
+
+# Fresh runs of the Options scenario below, each on a desktop of its own: mutter lost the new
+# deal only now and then, and only on the first opening of Options after a start.
+OPTIONS_DEAL_RUNS = 30
+
+
+def window_board(game, window):
+    """What every tile shows in the window's own pixels, whatever the compositor has made of them."""
+    x, y, w, h = game.geometry(window)
+    raw = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"], env=game.desktop.env,
+                         capture_output=True, check=True).stdout
+    check(len(raw) == w * h * 3, "unexpected size of the window's picture")
+    shown = []
+    for cell in range(1, 37):
+        cx, cy = game.cell_centre(cell)
+        i = ((cy - y) * w + cx - x) * 3
+        colour = tuple(raw[i:i + 3])
+        shown.append(next((key for key, expected in game.colours.items()
+                           if all(abs(a - b) <= 24 for a, b in zip(colour, expected))), None))
+    return shown
+
+
+def scenario_optionsdeal(args):
+    """OK in Options after a change deals a new game, and the screen shows it: in fresh runs, a tile
+    turned up, Options opened for the first time, the set (even runs) or the delay (odd runs)
+    changed, OK; then every tile on the screen, as the compositor shows it, is a face-down back."""
+    stale = []
+    for run in range(OPTIONS_DEAL_RUNS):
+        change_set = run % 2 == 0
+        with desktop_game(args) as game:
+            other = game.gfx("Bravo")
+            shutil.copytree(game.gfx("Animals"), other)
+            write_bmp(os.path.join(other, "Space.bmp"), (0, 0, 0))
+            game.colours[-1] = (0, 0, 0)
+            game.start()
+            window = game.wait_main_window()
+            wait_for("the whole board", lambda: game.board() == [0] * 36)
+            game.click_cell(1)
+            # The window's own pixels tell that the turn was taken, whatever the screen shows.
+            wait_for("tile 1 to turn up", lambda: window_board(game, window)[0] not in (0, None))
+            game.key(window, "alt+o")
+            options = game.wait_window("the options window", r"^Options$")
+            if change_set:
+                game.key(options, "Tab", "Down")
+                wait_for("the caption to name the chosen set",
+                         lambda: game.window_name(window) == "Tavilo: Bravo")
+            else:
+                game.key(options, "Tab", "Tab", "Right")
+            game.key(options, "Return")
+            wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+            back = -1 if change_set else 0
+            wait_for("run %d: a new deal in the window" % (run + 1),
+                     lambda: window_board(game, window) == [back] * 36)
+            try:
+                wait_for("the new deal on the screen", lambda: game.board() == [back] * 36, timeout=3)
+            except Failure:
+                screen = game.board()
+                stale.append("run %d (%s): tiles %s" % (run + 1, "set" if change_set else "delay",
+                                                        [c for c in range(1, 37) if screen[c - 1] != back]))
+            game.key(window, "F10")
+            check(game.wait_exit() == 0, "exit code is not 0")
+    check(not stale, "the screen kept the old board in %d of %d runs: %s"
+          % (len(stale), OPTIONS_DEAL_RUNS, "; ".join(stale)))
 
 
 def scenario_nobackset(args):

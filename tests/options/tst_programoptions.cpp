@@ -16,6 +16,43 @@
 
 // Std
 #include <memory>
+#include <set>
+
+namespace {
+
+// Which tiles of the board have been painted since it was made, and which of them had been when
+// the options window went.
+class PaintsBeforeHiding : public QObject
+{
+public:
+    PaintsBeforeHiding(TMainWindow& board, QWidget& window)
+        : m_window(window)
+    {
+        for (TTileImage* tile : board.TileImages)
+            tile->installEventFilter(this);
+        window.installEventFilter(this);
+    }
+
+    std::set<QObject*> Painted;
+    std::set<QObject*> PaintedWhenHidden;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::Hide)
+                PaintedWhenHidden = Painted;
+        } else if (event->type() == QEvent::Paint) {
+            Painted.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 // The options window inside the running program, over the picture sets beside the executable.
 class TestProgramOptions : public QObject
@@ -30,6 +67,8 @@ private slots:
     void okWithoutChangeLeavesATileFaceUp();
     void boardIsIgnoredWhileTheWindowIsOpen();
     void ownSetFromXdgDataHomeIsDealt();
+    void newDealIsPaintedBeforeTheWindowGoes_data();
+    void newDealIsPaintedBeforeTheWindowGoes();
 
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
@@ -149,6 +188,35 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     const QString face = family + "/" + QString::number(game().Faces[1]) + ".bmp";
     QCOMPARE(tile(1), OnTile(form1(), face));
     QVERIFY(m_fixture->Boxes->Shown.isEmpty());
+}
+
+void TestProgramOptions::newDealIsPaintedBeforeTheWindowGoes_data()
+{
+    QTest::addColumn<bool>("changeSet");
+    QTest::newRow("another set") << true;
+    QTest::newRow("another delay") << false;
+}
+
+// The window's going hands the focus back to the main window, whose frame a compositing window
+// manager then redraws; GNOME's mutter may never learn of a board painted in that moment, and
+// would keep showing the old one. So the new deal is on every tile before the window goes.
+void TestProgramOptions::newDealIsPaintedBeforeTheWindowGoes()
+{
+    QFETCH(bool, changeSet);
+    clickTile(1);
+    form1().OptionsCommand->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    if (changeSet)
+        QTest::keyClick(form4().SetList, Qt::Key_Down);
+    else
+        QTest::keyClick(form4().DelaySlider, Qt::Key_Right);
+    QTest::qWait(0);
+
+    PaintsBeforeHiding paints(form1(), form4());
+    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QVERIFY(!form4().isVisible());
+    QCOMPARE(game().OpenCell, 0);
+    QCOMPARE(paints.PaintedWhenHidden.size(), std::size_t(CellCount));
 }
 
 QTEST_MAIN(TestProgramOptions)
