@@ -26,7 +26,7 @@ void PrepareApplication()
 void TGameDialogs::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
 {
     m_boxes.Show({ text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None,
-        MsgButtons::Ok });
+        MsgButtons::Ok, Owner });
 }
 
 void TGameDialogs::ShowNameEntry()
@@ -43,6 +43,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes)
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
     MainWindow = new TMainWindow(Windows, Game, LeadersRecord, System, Dialogs, Leaders, Pictures);
+    Dialogs.Owner = MainWindow;
     LeadersWindow = new TLeadersWindow(Windows, MainWindow, Game, LeadersRecord);
     NameEntry = new TNameEntry(Windows, MainWindow, Game, LeadersRecord, *LeadersWindow);
     OptionsWindow = new TOptionsWindow(Windows, MainWindow, Game, MainWindow->Ports(), Pictures);

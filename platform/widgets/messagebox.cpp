@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -42,7 +43,13 @@ protected:
 MsgResult TMessageBoxes::Show(const MessageRequest& request)
 {
     const MsgButtons buttons = request.Buttons;
-    TMessageBox box(ToQtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton);
+    // A window that was never shown has no place on the screen to centre over.
+    QWidget* owner
+        = request.Owner && request.Owner->isVisible() ? request.Owner->window() : nullptr;
+    // The owner deletes its dialogs when it goes, also while one of them waits for an answer.
+    QPointer<TMessageBox> held = new TMessageBox(
+        ToQtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton, owner);
+    TMessageBox& box = *held;
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (buttons == MsgButtons::YesNo) {
@@ -59,6 +66,7 @@ MsgResult TMessageBoxes::Show(const MessageRequest& request)
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
     const int pressed = box.exec();
+    delete held;
     if (buttons == MsgButtons::YesNo)
         return pressed == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
     return MsgResult::Ok;

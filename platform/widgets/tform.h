@@ -74,10 +74,10 @@ public:
     IMessageBoxes& Boxes() const { return m_services.Boxes; }
 
     // Runs an event handler so that a failure inside it is reported in the program's message
-    // boxes and does not end the program.
-    template <class Handler> void Guarded(Handler&& handler) const
+    // boxes, over this window, and does not end the program.
+    template <class Handler> void Guarded(Handler&& handler)
     {
-        ::Guarded(m_services.Boxes, std::forward<Handler>(handler));
+        ::Guarded(m_services.Boxes, std::forward<Handler>(handler), this);
     }
 
     // Builds the window's contents (BuildContents()) unless they are built already.
