@@ -53,6 +53,7 @@ private:
         m_next = (m_next + 1) % NoticeCount;
         for (QWidget* other : std::as_const(m_notices))
             other->hide();
+        //: A picture set's name, its place in the list and the number of sets: "Birds, 2 of 5"
         notice->setAccessibleName(QCoreApplication::translate("WindowAccessibility", "%1, %2 of %3")
                                       .arg(m_list.itemText(index))
                                       .arg(index + 1)
