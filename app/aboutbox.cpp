@@ -8,6 +8,7 @@
 #include "windowrules.h"
 
 // Qt
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,8 +55,8 @@ void TAboutBox::BuildContents()
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setGeometry(208, 128, 75, 25);
-    // Not the window's default button, but Enter presses it while it has the focus, which it
-    // always has: nothing else in the box takes the focus.
+    // Not the window's default button, but Enter presses it while it has the focus, which it has
+    // whenever the box opens.
     OkButton->setAutoDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &TAboutBox::OkClick);
 
@@ -63,7 +64,7 @@ void TAboutBox::BuildContents()
     Icon->setGeometry(7, 11, 48, 48);
     SetAccessibleRole(Icon, QAccessible::Graphic);
 
-    MailLink = new QLabel(QStringLiteral("mailto:tavilo@example.org"), Frame);
+    MailLink = new TMailLink(QStringLiteral("mailto:tavilo@example.org"), Frame);
     QFont linkFont = font();
     linkFont.setUnderline(true);
     MailLink->setFont(linkFont);
@@ -73,6 +74,12 @@ void TAboutBox::BuildContents()
     MailLink->adjustSize();
     MailLink->installEventFilter(this);
 
+    // Tab reaches the texts after OK, so a screen reader reads them and the keyboard opens the
+    // link; a click gives neither of them the focus.
+    VersionLabel->setFocusPolicy(Qt::TabFocus);
+    MailLink->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(OkButton, VersionLabel);
+    setTabOrder(VersionLabel, MailLink);
     OkButton->setFocus();
 }
 
@@ -101,6 +108,15 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
         if (click)
             MailLinkClick();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                || key->key() == Qt::Key_Space)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            MailLinkClick();
+            return true;
+        }
     }
     return TForm::eventFilter(watched, event);
 }

@@ -4,9 +4,20 @@
 #include "gamestate.h"
 #include "tform.h"
 
+// Qt
+#include <QLabel>
+
 class QGroupBox;
-class QLabel;
 class QPushButton;
+
+// The mail link: a label of a class of its own, which screen readers are served as a link.
+class TMailLink : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
 
 // The About box: the program's name and version and a mail link to its maker. While it is open
 // the game is locked; OK or the title bar's close button hides it and frees the game again.
@@ -25,7 +36,8 @@ public:
 
     void OkClick();
     // Hands the address the label shows to the desktop, which starts a new mail to it; the box
-    // stays open.
+    // stays open. A click, Enter or Space on the focused link and a screen reader's "press" come
+    // here.
     void MailLinkClick();
 
 protected:

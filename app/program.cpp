@@ -37,7 +37,7 @@ ProgramPlaces ProgramPlaces::OfThisSystem(
 void TGameDialogs::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
 {
     m_boxes.Show({ text, caption, kind == MessageKind::Stop ? MsgIcon::Stop : MsgIcon::None,
-        MsgButtons::Ok });
+        MsgButtons::Ok, Owner });
 }
 
 void TGameDialogs::ShowNameEntry()
@@ -57,6 +57,8 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
     MainWindow = new TMainWindow(Windows, Game, Pictures, Places.Language);
+    // The rules' message boxes open over the main window.
+    Dialogs.Owner = MainWindow;
     // Every access to the leaders table, the first one at start-up included, waits for another
     // copy of the game with the windows answering and a notice over the main window.
     LeadersWait.Owner = MainWindow;

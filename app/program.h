@@ -49,6 +49,8 @@ public:
     { }
     // The name entry, once it exists; until then there is none to open.
     TForm* NameEntry = nullptr;
+    // The window the rules' messages open over, once it exists.
+    QWidget* Owner = nullptr;
 
     void ShowMessage(const QString& text, const QString& caption, MessageKind kind) override;
     void ShowNameEntry() override;

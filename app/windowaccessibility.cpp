@@ -21,8 +21,8 @@
 namespace {
 
 // Each control of the program's own is served by the code beside it: the board's tiles, the
-// slider, the leaders table. The windows are served here, and so are the plain controls that
-// their windows gave a role as they made them.
+// slider, the leaders table, the About box's mail link. The windows are served here, and so are
+// the plain controls that their windows gave a role as they made them.
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     // Qt asks once for each class from the object's own up to QObject; the answer below does not
@@ -41,6 +41,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return slider;
     if (QAccessibleInterface* leaders = LeadersTableAccessible(widget))
         return leaders;
+    if (QAccessibleInterface* about = AboutBoxAccessible(widget))
+        return about;
     if (const std::optional<QAccessible::Role> role = GivenAccessibleRole(widget))
         return new QAccessibleWidget(widget, *role);
     return nullptr;

@@ -125,7 +125,7 @@ int main(int argc, char** argv)
         size = MakeSetPicture(path, &error).size();
     } else if (mode == QLatin1String("face")) {
         try {
-            PictureStore pictures;
+            PictureStore pictures { RealTimeNs };
             size = pictures.Load(path, QSize(60, 60), 1.0).size();
         } catch (const EPictureError& failure) {
             error = QString::fromUtf8(failure.what());

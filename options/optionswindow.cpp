@@ -109,6 +109,7 @@ void TOptionsWindow::BuildContents()
     OkButton->setGeometry(224, 144, 81, 25);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
+    OkButton->installEventFilter(this);
 
     setTabOrder(OkButton, SetList);
     setTabOrder(SetList, DelaySlider);
@@ -249,4 +250,23 @@ void TOptionsWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     TForm::keyPressEvent(event);
+}
+
+bool TOptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's buttons pass the focus on at an arrow key, and the next control is the list, where the
+    // next arrow would change the set unawares: only Tab leaves OK.
+    if (watched == OkButton.get() && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return TForm::eventFilter(watched, event);
 }

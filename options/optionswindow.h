@@ -69,6 +69,7 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();

@@ -678,5 +678,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>Writes a mail to the maker</source>
         <translation>Schrijft een e-mail aan de maker</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A picture set&apos;s name, its place in the list and the number of sets: &quot;Birds, 2 of 5&quot;</extracomment>
+        <translation>%1, %2 van %3</translation>
+    </message>
 </context>
 </TS>

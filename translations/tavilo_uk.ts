@@ -681,5 +681,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>Writes a mail to the maker</source>
         <translation>Пише листа авторові</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A picture set&apos;s name, its place in the list and the number of sets: &quot;Birds, 2 of 5&quot;</extracomment>
+        <translation>%1, %2 з %3</translation>
+    </message>
 </context>
 </TS>

@@ -194,7 +194,8 @@ public:
 };
 
 // The leaders table walked from the keyboard: Tab and the arrow keys move the focus from cell
-// to cell, row by row, so a screen reader reads each with its heading. The cells draw no focus,
+// to cell, row by row, so a screen reader reads each with its heading; Tab goes on to the
+// buttons. The cells draw no focus,
 // take none from the mouse, and pass every other key to the window: Enter still closes it.
 class TLeadersKeys : public QObject
 {
@@ -214,6 +215,9 @@ public:
                 previous = cell;
             }
         }
+        // The buttons come after the last cell, so Tab reaches "Clear" and "OK" in turn.
+        QWidget::setTabOrder(previous, form.ClearButton);
+        QWidget::setTabOrder(form.ClearButton, form.OkButton);
     }
 
 protected:

@@ -33,9 +33,9 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setAutoRaise(true);
-    // Like the window's other controls it never takes the focus, so Enter always reaches the
-    // window.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus where it was; Space presses it, and Enter, which
+    // it does not take, still reaches the window.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(geometry);
     return button;
 }
@@ -146,7 +146,7 @@ void TLeadersWindow::LabelClick() { hide(); }
 void TLeadersWindow::ClearClick()
 {
     if (Boxes().Show({ tr("Are you shure?"), QStringLiteral("Tavilo"), MsgIcon::Question,
-            MsgButtons::YesNo })
+            MsgButtons::YesNo, this })
         == MsgResult::Yes) {
         // A file that is already gone, protected or cannot be deleted is not worth a message:
         // the load that follows shows what the table now is.

@@ -10,8 +10,8 @@ QString WithFullStop(const QString& description)
     return description;
 }
 
-void ShowException(IMessageBoxes& boxes, const std::exception& failure)
+void ShowException(IMessageBoxes& boxes, const std::exception& failure, QWidget* owner)
 {
     boxes.Show({ WithFullStop(QString::fromUtf8(failure.what())), QStringLiteral("Tavilo"),
-        MsgIcon::Error, MsgButtons::Ok });
+        MsgIcon::Error, MsgButtons::Ok, owner });
 }

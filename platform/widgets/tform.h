@@ -74,15 +74,16 @@ public:
     IMessageBoxes& Boxes() const { return m_services.Boxes; }
 
     // Runs an event handler so that a failure inside it is reported in the program's message
-    // boxes and does not end the program. Once the program is ending (a wait that a handler gave
-    // up when the main window closed) a failure concerns nobody and is not reported.
-    template <class Handler> void Guarded(Handler&& handler) const
+    // boxes, over this window, and does not end the program. Once the program is ending (a wait
+    // that a handler gave up when the main window closed) a failure concerns nobody and is not
+    // reported.
+    template <class Handler> void Guarded(Handler&& handler)
     {
         try {
             handler();
         } catch (const std::exception& failure) {
             if (!Terminating())
-                ShowException(m_services.Boxes, failure);
+                ShowException(m_services.Boxes, failure, this);
         }
     }
 

@@ -7,12 +7,15 @@
 #include "programfixture.h"
 
 // Qt
+#include <QAccessible>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 // Std
+#include <functional>
 #include <memory>
 
 class TestAboutBox : public QObject
@@ -29,6 +32,8 @@ private slots:
     void keysReachOnlyOk_data();
     void keysReachOnlyOk();
     void mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen();
+    void textsAndLinkAreReadAndTheLinkOpensByKeys_data();
+    void textsAndLinkAreReadAndTheLinkOpensByKeys();
 
 private:
     std::unique_ptr<ProgramFixture> m_fixture;
@@ -119,7 +124,6 @@ void TestAboutBox::keysReachOnlyOk_data()
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
 }
 
 void TestAboutBox::keysReachOnlyOk()
@@ -146,6 +150,65 @@ void TestAboutBox::mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen()
     QCOMPARE(m_fixture->System.Opened, QStringList { form5().MailLink->text() });
     QVERIFY(form5().isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
+}
+
+void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// A screen reader finds the version, the copyright and the link in the box, Tab reads each in
+// turn, and the keyboard opens the link as a click does.
+void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys()
+{
+    QFETCH(int, key);
+    openAbout();
+    form5().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form5());
+    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+
+    QHash<QString, QAccessibleInterface*> found;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        found.insert(iface->text(QAccessible::Name), iface);
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&form5()));
+    const QString address = form5().MailLink->text();
+    const QString version = form5().VersionLabel->text();
+    QVERIFY(version.contains(QStringLiteral("Tavilo v1.3")));
+    QVERIFY(version.contains(QStringLiteral("Copyright")));
+    QVERIFY2(found.contains(version), qPrintable(QStringList(found.keys()).join('|')));
+    QVERIFY(found.contains(address));
+    QAccessibleInterface* link = found.value(address);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QVERIFY(link->state().focusable);
+    QVERIFY(found.value(version)->state().focusable);
+
+    // Tab: the texts, then the link, then OK again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form5().VersionLabel.get());
+    QVERIFY(found.value(version)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form5().MailLink.get());
+    QVERIFY(link->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(m_fixture->System.Opened, QStringList { address });
+    QVERIFY(form5().isVisible());
+    QCOMPARE(game().InputState, InputState::Busy);
+
+    // A screen reader's "press" opens it too.
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_fixture->System.Opened, QStringList({ address, address }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!form5().isVisible());
 }
 
 QTEST_MAIN(TestAboutBox)

@@ -63,7 +63,10 @@ private slots:
     void pressingATileTurnsItAsAClick();
     void leadersWindowReadsAsATable();
     void leadersTableIsWalkedByKeys();
+    void leadersButtonsAreReachedByTab_data();
+    void leadersButtonsAreReachedByTab();
     void optionsListSliderAndButtonsAreNamed();
+    void setChosenByKeysIsAnnouncedWithItsPlace();
     void noControlIsLeftNameless();
 
 private:
@@ -510,6 +513,68 @@ void TestAccessibility::leadersTableIsWalkedByKeys()
     QTRY_VERIFY(!leaders.isVisible());
 }
 
+void TestAccessibility::leadersButtonsAreReachedByTab_data()
+{
+    QTest::addColumn<bool>("onClear");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("Enter on Clear closes") << true << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter on OK closes") << false << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Space on Clear asks") << true << int(Qt::Key_Space) << false << true;
+    QTest::newRow("Space on OK closes") << false << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Escape on Clear") << true << int(Qt::Key_Escape) << false << false;
+}
+
+// Tab goes on from the table's last cell to "Clear" and "OK", which a screen reader finds in the
+// window as buttons it can focus; Enter still closes the window wherever the focus is.
+void TestAccessibility::leadersButtonsAreReachedByTab()
+{
+    QFETCH(bool, onClear);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QFETCH(bool, asks);
+    start();
+    QTest::keyClick(&form(), Qt::Key_F3);
+    TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
+    QTRY_VERIFY(leaders.isVisible());
+    leaders.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&leaders));
+    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+
+    QList<QObject*> inTree;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        inTree << iface->object();
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i));
+    };
+    walk(Accessible(&leaders));
+    for (QToolButton* button : { leaders.ClearButton.get(), leaders.OkButton.get() }) {
+        QVERIFY(inTree.contains(button));
+        QCOMPARE(Accessible(button)->role(), QAccessible::Button);
+        QVERIFY(Accessible(button)->state().focusable);
+    }
+
+    leaders.PointsLabels[9]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), leaders.ClearButton.get());
+    QVERIFY(Accessible(leaders.ClearButton)->state().focused);
+    if (!onClear) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), leaders.OkButton.get());
+    }
+    if (asks)
+        m_fixture->Boxes->Answers << MsgResult::No;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(!leaders.isVisible(), closes);
+    QCOMPARE(m_fixture->Boxes->Shown.size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE(m_fixture->Boxes->Shown[0].Text, QStringLiteral("Are you shure?"));
+    if (!closes)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!leaders.isVisible());
+}
+
 void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 {
     start();
@@ -547,6 +612,45 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QCOMPARE(NameOf(options.OkButton), QStringLiteral("OK"));
     QCOMPARE(Accessible(options.PreviewImage)->role(), QAccessible::Graphic);
     QTest::mouseClick(options.OkButton, Qt::LeftButton);
+    QTRY_VERIFY(!options.isVisible());
+}
+
+// Each set chosen by the keys on the list is told by name and place, in a notification of its
+// own, as Qt's report of the list's new entry is dropped by screen readers.
+void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
+{
+    start();
+    form().OptionsCommand->trigger();
+    TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
+    QTRY_VERIFY(options.isVisible());
+    options.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    options.SetList->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), options.SetList.get());
+    const int count = options.SetList->count();
+    QVERIFY(count >= 3);
+    const auto shown = [&] {
+        QStringList names;
+        for (QWidget* child : options.findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = Accessible(child);
+            if (iface && iface->role() == QAccessible::Notification && child->isVisible())
+                names << iface->text(QAccessible::Name);
+        }
+        return names;
+    };
+    QVERIFY(shown().isEmpty());
+    for (const Qt::Key key :
+        { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home }) {
+        QTest::keyClick(options.SetList, key);
+        const int at = options.SetList->currentIndex();
+        QCOMPARE(shown(),
+            QStringList { QStringLiteral("%1, %2 of %3")
+                              .arg(options.SetList->itemText(at))
+                              .arg(at + 1)
+                              .arg(count) });
+        QCOMPARE(game().SetName, options.SetList->itemText(at) + QLatin1Char('/'));
+    }
+    QTest::keyClick(options.SetList, Qt::Key_Return);
     QTRY_VERIFY(!options.isVisible());
 }
 

@@ -380,12 +380,29 @@ class Desktop:
             command += ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"]
         run(*command, os.path.join(self.shots, name + ".png"), env=self.env)
 
-    def screenshot(self):
-        """The whole screen: 8-bit RGB, row by row."""
+    def screenshot(self, window=None):
+        """The whole screen: 8-bit RGB, row by row. XWayland keeps no picture of its root window,
+        as the compositor draws each window itself: there the screen shows window alone, at its
+        place, and black around it."""
+        if self.wm == "mutter-wayland" and window:
+            return self.window_on_black(window)
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
                              capture_output=True, check=True).stdout
         check(len(raw) == self.width * self.height * 3, "unexpected screenshot size")
         return raw
+
+    def window_on_black(self, window):
+        x, y, w, h = self.geometry(window)
+        raw = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"], env=self.env,
+                             capture_output=True, check=True).stdout
+        check(len(raw) == w * h * 3, "unexpected screenshot size of window %d" % window)
+        shot = bytearray(self.width * self.height * 3)
+        left, right = max(x, 0), min(x + w, self.width)
+        for row in range(max(y, 0), min(y + h, self.height)):
+            source = ((row - y) * w + (left - x)) * 3
+            shot[(row * self.width + left) * 3:(row * self.width + right) * 3] = \
+                raw[source:source + (right - left) * 3]
+        return bytes(shot)
 
     def pixel(self, shot, x, y):
         """The (r, g, b) at x, y of a screenshot of this desktop."""
@@ -801,7 +818,7 @@ class Tavilo:
     # The player's eyes.
 
     def screenshot(self):
-        return self.desktop.screenshot()
+        return self.desktop.screenshot(self.window)
 
     def pixel(self, shot, x, y):
         return self.desktop.pixel(shot, x, y)

@@ -393,6 +393,72 @@ def scenario_windows(args):
         check(game.wait_exit() == 0, "exit code is not 0")
 
 
+def wait_centred(game, what, box, owner):
+    """The box's frame centred over its owner's within 2 pixels, once the window manager has
+    placed it."""
+    def probe():
+        try:
+            check_centred(what, game.frame(box), game.frame(owner))
+            return True
+        except Failure:
+            return False
+    try:
+        wait_for("%s centred over its window" % what, probe, timeout=5)
+    except Failure:
+        check_centred(what, game.frame(box), game.frame(owner))
+    game.save_screenshot(what.replace(" ", "-"))
+
+
+def scenario_boxes(args):
+    """Every message box opens over its own window, wherever that window stands: the
+    congratulation over the main window in two places, Clear's question over the leaders window in
+    two places."""
+    with desktop_game(args) as game:
+        game.start()
+        window = game.wait_main_window()
+        places = [(40, 30), (SCREEN_W - 700, SCREEN_H - 640)]
+        for game_number, (x, y) in enumerate(places, start=1):
+            game.xdotool("windowmove", str(window), str(x), str(y))
+            wait_for("the main window to move",
+                     lambda: abs(game.frame(window)[0] - x) <= 60 and abs(game.frame(window)[1] - y) <= 60)
+            wait_for("the main window to settle", lambda: stable_geometry(game, window))
+            window = game.wait_main_window()
+            if game_number > 1:
+                game.key(window, "F2")
+                wait_for("a new game", lambda: all(s == 0 for s in game.board()))
+            game.learn_and_play()
+            box = game.wait_other_window("the congratulation")
+            wait_centred(game, "congratulation %d" % game_number, box, window)
+            game.key(box, "Return")
+            entry = game.wait_window("the name entry", r"^Input your name$")
+            game.type(entry, "Ada")
+            game.key(entry, "Return")
+            leaders = game.wait_other_window("the leaders window")
+            game.key(leaders, "Return")
+            wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+
+        game.key(window, "F3")
+        leaders = game.wait_other_window("the leaders window")
+        for asking in (1, 2):
+            if asking > 1:
+                # Dragged elsewhere, as a player would.
+                before = game.frame(leaders)
+                game.xdotool("windowmove", str(leaders), "120", "140")
+                wait_for("the leaders window to move", lambda: game.frame(leaders)[:2] != before[:2])
+                wait_for("the leaders window to settle", lambda: stable_geometry(game, leaders))
+            x, y, _, _ = game.geometry(leaders)
+            game.click(x + 8 + 36, y + 200 + 12)
+            question = wait_for("the question", lambda: [
+                w for w in game.windows_of_process(r"^Tavilo$") if w != window])[0]
+            wait_centred(game, "question %d" % asking, question, leaders)
+            game.key(question, "Escape")
+            wait_for("the question to close", lambda: question not in game.windows_of_process(r"^Tavilo$"))
+        game.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        game.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+
+
 def board_origin(game, shot):
     """Where the board's client area starts on a screen where no window system can say it: found
     by the first tile's back, the topmost and leftmost of them all."""

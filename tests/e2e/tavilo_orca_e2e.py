@@ -233,6 +233,72 @@ def scenario_slowmismatch(args):
         leave(game, window)
 
 
+def scenario_setbykeys(args):
+    """A picture set chosen by the arrow keys on the list is heard by name and place; an arrow on
+    OK leaves the focus there and the set as it was; OK deals the set heard."""
+    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True,
+                sets=("Animals", "Birds", "Cars")) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        chord(game, window, "alt", "o")
+        options = game.wait_window("the options window", r"^Options$")
+        orca.hear(r"^OK push button", "OK taking the focus")
+        on_ok = orca.heard
+        game.key(options, "Down", "Down")
+        time.sleep(1.5)
+        told = orca.since(on_ok)
+        check(not any(re.search(r" of 3", said) for said in told),
+              "an arrow on OK changed the set: %r" % told)
+        check(game.windows_of_process(r"^Tavilo: Animals$"), "an arrow on OK changed the set")
+        game.key(options, "Tab")
+        orca.hear(r"combo box", "the list taking the focus")
+        # Wherever the search listed the current set, End and Home each choose another.
+        game.key(options, "End", "Home")
+        first = orca.hear(r"^notification (\w+), 1 of 3\.$", "the first set").group(1)
+        game.key(options, "Down")
+        second = orca.hear(r"^notification (\w+), 2 of 3\.$", "the second set").group(1)
+        check(first != second, "the first and the second set are both %s" % first)
+        game.wait_window("the caption of the set heard", "^Tavilo: %s$" % second)
+        game.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        hear_new_game(orca)
+        game.wait_main_window(title="Tavilo: %s" % second)
+        leave(game, window)
+
+
+def scenario_clearbykeys(args):
+    """The leaders table cleared by keyboard alone: Tab past the table to "Clear", Space asks,
+    Enter answers Yes, Tab to "OK" and Enter closes."""
+    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        with open(os.path.join(game.work, "Leads.dat"), "wb") as f:
+            f.write(leads_bytes([(b"Ear", 500)] + [(b"none", 0)] * 9))
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        game.key(window, "F3")
+        orca.hear(r"^Leaders frame", "the leaders window")
+        orca.hear(r"^Ear\.$", "the first row's name")
+        leaders = game.wait_other_window("the leaders window")
+        # Thirty cells, then the buttons.
+        game.key(leaders, *["Tab"] * 30)
+        orca.hear(r"^Clear push button", "Clear taking the focus")
+        game.key(leaders, "space")
+        orca.hear(r"Are you shure\?", "the question")
+        question = wait_for("the question", lambda: [
+            w for w in game.windows_of_process(r"^Tavilo$") if w != window])[0]
+        press_until(game, question, "Return", "the question to close",
+                    lambda: question not in game.windows_of_process(r"^Tavilo$"))
+        expected = leads_bytes([(b"none", 0)] * 10)
+        wait_for("the cleared table in Leads.dat", lambda: game.leads() == expected)
+        check(leaders in game.windows_of_process(r"^$"), "the leaders window closed with the question")
+        game.key(leaders, "Tab")
+        orca.hear(r"^OK push button", "OK taking the focus")
+        game.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        leave(game, window)
+
+
 SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 

@@ -148,6 +148,8 @@ private slots:
     void enterPressesOkWhereverTheFocusIs_data();
     void enterPressesOkWhereverTheFocusIs();
     void onlyOkClosesTheWindow();
+    void arrowsOnOkLeaveTheFocusThere_data();
+    void arrowsOnOkLeaveTheFocusThere();
 
     void previewStopsOnAPictureThatFails_data();
     void previewStopsOnAPictureThatFails();
@@ -529,6 +531,36 @@ void TestOptionsWindow::onlyOkClosesTheWindow()
     QCOMPARE(w->Game.InputState, InputState::Busy);
     QVERIFY(w->Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!w->Form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+void TestOptionsWindow::arrowsOnOkLeaveTheFocusThere_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+}
+
+// An arrow on OK neither moves the focus into the list nor, pressed again, changes the set
+// there unawares; Tab still leaves OK.
+void TestOptionsWindow::arrowsOnOkLeaveTheFocusThere()
+{
+    QFETCH(int, key);
+    MakeSet(w->Gfx + "/Animals");
+    MakeSet(w->Gfx + "/Birds");
+    MakeSet(w->Gfx + "/Cars");
+    w->Open();
+    QVERIFY(QTest::qWaitForWindowActive(w->Form));
+    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
+    QCOMPARE(w->Game.SetName, QStringLiteral("Animals/"));
+    QCOMPARE(w->Game.Delay, 500);
+    QVERIFY(!w->Form->SettingsChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Form->SetList);
 }
 
 void TestOptionsWindow::previewStopsOnAPictureThatFails_data()

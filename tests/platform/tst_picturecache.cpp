@@ -285,7 +285,7 @@ void TestPictureCache::largeBitmapsOfEveryKindAreReadShrunk()
     const QImage read = ReadBitmapFile(path, path, nullptr, TileSize);
     QCOMPARE(read.size(), TileSize);
     QCOMPARE(read, expected);
-    PictureStore pictures;
+    PictureStore pictures { RealTimeNs };
     QCOMPARE(pictures.Load(path, TileSize, 1.0), expected);
 }
 

@@ -12,14 +12,19 @@
 
 // Qt
 #include <QDir>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // Std
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -80,6 +85,8 @@ private slots:
     void fullStopRule_data();
     void fullStopRule();
     void guardReportsFailureAndGoesOn();
+    void messageBoxOpensOverItsOwner_data();
+    void messageBoxOpensOverItsOwner();
     void accessKeys_data();
     void accessKeys();
     void pictureNamesMatchWithoutLetterCase_data();
@@ -141,6 +148,63 @@ void TestPlatform::guardReportsFailureAndGoesOn()
     QCOMPARE(boxes.Shown[0].Caption, QStringLiteral("Tavilo"));
     QCOMPARE(boxes.Shown[0].Icon, MsgIcon::Error);
     QCOMPARE(boxes.Shown[0].Buttons, MsgButtons::Ok);
+}
+
+enum class BoxOwner { None, Window, Control, HiddenWindow };
+
+void TestPlatform::messageBoxOpensOverItsOwner_data()
+{
+    QTest::addColumn<BoxOwner>("given");
+    QTest::newRow("a shown window") << BoxOwner::Window;
+    QTest::newRow("a control of a shown window") << BoxOwner::Control;
+    QTest::newRow("no owner") << BoxOwner::None;
+    QTest::newRow("a window never shown") << BoxOwner::HiddenWindow;
+}
+
+// The real box, as a window manager is given it: a dialog of its owner's window, centred over
+// it, wherever the owner stands on the screen.
+void TestPlatform::messageBoxOpensOverItsOwner()
+{
+    QFETCH(BoxOwner, given);
+    TMessageBoxes boxes;
+    TWindowServices services { boxes };
+    TForm owner(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false);
+    owner.SetClientSize(300, 200);
+    QLabel control(QStringLiteral("control"), &owner);
+    if (given != BoxOwner::HiddenWindow) {
+        owner.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        // Away from the screen's centre, where a box without an owner opens.
+        owner.move(20, 30);
+    }
+    QWidget* const asked = given == BoxOwner::None ? nullptr
+        : given == BoxOwner::Control               ? static_cast<QWidget*>(&control)
+                                                   : &owner;
+    const bool owned = given == BoxOwner::Window || given == BoxOwner::Control;
+
+    QWidget* parent = &control;
+    QWindow* transientParent = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        parent = box->parentWidget();
+        transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        centre = box->frameGeometry().center();
+        box->button(QMessageBox::Yes)->click();
+    });
+    const MsgResult answer = boxes.Show({ QStringLiteral("Are you shure?"),
+        QStringLiteral("Tavilo"), MsgIcon::Question, MsgButtons::YesNo, asked });
+
+    QCOMPARE(answer, MsgResult::Yes);
+    QCOMPARE(parent, owned ? static_cast<QWidget*>(&owner) : nullptr);
+    QCOMPARE(transientParent, owned ? owner.windowHandle() : nullptr);
+    if (owned) {
+        const QPoint off = centre - owner.frameGeometry().center();
+        QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
+            qPrintable(QStringLiteral("%1, %2 off the owner's centre").arg(off.x()).arg(off.y())));
+    }
 }
 
 void TestPlatform::accessKeys_data()

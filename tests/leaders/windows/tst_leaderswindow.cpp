@@ -152,8 +152,8 @@ void TestLeadersWindow::frame()
         QCOMPARE(expected.button->text(), expected.text);
         QCOMPARE(expected.button->geometry(), expected.geometry);
         QVERIFY(expected.button->autoRaise());
-        // A button with the focus would swallow Enter and Space.
-        QCOMPARE(expected.button->focusPolicy(), Qt::NoFocus);
+        // Tab reaches it; a click leaves the focus where it was.
+        QCOMPARE(expected.button->focusPolicy(), Qt::TabFocus);
     }
 }
 
@@ -365,6 +365,8 @@ void TestLeadersWindow::clear()
     QCOMPARE(m_boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
     QCOMPARE(m_boxes->Shown[0].Icon, MsgIcon::Question);
     QCOMPARE(m_boxes->Shown[0].Buttons, MsgButtons::YesNo);
+    // Asked over the leaders window, not wherever the window manager puts a box of no window.
+    QCOMPARE(m_boxes->Shown[0].Owner, static_cast<QWidget*>(m_form.get()));
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_game->InputState, InputState::Busy);
     QCOMPARE(shownRows(), Rows(expected));

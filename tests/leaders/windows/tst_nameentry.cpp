@@ -184,6 +184,7 @@ void TestNameEntry::gameEndReadsTheTableAsItStandsThen()
     playPairs(11, FaceCount);
     QCOMPARE(game().Score, 1800);
     QCOMPARE(m_boxes->Shown.last().Text, QStringLiteral("Congratulations!!!"));
+    QCOMPARE(m_boxes->Shown.last().Owner, static_cast<QWidget*>(&mainWindow()));
     QCOMPARE(entry().isVisible(), cleared);
 }
 
