@@ -1,65 +1,17 @@
 #pragma once
 
 // own
-#include "bevelpanel.h"
 #include "gamestate.h"
-#include "image.h"
 #include "leadersfile.h"
 #include "tform.h"
-
-// Std
-#include <array>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
 
-// The picture inside a tile. It knows what it shows, for screen readers, and draws the
-// keyboard's focus frame over the edge of the picture.
-class TTileImage : public TImage, public ITile
-{
-    Q_OBJECT
-
-public:
-    using TImage::TImage;
-    void LoadPicture(const QString& fileName) override;
-    void Update() override { repaint(); }
-
-    // What the tile shows: 0 its back, a face number, or -1 before its first picture.
-    int ShownFace() const { return m_shownFace; }
-    // The folder of the picture shown, with a trailing separator.
-    QString ShownSetDir() const { return m_shownSetDir; }
-
-    // The widths of the focus frame's dark outer and light inner lines.
-    static constexpr int FocusFrameDark = 2;
-    static constexpr int FocusFrameLight = 1;
-    bool FocusFrame() const { return m_focusFrame; }
-    void SetFocusFrame(bool shown);
-
-signals:
-    void PictureChanged();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int m_shownFace = -1;
-    QString m_shownSetDir;
-    bool m_focusFrame = false;
-};
-
-// A tile's grey frame, which the hint colours blue.
-class TTilePanel : public TBevelPanel, public IPanel
-{
-    Q_OBJECT
-
-public:
-    TTilePanel(QWidget* parent, int cell);
-    void SetColor(PanelColor color) override;
-    const int Cell;
-};
-
+class PictureStore;
+class TBoard;
 class TBoardAccessibility;
 class TBoardKeys;
 
@@ -83,14 +35,13 @@ public:
     TForm* OptionsWindow = nullptr;
     TForm* AboutBox = nullptr;
 
-    TBevelPanel* BoardPanel = nullptr;
+    // The board with its 36 tiles, the score and its caption.
+    TBoard& Board() const { return *m_board; }
     QMenuBar* MenuBar = nullptr;
     QMenu* GameMenu = nullptr;
     QAction* OptionsCommand = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* NewCommand = nullptr;
-    std::array<TTilePanel*, CellCount> TilePanels {};
-    std::array<TTileImage*, CellCount> TileImages {};
     QAction* ExitSeparator = nullptr;
     QAction* ExitCommand = nullptr;
     QAction* LeadsCommand = nullptr;
@@ -124,7 +75,6 @@ protected:
 
 private:
     void CreateMenu();
-    void CreateBoard();
     void FormCreate();
 
     GameState& m_game;
@@ -133,4 +83,5 @@ private:
     IDialogs& m_dialogs;
     ILeaders& m_leaders;
     PictureStore& m_pictures;
+    TBoard* m_board = nullptr;
 };

@@ -75,7 +75,9 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
-            Report(game, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
+            Report(game, [&game, cell](IGameEvents& events) {
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::First);
+            });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
             ShowScore(game, view);
@@ -83,7 +85,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
             game.Cleared[++game.ClearedCount] = cell;
             game.Tiles[cell]->LoadPicture(FacePicture(game, cell));
             Report(game, [&game, cell](IGameEvents& events) {
-                events.TileTurnedUp(cell);
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::Second);
                 events.PairFound(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Pair);
             });
@@ -97,7 +99,7 @@ void TileClick(GameState& game, IBoardView& view, ISystem& system, IDialogs& dia
             // The second face must be on screen before the pause blocks the thread.
             game.Tiles[cell]->Update();
             Report(game, [&game, cell](IGameEvents& events) {
-                events.TileTurnedUp(cell);
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::Second);
                 events.MismatchShown(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Mismatch);
             });

@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
@@ -59,6 +60,7 @@ private slots:
     void boardIsLaidOutOnItsGrid_data();
     void boardIsLaidOutOnItsGrid();
     void windowHasFixedSizeWithoutMaximise();
+    void boardLooksAsItsTilesBuiltOfWidgets();
     void tileGivesThePointingHandOnceTheBoardIsPainted();
     void programThatNeverShowsLeavesThePointerAlone();
     void menuHasAccessKeysAndShortcuts();
@@ -134,7 +136,7 @@ void TestMainWindow::firstSightIsAFreshBoard()
     QVERIFY(form().ScoreLabel->font().bold());
     QCOMPARE(form().ScoreLabel->font().pixelSize(), 24);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(form().TileImages[std::size_t(n - 1)]->Picture(), back());
+        QCOMPARE(form().Board().Picture(n), back());
     QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().Delay, 500);
     QCOMPARE(game().SetName, QStringLiteral("Animals/"));
@@ -176,26 +178,58 @@ void TestMainWindow::boardIsLaidOutOnItsGrid()
     QFETCH(int, cell);
     QFETCH(QRect, panel);
     start();
-    TTilePanel* tile = form().TilePanels[std::size_t(cell - 1)];
-    QCOMPARE(tile->parentWidget(), form().BoardPanel);
-    QCOMPARE(tile->geometry(), panel);
-    QCOMPARE(tile->Color(), QColor(160, 160, 164));
-    QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
-    QCOMPARE(game().Tiles[cell], static_cast<ITile*>(form().TileImages[std::size_t(cell - 1)]));
-    QCOMPARE(game().TilePanels[cell], static_cast<IPanel*>(tile));
+    TBoard& board = form().Board();
+    QCOMPARE(game().Tiles[cell], &board.Tile(cell));
+    QCOMPARE(game().TilePanels[cell], &board.Panel(cell));
+    // Seen on the board: a raised grey frame around the back, on the board's own face.
+    const QImage drawn = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.pixelColor(panel.topLeft()), QColor(255, 255, 255));
+    QCOMPARE(drawn.pixelColor(panel.bottomRight()), QColor(128, 128, 128));
+    QCOMPARE(drawn.pixelColor(panel.topLeft() + QPoint(1, 1)), QColor(160, 160, 164));
+    QCOMPARE(drawn.pixelColor(panel.bottomRight() - QPoint(4, 4)), QColor(160, 160, 164));
+    QCOMPARE(drawn.pixelColor(panel.topLeft() - QPoint(1, 1)), board.Color());
+    QCOMPARE(drawn.pixelColor(panel.bottomRight() + QPoint(1, 1)), board.Color());
+    QCOMPARE(
+        drawn.copy(panel.adjusted(5, 5, -5, -5)), back().convertToFormat(QImage::Format_RGB32));
+
+    // The pointer is a pointing hand over the tile, its frame too, and an arrow beside it.
+    const auto pointerAt = [&board](QPoint at) {
+        QTest::mouseMove(&board, at);
+        return board.cursor().shape();
+    };
+    QCOMPARE(pointerAt(panel.center()), Qt::PointingHandCursor);
+    QCOMPARE(pointerAt(panel.topLeft() - QPoint(1, 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerAt(panel.topLeft()), Qt::PointingHandCursor);
+    QCOMPARE(pointerAt(panel.bottomRight() + QPoint(1, 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerAt(panel.bottomRight()), Qt::PointingHandCursor);
 }
 
 void TestMainWindow::windowHasFixedSizeWithoutMaximise()
 {
     start();
-    QCOMPARE(form().BoardPanel->size(), QSize(500, 505));
-    QCOMPARE(form().BoardPanel->y(), form().MenuBar->height());
+    QCOMPARE(form().Board().size(), QSize(500, 505));
+    QCOMPARE(form().Board().y(), form().MenuBar->height());
     QCOMPARE(form().minimumSize(), form().maximumSize());
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
     QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
+}
+
+// Backs, faces, the hint's blue frames, and a picture from another set: the board paints each
+// tile as a frame and a picture control of its own would show it.
+void TestMainWindow::boardLooksAsItsTilesBuiltOfWidgets()
+{
+    start();
+    game().Delay = 0;
+    QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
+    clickTile(1);
+    clickTile(partnerOf(1));
+    clickTile(partnerOf(1) == 2 ? 3 : 2);
+    game().TilePanels[5]->SetColor(PanelColor::Blue);
+    game().TilePanels[36]->SetColor(PanelColor::Blue);
+    game().Tiles[20]->LoadPicture(ExeDir() + QStringLiteral("Gfx/Fruits/7.bmp"));
+    QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
 }
 
 // The pointer stays an arrow while the program starts, and only until the board is on the screen:
@@ -244,16 +278,19 @@ void TestMainWindow::clickOnPictureReachesItsCell()
     start();
     clickTile(cell);
     QCOMPARE(game().OpenCell, cell);
-    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->Picture(), face(cell));
+    QCOMPARE(form().Board().Picture(cell), face(cell));
 }
 
 void TestMainWindow::clickOnFrameOrBetweenTilesChangesNothing()
 {
     start();
-    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(67, 35));
-    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(103, 60));
-    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(10, 10));
+    // The grey frame around the picture, the gap between two tiles, the board's margin.
+    for (const QPoint at : { QPoint(34, 26), QPoint(36, 28), QPoint(99, 59), QPoint(67, 94),
+             QPoint(103, 60), QPoint(10, 10) })
+        QTest::mouseClick(&form().Board(), Qt::LeftButton, {}, at);
+    // A press on one picture and a release on another is no click either.
+    QTest::mousePress(&form().Board(), Qt::LeftButton, {}, QPoint(67, 59));
+    QTest::mouseRelease(&form().Board(), Qt::LeftButton, {}, QPoint(139, 59));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 }
@@ -265,7 +302,7 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     clickTile(1);
     clickTile(partnerOf(1));
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("100"));
-    QCOMPARE(form().TileImages[std::size_t(partnerOf(1) - 1)]->Picture(), face(1));
+    QCOMPARE(form().Board().Picture(partnerOf(1)), face(1));
 
     int first = 2;
     while (first == partnerOf(1))
@@ -276,8 +313,8 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     clickTile(first);
     clickTile(second);
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("90"));
-    QCOMPARE(form().TileImages[std::size_t(first - 1)]->Picture(), back());
-    QCOMPARE(form().TileImages[std::size_t(second - 1)]->Picture(), back());
+    QCOMPARE(form().Board().Picture(first), back());
+    QCOMPARE(form().Board().Picture(second), back());
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, InputState::Ready);
 }
@@ -288,7 +325,7 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     clickTile(8);
     QTest::keyClick(&form(), Qt::Key_F2);
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(form().TileImages[7]->Picture(), back());
+    QCOMPARE(form().Board().Picture(8), back());
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 
     // Every deal is shuffled from the time of day the program is given: the same time, the same
@@ -361,9 +398,9 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
         qPrintable(m_fixture->Boxes->Shown[0].Text));
     QCOMPARE(game().InputState, InputState::Busy);
     QCOMPARE(form().ScoreLabel->text(), QString());
-    QVERIFY(form().TileImages[0]->Picture().isNull());
+    QVERIFY(form().Board().Picture(1).isNull());
     QTest::keyClick(&form(), Qt::Key_F2);
-    QVERIFY(form().TileImages[0]->Picture().isNull());
+    QVERIFY(form().Board().Picture(1).isNull());
 }
 
 void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
@@ -387,7 +424,7 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
     QVERIFY(m_fixture->Boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, InputState::Ready);
-    QCOMPARE(form().TileImages[0]->Picture(), back());
+    QCOMPARE(form().Board().Picture(1), back());
     const int other = nonPartnerOf(1);
     clickTile(other);
     QCOMPARE(game().OpenCell, other);
