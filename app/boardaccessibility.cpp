@@ -252,8 +252,6 @@ TBoardAccessibility::TBoardAccessibility(
 
     // A tile's name changes with its picture, or when it is matched (PairFound).
     connect(&m_board, &TBoard::PictureChanged, this, &TBoardAccessibility::RefreshTile);
-    for (int cell = 1; cell <= CellCount; ++cell)
-        m_told[std::size_t(cell - 1)] = TileName(cell);
     ScoreShown();
 }
 
@@ -299,8 +297,13 @@ QString TBoardAccessibility::TileDescription(int cell) const
 
 void TBoardAccessibility::RefreshTile(int cell)
 {
-    QString name = TileName(cell);
     QString& told = m_told[std::size_t(cell - 1)];
+    // Without a screen reader no one is told; one that comes later reads every name anew.
+    if (!QAccessible::isActive()) {
+        told.clear();
+        return;
+    }
+    QString name = TileName(cell);
     if (name == told)
         return;
     told = std::move(name);

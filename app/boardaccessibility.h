@@ -87,6 +87,7 @@ private:
     QLabel& m_caption;
     QLabel& m_score;
     const GameState& m_game;
+    // The name each tile was last told by; empty where none was told.
     std::array<QString, CellCount> m_told;
     QList<QWidget*> m_notices;
     qsizetype m_nextNotice = 0;

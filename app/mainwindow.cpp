@@ -120,7 +120,7 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRec
     m_board->setFixedSize(500, 505);
     layout->addWidget(m_board);
     connect(m_board, &TBoard::PictureClicked, this, [this](int cell) {
-        BoardKeys->MouseClick(cell);
+        m_boardKeys->MouseClick(cell);
         TileClicked(cell);
     });
 
@@ -128,11 +128,11 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRec
     ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
-    BoardKeys = new TBoardKeys(*this, *m_board, m_game);
-    BoardAccessibility = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game);
-    connect(BoardAccessibility, &TBoardAccessibility::TilePressed, this,
+    m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
+    m_boardAccessibility = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game);
+    connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
         [this](int cell) { TileClicked(cell); });
-    m_game.Events = BoardAccessibility;
+    m_game.Events = m_boardAccessibility;
 
     Guarded([this] { FormCreate(); });
     new TArrowUntilPainted(this, m_board);
@@ -140,7 +140,7 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRec
 
 TMainWindow::~TMainWindow()
 {
-    if (m_game.Events == BoardAccessibility)
+    if (m_game.Events == m_boardAccessibility)
         m_game.Events = nullptr;
 }
 
@@ -237,7 +237,7 @@ void TMainWindow::SetScoreCaption(const QString& caption)
 {
     ScoreLabel->setText(caption);
     ScoreLabel->adjustSize();
-    BoardAccessibility->ScoreShown();
+    m_boardAccessibility->ScoreShown();
 }
 
 void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }

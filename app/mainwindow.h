@@ -52,8 +52,8 @@ public:
     QAction* HintCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers.
-    TBoardKeys* BoardKeys = nullptr;
-    TBoardAccessibility* BoardAccessibility = nullptr;
+    TBoardKeys& BoardKeys() const { return *m_boardKeys; }
+    TBoardAccessibility& BoardAccessibility() const { return *m_boardAccessibility; }
 
     void NewClick();
     void ExitClick();
@@ -84,4 +84,6 @@ private:
     ILeaders& m_leaders;
     PictureStore& m_pictures;
     TBoard* m_board = nullptr;
+    TBoardKeys* m_boardKeys = nullptr;
+    TBoardAccessibility* m_boardAccessibility = nullptr;
 };

@@ -101,7 +101,7 @@ private:
     {
         QStringList shown;
         QStringList kept;
-        for (QWidget* notice : form().BoardAccessibility->Notices()) {
+        for (QWidget* notice : form().BoardAccessibility().Notices()) {
             const QString name = NameOf(notice);
             if (notice->isVisible())
                 shown << name;
@@ -293,7 +293,7 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
-    const QList<QWidget*> notices = form().BoardAccessibility->Notices();
+    const QList<QWidget*> notices = form().BoardAccessibility().Notices();
     for (QWidget* notice : notices) {
         QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
         QVERIFY(!notice->isVisible());
@@ -418,11 +418,11 @@ void TestAccessibility::focusingATileFramesItAsTheArrowKeysDo()
     QAccessibleActionInterface* actions = tile(9)->actionInterface();
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
     actions->doAction(QAccessibleActionInterface::setFocusAction());
-    QCOMPARE(form().BoardKeys->FocusCell(), 9);
+    QCOMPARE(form().BoardKeys().FocusCell(), 9);
     QCOMPARE(board()->focusChild(), tile(9));
     QVERIFY(tile(9)->state().focused);
     QTest::keyClick(&form(), Qt::Key_Down);
-    QCOMPARE(form().BoardKeys->FocusCell(), 15);
+    QCOMPARE(form().BoardKeys().FocusCell(), 15);
     QVERIFY(!tile(9)->state().focused);
     QVERIFY(tile(15)->state().focused);
     QTest::keyClick(&form(), Qt::Key_Space);

@@ -46,7 +46,7 @@ private:
 
     TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
-    TBoardKeys& keys() { return *form().BoardKeys; }
+    TBoardKeys& keys() { return form().BoardKeys(); }
     void start()
     {
         m_fixture->Start();
