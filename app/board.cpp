@@ -6,9 +6,11 @@
 
 // Qt
 #include <QAccessible>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 // Std
 #include <utility>
@@ -145,6 +147,16 @@ void TBoard::FrameCell(int cell)
 
 void TBoard::paintEvent(QPaintEvent* event)
 {
+    if (!m_pointerFollows) {
+        // The hand is read from the desktop's cursor theme the first time the pointer lies over a
+        // tile, which at the start it often does, as the window opens centred under it: that
+        // search, the better part of a million instructions, waits until the board is on the
+        // screen, just after this paint has been flushed.
+        QTimer::singleShot(0, this, [this] {
+            m_pointerFollows = true;
+            UpdatePointer();
+        });
+    }
     TBevelPanel::paintEvent(event);
     QPainter painter(this);
     for (int cell = 1; cell <= CellCount; ++cell) {
@@ -219,8 +231,16 @@ void TBoard::enterEvent(QEnterEvent* event)
     TBevelPanel::enterEvent(event);
 }
 
+void TBoard::UpdatePointer()
+{
+    if (underMouse())
+        PointerAt(mapFromGlobal(QCursor::pos()));
+}
+
 void TBoard::PointerAt(QPoint point)
 {
+    if (!m_pointerFollows)
+        return;
     const bool overTile = TileAt(point) != 0;
     if (overTile == m_handShown)
         return;

@@ -74,10 +74,12 @@ private:
     void PaintTile(QPainter& painter, int cell) const;
     // Gives the pointer the hand over a tile and the arrow elsewhere.
     void PointerAt(QPoint point);
+    void UpdatePointer();
 
     PictureStore& m_pictures;
     std::unique_ptr<TCell[]> m_cells;
     int m_framedCell = 0;
     int m_pressedCell = 0;
     bool m_handShown = false;
+    bool m_pointerFollows = false;
 };

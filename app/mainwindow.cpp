@@ -43,45 +43,6 @@ QFont ScoreFont()
     return font;
 }
 
-// Keeps the pointer an arrow over the program's windows until the board has first been painted,
-// and a moment longer: until that paint has reached the screen.
-// A tile's pointing hand is read from the desktop's cursor theme the first time the pointer lies
-// over a tile, which at the start it often does, as the window opens centred under it; that
-// search, the better part of a million instructions, waits until the board is on the screen. The
-// arrow goes with the window if it is never painted.
-class TArrowUntilPainted : public QObject
-{
-public:
-    TArrowUntilPainted(QObject* parent, QWidget* paintedLast)
-        : QObject(parent)
-    {
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-        paintedLast->installEventFilter(this);
-    }
-    ~TArrowUntilPainted() override { Release(); }
-    TArrowUntilPainted(const TArrowUntilPainted&) = delete;
-    TArrowUntilPainted& operator=(const TArrowUntilPainted&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { Release(); });
-        }
-        return false;
-    }
-
-private:
-    void Release()
-    {
-        if (std::exchange(m_held, false))
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-    bool m_held = true;
-};
-
 QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
@@ -135,7 +96,6 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, TLeadersRec
     m_game.Events = m_boardAccessibility;
 
     Guarded([this] { FormCreate(); });
-    new TArrowUntilPainted(this, m_board);
 }
 
 TMainWindow::~TMainWindow()

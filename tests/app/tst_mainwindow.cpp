@@ -62,7 +62,6 @@ private slots:
     void windowHasFixedSizeWithoutMaximise();
     void boardLooksAsItsTilesBuiltOfWidgets();
     void tileGivesThePointingHandOnceTheBoardIsPainted();
-    void programThatNeverShowsLeavesThePointerAlone();
     void menuHasAccessKeysAndShortcuts();
     void clickOnPictureReachesItsCell_data();
     void clickOnPictureReachesItsCell();
@@ -192,7 +191,10 @@ void TestMainWindow::boardIsLaidOutOnItsGrid()
     QCOMPARE(
         drawn.copy(panel.adjusted(5, 5, -5, -5)), back().convertToFormat(QImage::Format_RGB32));
 
-    // The pointer is a pointing hand over the tile, its frame too, and an arrow beside it.
+    // The pointer is a pointing hand over the tile, its frame too, and an arrow beside it, once
+    // the board is on the screen.
+    QTest::mouseMove(&board, panel.center());
+    QTRY_COMPARE(board.cursor().shape(), Qt::PointingHandCursor);
     const auto pointerAt = [&board](QPoint at) {
         QTest::mouseMove(&board, at);
         return board.cursor().shape();
@@ -232,20 +234,17 @@ void TestMainWindow::boardLooksAsItsTilesBuiltOfWidgets()
     QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
 }
 
-// The pointer stays an arrow while the program starts, and only until the board is on the screen:
-// then each tile's pointing hand (checked with the board's layout) reaches the pointer again.
+// The pointer stays an arrow over the tiles while the program starts, and only until the board
+// is on the screen: then a tile gives it the pointing hand, where it already lies too.
 void TestMainWindow::tileGivesThePointingHandOnceTheBoardIsPainted()
 {
-    QVERIFY(!QGuiApplication::overrideCursor());
-    start();
-    QTRY_VERIFY(!QGuiApplication::overrideCursor());
-}
-
-void TestMainWindow::programThatNeverShowsLeavesThePointerAlone()
-{
     m_fixture->Create();
-    QVERIFY(QGuiApplication::overrideCursor());
-    m_fixture->Running.reset();
+    TBoard& board = form().Board();
+    form().show();
+    QTest::mouseMove(&board, TBoard::TileRect(8).center());
+    QCOMPARE(board.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QTRY_COMPARE(board.cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
