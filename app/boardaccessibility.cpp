@@ -1,11 +1,12 @@
 #include "boardaccessibility.h"
 
 // own
-#include "mainwindow.h"
+#include "board.h"
 
 // Qt
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 // Std
@@ -18,18 +19,32 @@ namespace {
 constexpr int NoticeCount = 3;
 
 // A tile as screen readers see it: a button named by what it shows, without children of its
-// own (its picture is part of it), that a "press" turns as a click would.
-class TTileAccessible : public QAccessibleWidget
+// own (its picture is part of it), that a "press" turns as a click would. It has no object of its
+// own: it is a part of the board, which paints it.
+class TTileAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    explicit TTileAccessible(TTilePanel* panel)
-        : QAccessibleWidget(panel, QAccessible::Button)
+    TTileAccessible(TBoard* board, int cell)
+        : m_board(board)
+        , m_cell(cell)
     { }
 
+    bool isValid() const override { return !m_board.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return m_board ? m_board->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return m_board ? QAccessible::queryAccessibleInterface(m_board) : nullptr;
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -37,18 +52,40 @@ public:
         if (!board)
             return QString();
         if (t == QAccessible::Name)
-            return board->TileName(Panel()->Cell);
+            return board->TileName(m_cell);
         if (t == QAccessible::Description)
-            return board->TileDescription(Panel()->Cell);
+            return board->TileDescription(m_cell);
         return QString();
     }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QRect rect() const override
+    {
+        if (!m_board)
+            return QRect();
+        const QRect tile = TBoard::TileRect(m_cell);
+        return { m_board->mapToGlobal(tile.topLeft()), tile.size() };
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        // The keyboard reaches every tile through the arrow keys.
+        QAccessible::State state;
+        if (!m_board)
+            return state;
+        state.invisible = !m_board->isVisible();
+        state.disabled = !m_board->isEnabled();
+        // The keyboard reaches every tile through the arrow keys, and its frame is the focus.
         state.focusable = true;
+        state.focused = m_board->hasFocus() && m_board->FramedCell() == m_cell;
         return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return { pressAction(), setFocusAction() }; }
@@ -56,26 +93,31 @@ public:
     void doAction(const QString& actionName) override
     {
         TBoardAccessibility* board = Board();
-        if (board && actionName == pressAction())
-            board->Press(Panel()->Cell);
-        else
-            QAccessibleWidget::doAction(actionName);
+        if (!board)
+            return;
+        if (actionName == pressAction())
+            board->Press(m_cell);
+        else if (actionName == setFocusAction())
+            board->Focus(m_cell);
     }
 
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
         if (actionName == pressAction())
             return { QStringLiteral("Space") };
-        return QAccessibleWidget::keyBindingsForAction(actionName);
+        return {};
     }
 
 private:
-    TTilePanel* Panel() const { return static_cast<TTilePanel*>(widget()); }
     TBoardAccessibility* Board() const
     {
-        auto* form = qobject_cast<TMainWindow*>(widget()->window());
-        return form ? form->BoardAccessibility : nullptr;
+        return m_board
+            ? m_board->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly)
+            : nullptr;
     }
+
+    QPointer<TBoard> m_board;
+    const int m_cell;
 };
 
 // Shown while the hint colours tiles or a mismatched pair shows, so screen readers announce
@@ -94,75 +136,115 @@ public:
     { }
 };
 
-// The board: the panel that holds the tiles and the score. The caption "Points" is left out,
-// as the score itself reads "Points 120", and so are the notifications that do not show.
-class TBoardPanelAccessible : public QAccessibleWidget
+// The board: the panel that holds the tiles and the score. Its first 36 children are the tiles,
+// cell 1 first, as the board tells screen readers of them; then its controls. The caption
+// "Points" is left out, as the score itself reads "Points 120", and so are the notifications
+// that do not show.
+class TBoardAccessible : public QAccessibleWidget
 {
 public:
-    TBoardPanelAccessible(QWidget* panel, QWidget* caption)
-        : QAccessibleWidget(panel, QAccessible::Grouping)
-        , m_caption(caption)
+    explicit TBoardAccessible(TBoard* board)
+        : QAccessibleWidget(board, QAccessible::Grouping)
     { }
+    ~TBoardAccessible() override
+    {
+        for (const QAccessible::Id id : m_tiles) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    TBoardAccessible(const TBoardAccessible&) = delete;
+    TBoardAccessible& operator=(const TBoardAccessible&) = delete;
 
-    int childCount() const override { return int(Children().size()); }
+    int childCount() const override { return CellCount + int(Controls().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QWidget*> children = Children();
-        return index >= 0 && index < children.size()
-            ? QAccessible::queryAccessibleInterface(children[index])
+        if (index >= 0 && index < CellCount)
+            return Tile(index + 1);
+        const QList<QWidget*> controls = Controls();
+        index -= CellCount;
+        return index >= 0 && index < controls.size()
+            ? QAccessible::queryAccessibleInterface(controls[index])
             : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!child)
             return -1;
-        return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const QAccessible::Id id = m_tiles[std::size_t(cell - 1)];
+            if (id != 0 && QAccessible::accessibleInterface(id) == child)
+                return cell - 1;
+        }
+        const qsizetype control = Controls().indexOf(qobject_cast<QWidget*>(child->object()));
+        return control < 0 ? -1 : CellCount + int(control);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int framed = Board()->FramedCell();
+        if (Board()->hasFocus() && framed != 0)
+            return Tile(framed);
+        return QAccessibleWidget::focusChild();
     }
 
 private:
-    QList<QWidget*> Children() const
+    TBoard* Board() const { return static_cast<TBoard*>(widget()); }
+
+    // Each tile keeps one interface while the board lives, as screen readers hold on to it.
+    QAccessibleInterface* Tile(int cell) const
     {
-        QList<QWidget*> children;
-        for (QObject* object : widget()->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (child && child != m_caption && !child->isWindow()
-                && (!dynamic_cast<TNotice*>(child) || child->isVisible()))
-                children << child;
-        }
-        return children;
+        QAccessible::Id& id = m_tiles[std::size_t(cell - 1)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new TTileAccessible(Board(), cell));
+        return QAccessible::accessibleInterface(id);
     }
 
-    QWidget* m_caption;
+    QList<QWidget*> Controls() const
+    {
+        const auto* names
+            = Board()->findChild<TBoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+        const QWidget* caption = names ? names->Caption() : nullptr;
+        QList<QWidget*> controls;
+        for (QObject* object : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(object);
+            if (control && control != caption && !control->isWindow()
+                && (!dynamic_cast<TNotice*>(control) || control->isVisible()))
+                controls << control;
+        }
+        return controls;
+    }
+
+    mutable std::array<QAccessible::Id, CellCount> m_tiles {};
 };
 
 } // namespace
 
-QAccessibleInterface* TileAccessible(QWidget* widget)
+QAccessibleInterface* BoardAccessible(QWidget* widget)
 {
     if (!widget)
         return nullptr;
-    if (auto* panel = qobject_cast<TTilePanel*>(widget))
-        return new TTileAccessible(panel);
+    if (auto* board = qobject_cast<TBoard*>(widget))
+        return new TBoardAccessible(board);
     if (dynamic_cast<TNotice*>(widget))
         return new TNoticeAccessible(widget);
-    auto* form = qobject_cast<TMainWindow*>(widget->window());
-    if (form && widget == form->BoardPanel)
-        return new TBoardPanelAccessible(widget, form->PointsLabel);
     return nullptr;
 }
 
-TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& game, QString language)
-    : QObject(&form)
-    , m_form(form)
+TBoardAccessibility::TBoardAccessibility(
+    TBoard& board, QLabel& caption, QLabel& score, const GameState& game, QString language)
+    : QObject(&board)
+    , m_board(board)
+    , m_caption(caption)
+    , m_score(score)
     , m_game(game)
     , m_language(std::move(language))
 {
-    m_form.BoardPanel->setAccessibleName(tr("Board"));
-    m_form.BoardPanel->setAccessibleDescription(
+    m_board.setAccessibleName(tr("Board"));
+    m_board.setAccessibleDescription(
         tr("36 tiles in six rows of six. The arrow keys move between the tiles, "
            "Space or Enter turns one up; F4 shows where a partner lies."));
     for (int n = 1; n <= NoticeCount; ++n) {
-        QWidget* notice = new TNotice(m_form.BoardPanel);
+        QWidget* notice = new TNotice(&m_board);
         notice->setObjectName(QStringLiteral("Notice%1").arg(n));
         notice->setGeometry(0, 0, 0, 0);
         notice->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -170,13 +252,12 @@ TBoardAccessibility::TBoardAccessibility(TMainWindow& form, const GameState& gam
         m_notices << notice;
     }
 
-    for (int cell = 1; cell <= CellCount; ++cell)
-        connect(m_form.TileImages[std::size_t(cell - 1)], &TTileImage::PictureChanged, this,
-            [this, cell] { RefreshTile(cell); });
-    for (int cell = 1; cell <= CellCount; ++cell)
-        m_told[std::size_t(cell - 1)] = TileName(cell);
+    // A tile's name changes with its picture, or when it is matched (PairFound).
+    connect(&m_board, &TBoard::PictureChanged, this, &TBoardAccessibility::RefreshTile);
     ScoreShown();
 }
+
+const QWidget* TBoardAccessibility::Caption() const { return &m_caption; }
 
 const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 {
@@ -190,7 +271,7 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 
 QString TBoardAccessibility::TileName(int cell) const
 {
-    const int face = m_form.TileImages[std::size_t(cell - 1)]->ShownFace();
+    const int face = m_board.Shown(cell).Face;
     if (face < 0)
         return tr("Tile %1, empty").arg(cell);
     if (face == 0)
@@ -201,8 +282,12 @@ QString TBoardAccessibility::TileName(int cell) const
 
 QString TBoardAccessibility::FaceName(int cell) const
 {
-    const TTileImage* image = m_form.TileImages[std::size_t(cell - 1)];
-    return NamesFor(image->ShownSetDir()).Name(std::max(image->ShownFace(), 1));
+    return FaceName(cell, std::max(m_board.Shown(cell).Face, 1));
+}
+
+QString TBoardAccessibility::FaceName(int cell, int face) const
+{
+    return NamesFor(m_board.Shown(cell).SetDir).Name(face);
 }
 
 QString TBoardAccessibility::TileDescription(int cell) const
@@ -212,20 +297,21 @@ QString TBoardAccessibility::TileDescription(int cell) const
         .arg((cell - 1) % BoardColumns + 1);
 }
 
-void TBoardAccessibility::Refresh()
-{
-    for (int cell = 1; cell <= CellCount; ++cell)
-        RefreshTile(cell);
-}
-
 void TBoardAccessibility::RefreshTile(int cell)
 {
-    QString name = TileName(cell);
     QString& told = m_told[std::size_t(cell - 1)];
+    // Without a screen reader no one is told; one that comes later reads every name anew.
+    if (!QAccessible::isActive()) {
+        told.clear();
+        return;
+    }
+    QString name = TileName(cell);
     if (name == told)
         return;
     told = std::move(name);
-    QAccessibleEvent event(m_form.TilePanels[std::size_t(cell - 1)], QAccessible::NameChanged);
+    // The board's accessible children are its tiles, cell 1 first.
+    QAccessibleEvent event(&m_board, QAccessible::NameChanged);
+    event.setChild(cell - 1);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -253,29 +339,33 @@ void TBoardAccessibility::ClearNotices()
 
 void TBoardAccessibility::ScoreShown()
 {
-    const QString score = m_form.ScoreLabel->text();
-    m_form.ScoreLabel->setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
+    const QString score = m_score.text();
+    m_score.setAccessibleName(score.isEmpty() ? tr("Points") : tr("Points %1").arg(score));
 }
 
 void TBoardAccessibility::GameDealt()
 {
     ClearNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
-    if (m_form.isVisible())
+    if (m_board.isVisible())
         Announce(tr("New game, Points %1").arg(m_game.Score));
 }
 
-void TBoardAccessibility::TileTurnedUp(int cell)
+void TBoardAccessibility::TileTurnedUp(int cell, int face, TurnStep step)
 {
     ClearNotices();
     // The second tile of a turn is told with the turn's result.
-    if (m_game.OpenCell == cell)
-        Announce(TileName(cell));
+    if (step == TurnStep::First)
+        Announce(tr("Tile %1, %2").arg(cell).arg(FaceName(cell, face)));
 }
 
-void TBoardAccessibility::PairFound(int, int second)
+void TBoardAccessibility::PairFound(int first, int second)
 {
-    Announce(tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+    // The first tile's picture stays as it was, but it is matched now.
+    RefreshTile(first);
+
+    Announce(
+        tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
 }
 
 void TBoardAccessibility::MismatchShown(int, int second)
@@ -283,8 +373,10 @@ void TBoardAccessibility::MismatchShown(int, int second)
     // The program answers no one during the pause, and a screen reader gives up on a program
     // that does not answer within a moment: the mismatch is told as the pause ends, as it was
     // when the second face showed.
-    m_mismatch
-        = tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score);
+    m_mismatch = tr("Tile %1, %2, no match. Points %3")
+                     .arg(second)
+                     .arg(FaceName(second))
+                     .arg(m_game.Score);
 }
 
 void TBoardAccessibility::MismatchTurnedBack(int, int)
@@ -338,5 +430,11 @@ void TBoardAccessibility::Press(int cell)
 {
     // The press waits for the event loop, as a click does: the screen reader gets its answer at
     // once, and a press during a mismatch pause counts after the turn.
-    QTimer::singleShot(0, &m_form, [this, cell] { m_form.TileClicked(cell); });
+    QTimer::singleShot(0, this, [this, cell] { emit TilePressed(cell); });
+}
+
+void TBoardAccessibility::Focus(int cell)
+{
+    if (m_board.isEnabled())
+        m_board.FrameCell(cell);
 }

@@ -12,8 +12,9 @@
 // Std
 #include <array>
 
+class QLabel;
 class QWidget;
-class TMainWindow;
+class TBoard;
 
 // What screen readers hear of the main window, kept current as the game goes on. Each tile is a
 // button named by its number and what it shows: "Tile 7, face down", "Tile 7, fox" once turned
@@ -33,24 +34,26 @@ class TBoardAccessibility : public QObject, public IGameEvents
     Q_OBJECT
 
 public:
-    // The faces' names are read in language ("" for English).
-    TBoardAccessibility(TMainWindow& form, const GameState& game, QString language);
+    // Names the board, its tiles and the score; caption is the score's caption, which the score
+    // itself reads out. It lives on the board, where the board's interface finds it. The faces'
+    // names are read in language ("" for English).
+    TBoardAccessibility(
+        TBoard& board, QLabel& caption, QLabel& score, const GameState& game, QString language);
 
     QString TileName(int cell) const;
     QString TileDescription(int cell) const;
     // The notifications, which take turns; at most one shows.
     const QList<QWidget*>& Notices() const { return m_notices; }
 
-    // Names every tile anew and tells screen readers of those whose name changed.
-    void Refresh();
-    // The same for one tile, whose picture changed: no other tile's name depends on it.
-    void RefreshTile(int cell);
+    // The score's caption, which screen readers are not given: the score says "Points" itself.
+    const QWidget* Caption() const;
+
     // The score display shows a new number.
     void ScoreShown();
 
     // IGameEvents
     void GameDealt() override;
-    void TileTurnedUp(int cell) override;
+    void TileTurnedUp(int cell, int face, TurnStep step) override;
     void PairFound(int first, int second) override;
     void MismatchShown(int first, int second) override;
     void MismatchTurnedBack(int first, int second) override;
@@ -62,19 +65,32 @@ public:
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
     // readers' "press" comes here.
     void Press(int cell);
+    // Frames the tile as the arrow keys would; screen readers' "focus" comes here.
+    void Focus(int cell);
+
+signals:
+    // A screen reader pressed the tile on cell.
+    void TilePressed(int cell);
 
 private:
-    // What the face of cell is called.
+    // Tells screen readers of the tile's new name, if it has one: the tile's picture changed, or
+    // it was matched.
+    void RefreshTile(int cell);
+    // What the face shown on cell is called, and what face is called in the set cell shows.
     QString FaceName(int cell) const;
+    QString FaceName(int cell, int face) const;
     void Announce(const QString& text);
     // Empties and hides every notification.
     void ClearNotices();
 
     const FaceNames& NamesFor(const QString& setDir) const;
 
-    TMainWindow& m_form;
+    TBoard& m_board;
+    QLabel& m_caption;
+    QLabel& m_score;
     const GameState& m_game;
     QString m_language;
+    // The name each tile was last told by; empty where none was told.
     std::array<QString, CellCount> m_told;
     QList<QWidget*> m_notices;
     qsizetype m_nextNotice = 0;
@@ -87,5 +103,6 @@ private:
 };
 
 class QAccessibleInterface;
-// The accessible interface of a tile's panel.
-QAccessibleInterface* TileAccessible(QWidget* panel);
+// The accessible interface of the board or of one of its notifications; nullptr for any other
+// widget.
+QAccessibleInterface* BoardAccessible(QWidget* widget);

@@ -1,6 +1,7 @@
 #include "boardkeys.h"
 
 // own
+#include "board.h"
 #include "mainwindow.h"
 
 // Qt
@@ -9,15 +10,18 @@
 // Std
 #include <algorithm>
 
-TBoardKeys::TBoardKeys(TMainWindow& form, const GameState& game)
+TBoardKeys::TBoardKeys(TMainWindow& form, TBoard& board, const GameState& game)
     : QObject(&form)
     , m_form(form)
+    , m_board(board)
     , m_game(game)
 {
     // The tiles take no focus of their own: keys they do not use reach the window, and the
     // menu's shortcuts and access keys act as before.
     m_form.installEventFilter(this);
 }
+
+int TBoardKeys::FocusCell() const { return m_board.FramedCell(); }
 
 void TBoardKeys::MouseClick(int cell)
 {
@@ -49,16 +53,17 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
     if (!InputAccepted(m_game) || (turn && event->isAutoRepeat()))
         return true;
 
-    if (m_focusCell == 0) {
+    const int framed = FocusCell();
+    if (framed == 0) {
         ShowFrame(m_startCell);
         return true;
     }
     if (turn) {
-        m_form.TileClicked(m_focusCell);
+        m_form.TileClicked(framed);
         return true;
     }
-    const int row = (m_focusCell - 1) / BoardColumns;
-    const int column = (m_focusCell - 1) % BoardColumns;
+    const int row = (framed - 1) / BoardColumns;
+    const int column = (framed - 1) % BoardColumns;
     const int rows = CellCount / BoardColumns;
     int newRow = row;
     int newColumn = column;
@@ -76,21 +81,8 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
 
 void TBoardKeys::ShowFrame(int cell)
 {
-    if (m_focusCell != 0 && m_focusCell != cell)
-        m_form.TileImages[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
-    m_focusCell = cell;
     m_startCell = cell;
-    m_form.TileImages[std::size_t(cell - 1)]->SetFocusFrame(true);
-    m_form.TilePanels[std::size_t(cell - 1)]->setFocus(Qt::OtherFocusReason);
+    m_board.FrameCell(cell);
 }
 
-void TBoardKeys::HideFrame()
-{
-    if (m_focusCell == 0)
-        return;
-    TTilePanel* panel = m_form.TilePanels[std::size_t(m_focusCell - 1)];
-    m_form.TileImages[std::size_t(m_focusCell - 1)]->SetFocusFrame(false);
-    m_focusCell = 0;
-    if (panel->hasFocus())
-        panel->clearFocus();
-}
+void TBoardKeys::HideFrame() { m_board.FrameCell(0); }

@@ -6,6 +6,7 @@
 // Qt
 #include <QObject>
 
+class TBoard;
 class TMainWindow;
 class QKeyEvent;
 
@@ -21,10 +22,10 @@ class TBoardKeys : public QObject
     Q_OBJECT
 
 public:
-    TBoardKeys(TMainWindow& form, const GameState& game);
+    TBoardKeys(TMainWindow& form, TBoard& board, const GameState& game);
 
     // The framed cell, or 0 while no frame shows.
-    int FocusCell() const { return m_focusCell; }
+    int FocusCell() const;
     // The cell the next key frames first.
     int StartCell() const { return m_startCell; }
 
@@ -40,7 +41,7 @@ private:
     void HideFrame();
 
     TMainWindow& m_form;
+    TBoard& m_board;
     const GameState& m_game;
-    int m_focusCell = 0;
     int m_startCell = 1;
 };

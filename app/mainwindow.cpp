@@ -3,6 +3,7 @@
 // own
 #include "accesskeys.h"
 #include "appstyle.h"
+#include "board.h"
 #include "boardaccessibility.h"
 #include "boardkeys.h"
 #include "colors.h"
@@ -28,13 +29,6 @@
 
 namespace {
 
-constexpr int BoardLeft = 32;
-constexpr int BoardTop = 24;
-constexpr int TilePitch = 72;
-constexpr int TileSize = 70;
-constexpr int PictureInset = 5;
-constexpr int PictureSize = 60;
-
 QFont ScoreFont()
 {
     QFont font;
@@ -49,45 +43,6 @@ QFont ScoreFont()
     return font;
 }
 
-// Keeps the pointer an arrow over the program's windows until the board has first been painted
-// (its last tile is painted last), and a moment longer: until that paint has reached the screen.
-// A tile's pointing hand is read from the desktop's cursor theme the first time the pointer lies
-// over a tile, which at the start it often does, as the window opens centred under it; that
-// search, the better part of a million instructions, waits until the board is on the screen. The
-// arrow goes with the window if it is never painted.
-class TArrowUntilPainted : public QObject
-{
-public:
-    TArrowUntilPainted(QObject* parent, QWidget* paintedLast)
-        : QObject(parent)
-    {
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-        paintedLast->installEventFilter(this);
-    }
-    ~TArrowUntilPainted() override { Release(); }
-    TArrowUntilPainted(const TArrowUntilPainted&) = delete;
-    TArrowUntilPainted& operator=(const TArrowUntilPainted&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { Release(); });
-        }
-        return false;
-    }
-
-private:
-    void Release()
-    {
-        if (std::exchange(m_held, false))
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-    bool m_held = true;
-};
-
 QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
@@ -99,19 +54,6 @@ QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 }
 
 } // namespace
-
-TTilePanel::TTilePanel(QWidget* parent, int cell)
-    : TBevelPanel(parent)
-    , Cell(cell)
-{
-    TBevelPanel::SetColor(clMedGray);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TTilePanel::SetColor(PanelColor color)
-{
-    TBevelPanel::SetColor(color == PanelColor::Blue ? clBlue : clMedGray);
-}
 
 TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStore& pictures,
     const QString& language)
@@ -131,23 +73,24 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStor
     CreateMenu();
     layout->setMenuBar(MenuBar);
 
-    BoardPanel = new TBevelPanel(this);
-    BoardPanel->BevelOuter = TBevel::Lowered;
-    BoardPanel->BevelInner = TBevel::Lowered;
-    BoardPanel->setFixedSize(500, 505);
-    // The panel fills all of itself, so the window's background is not painted beneath it.
-    BoardPanel->setAttribute(Qt::WA_OpaquePaintEvent);
-    layout->addWidget(BoardPanel);
+    m_board = new TBoard(this, m_pictures);
+    m_board->setFixedSize(500, 505);
+    layout->addWidget(m_board);
+    connect(m_board, &TBoard::PictureClicked, this, [this](int cell) {
+        m_boardKeys->MouseClick(cell);
+        TileClicked(cell);
+    });
 
-    CreateBoard();
-    PointsLabel = MakeScoreLabel(BoardPanel, tr("Points"), 248, 462);
-    ScoreLabel = MakeScoreLabel(BoardPanel, QString(), 326, 462);
+    PointsLabel = MakeScoreLabel(m_board, tr("Points"), 248, 462);
+    ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
-    BoardKeys = new TBoardKeys(*this, m_game);
-    BoardAccessibility = new TBoardAccessibility(*this, m_game, language);
+    m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
+    m_boardAccessibility
+        = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
+    connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
+        [this](int cell) { TileClicked(cell); });
     ShowSetName(QLatin1String(StartSetName));
-    new TArrowUntilPainted(this, TileImages[CellCount - 1]);
 }
 
 void TMainWindow::CreateMenu()
@@ -188,27 +131,6 @@ void TMainWindow::CreateMenu()
     AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
 }
 
-void TMainWindow::CreateBoard()
-{
-    for (int n = 1; n <= CellCount; ++n) {
-        const int row = (n - 1) / BoardColumns;
-        const int column = (n - 1) % BoardColumns;
-        auto* panel = new TTilePanel(BoardPanel, n);
-        panel->setObjectName(QLatin1Char('p') + QString::number(n));
-        panel->setGeometry(
-            BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize);
-        auto* image = new TTileImage(panel, m_pictures);
-        image->setObjectName(QLatin1String("Image") + QString::number(n));
-        image->setGeometry(PictureInset, PictureInset, PictureSize, PictureSize);
-        connect(image, &TImage::Click, this, [this, n] {
-            BoardKeys->MouseClick(n);
-            TileClicked(n);
-        });
-        TilePanels[std::size_t(n - 1)] = panel;
-        TileImages[std::size_t(n - 1)] = image;
-    }
-}
-
 void TMainWindow::ShowSetName(const QString& name)
 {
     // The caption names the set as its folder is named, in any language.
@@ -228,8 +150,6 @@ void TMainWindow::TileClicked(int cell)
     Guarded([this, cell] {
         TileClick(m_game, *m_ports, std::uint8_t(cell));
     });
-    // A pair that was matched names both its tiles so, and a turn taken back names none.
-    BoardAccessibility->Refresh();
 }
 
 void TMainWindow::LeadsClick()
@@ -256,7 +176,7 @@ void TMainWindow::SetScoreCaption(const QString& caption)
 {
     ScoreLabel->setText(caption);
     ScoreLabel->adjustSize();
-    BoardAccessibility->ScoreShown();
+    m_boardAccessibility->ScoreShown();
 }
 
 void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }

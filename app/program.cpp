@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "appicon.h"
 #include "appstyle.h"
+#include "board.h"
 #include "boardaccessibility.h"
 #include "codepage.h"
 #include "leaderswindow.h"
@@ -63,8 +64,8 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     // copy of the game with the windows answering and a notice over the main window.
     LeadersWait.Owner = MainWindow;
     Leaders.Wait = &LeadersWait;
-    m_ports = std::make_unique<GamePorts>(GamePorts { *MainWindow, *MainWindow, System,
-        Dialogs, GameLeaders, MainWindow->BoardAccessibility });
+    m_ports = std::make_unique<GamePorts>(GamePorts { MainWindow->Board(), *MainWindow, System,
+        Dialogs, GameLeaders, &MainWindow->BoardAccessibility() });
     MainWindow->Play(*m_ports);
     // A table that cannot be read stops the start before the deal, and the board stays closed.
     MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });

@@ -32,7 +32,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (QAccessibleInterface* tile = TileAccessible(widget))
+    if (QAccessibleInterface* tile = BoardAccessible(widget))
         return tile;
     // The program's windows are plain widgets, which Qt would serve as fillers.
     if (widget->isWindow() && qobject_cast<TForm*>(widget))

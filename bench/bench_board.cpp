@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "filestamp.h"
 #include "mainwindow.h"
 #include "messageboxes.h"
@@ -129,8 +130,7 @@ void BenchBoard::useSet(const QString& set)
     NewGame(game, m_program->Ports());
     for (int n = 1; n <= FaceCount; ++n)
         m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
-            m_program->MainWindow->TileImages[0]->size(),
-            m_program->MainWindow->TileImages[0]->devicePixelRatioF());
+            TBoard::PictureRect(1).size(), m_program->MainWindow->Board().devicePixelRatioF());
 }
 
 void BenchBoard::newGame_data()
@@ -160,21 +160,21 @@ void BenchBoard::tileClick()
     QFETCH(QString, set);
     useSet(set);
     GameState& game = m_program->Game;
-    TTileImage* tile = m_program->MainWindow->TileImages[0];
-    PaintCounter paints(tile);
-    const QPointF inside(30, 30);
+    TBoard* board = &m_program->MainWindow->Board();
+    PaintCounter paints(board);
+    const QPointF inside = TBoard::PictureRect(1).topLeft() + QPointF(30, 30);
     QCoreApplication::processEvents();
     QBENCHMARK
     {
         game.OpenCell = 0;
         game.InputState = InputState::Ready;
         const int painted = paints.Paints;
-        QMouseEvent press(QEvent::MouseButtonPress, inside, tile->mapToGlobal(inside),
+        QMouseEvent press(QEvent::MouseButtonPress, inside, board->mapToGlobal(inside),
             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, tile->mapToGlobal(inside),
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, board->mapToGlobal(inside),
             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tile, &press);
-        QApplication::sendEvent(tile, &release);
+        QApplication::sendEvent(board, &press);
+        QApplication::sendEvent(board, &release);
         QElapsedTimer clock;
         clock.start();
         while (paints.Paints == painted && clock.elapsed() < 1000)
@@ -188,8 +188,8 @@ void BenchBoard::tileClick()
 void BenchBoard::tileRepaint()
 {
     useSet(QStringLiteral("bundled"));
-    TTileImage* tile = m_program->MainWindow->TileImages[0];
-    QBENCHMARK { tile->repaint(); }
+    ITile& tile = m_program->MainWindow->Board().Tile(1);
+    QBENCHMARK { tile.Update(); }
 }
 
 void BenchBoard::optionsOpening_data()

@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "firstpaint.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -9,7 +10,7 @@
 #include <QApplication>
 
 // The program as main.cpp starts it, ending once the main window has first been painted with
-// its 36 backs (the last tile is the last painted).
+// its 36 backs.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
     TSystem system;
     TMessageBoxes boxes;
     Program program(system, boxes, ProgramPlaces::OfThisSystem(QString()));
-    FirstPaintProbe probe(program.MainWindow->TileImages[CellCount - 1]);
+    FirstPaintProbe probe(&program.MainWindow->Board());
     program.MainWindow->Show();
     return QApplication::exec();
 }

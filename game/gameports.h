@@ -144,8 +144,10 @@ public:
     virtual ~IGameEvents() = default;
     // A new game lies face down, the score at 0.
     virtual void GameDealt() = 0;
-    // The face of cell shows: the first or the second tile of a turn.
-    virtual void TileTurnedUp(int cell) = 0;
+    // The face (1 to 18) of cell shows: the first tile of a turn, which waits for its partner,
+    // or the second, whose result follows at once.
+    enum class TurnStep { First, Second };
+    virtual void TileTurnedUp(int cell, int face, TurnStep step) = 0;
     // The second tile matched the waiting one: both stay up.
     virtual void PairFound(int first, int second) = 0;
     // The second tile did not match; both show for the pause.

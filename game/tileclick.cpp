@@ -77,7 +77,9 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
             ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
-            Report(ports, [cell](IGameEvents& events) { events.TileTurnedUp(cell); });
+            Report(ports, [&game, cell](IGameEvents& events) {
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::First);
+            });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
             ShowScore(game, view);
@@ -85,7 +87,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
             game.Cleared[++game.ClearedCount] = cell;
             ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
             Report(ports, [&game, cell](IGameEvents& events) {
-                events.TileTurnedUp(cell);
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::Second);
                 events.PairFound(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Pair);
             });
@@ -99,7 +101,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
             // The second face must be on screen before the pause blocks the thread.
             ports.Board.Tile(cell).Update();
             Report(ports, [&game, cell](IGameEvents& events) {
-                events.TileTurnedUp(cell);
+                events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::Second);
                 events.MismatchShown(game.OpenCell, cell);
                 events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Mismatch);
             });

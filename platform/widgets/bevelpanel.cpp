@@ -25,6 +25,13 @@ void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel)
 
 } // namespace
 
+void PaintBevels(QPainter& painter, QRect& rect, const QColor& face, TBevel outer, TBevel inner)
+{
+    painter.fillRect(rect, face);
+    DrawBevel(painter, rect, outer);
+    DrawBevel(painter, rect, inner);
+}
+
 TBevelPanel::TBevelPanel(QWidget* parent)
     : QWidget(parent)
     , m_color(palette().color(QPalette::Button))
@@ -55,9 +62,7 @@ void TBevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect rect = this->rect();
-    painter.fillRect(rect, m_color);
-    DrawBevel(painter, rect, BevelOuter);
-    DrawBevel(painter, rect, BevelInner);
+    PaintBevels(painter, rect, m_color, BevelOuter, BevelInner);
     if (!m_caption.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect, Qt::AlignCenter, m_caption);

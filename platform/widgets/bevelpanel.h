@@ -9,6 +9,12 @@
 
 enum class TBevel { None, Raised, Lowered };
 
+class QPainter;
+
+// Fills rect with face inside its bevels, outer first, as a bevel panel paints itself; rect
+// becomes the face's rectangle inside them.
+void PaintBevels(QPainter& painter, QRect& rect, const QColor& face, TBevel outer, TBevel inner);
+
 // A panel with one-pixel bevels around a flat face, as the board's tiles, the main window's
 // background and the preview frame are drawn. Its caption, if any, is centred on the face.
 class TBevelPanel : public QWidget

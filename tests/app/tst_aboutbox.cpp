@@ -1,5 +1,6 @@
 // own
 #include "aboutbox.h"
+#include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
@@ -95,7 +96,7 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     openAbout();
     QCOMPARE(game().InputState, InputState::Busy);
 
-    QTest::mouseClick(form1().TileImages[0], Qt::LeftButton, {}, QPoint(30, 30));
+    ClickTile(form1(), 1);
     form1().NewCommand->trigger();
     form1().LeadsCommand->trigger();
     form1().OptionsCommand->trigger();
@@ -110,7 +111,7 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
         QTest::mouseClick(form5().OkButton, Qt::LeftButton);
     QVERIFY(!form5().isVisible());
     QCOMPARE(game().InputState, InputState::Ready);
-    QTest::mouseClick(form1().TileImages[0], Qt::LeftButton, {}, QPoint(30, 30));
+    ClickTile(form1(), 1);
     QCOMPARE(game().OpenCell, 1);
     // Hidden, never destroyed: it opens again.
     openAbout();

@@ -1,16 +1,16 @@
 // own
+#include "aboutbox.h"
 #include "boardaccessibility.h"
 #include "boardkeys.h"
 #include "boardtiles.h"
+#include "leaderswindow.h"
+#include "mainwindow.h"
+#include "optionswindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "nameentry.h"
 #include "rxslider.h"
 #include "system.h"
-#include "mainwindow.h"
-#include "leaderswindow.h"
-#include "optionswindow.h"
-#include "aboutbox.h"
 
 // Qt
 #include <QAccessible>
@@ -61,6 +61,7 @@ private slots:
     void turnsAreAnnounced();
     void aMismatchIsForgottenAtTheNextTurn();
     void pressingATileTurnsItAsAClick();
+    void focusingATileFramesItAsTheArrowKeysDo();
     void leadersWindowReadsAsATable();
     void leadersTableIsWalkedByKeys();
     void leadersButtonsAreReachedByTab_data();
@@ -75,7 +76,8 @@ private:
     TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
     void start() { m_fixture->Start(); }
-    QAccessibleInterface* tile(int cell) { return Accessible(form().TilePanels[std::size_t(cell - 1)]); }
+    QAccessibleInterface* board() { return Accessible(&form().Board()); }
+    QAccessibleInterface* tile(int cell) { return board()->child(cell - 1); }
     void clickTile(int cell) { ClickTile(form(), cell); }
     int partnerOf(int cell) { return PartnerOf(game(), cell); }
     int nonPartnerOf(int cell) { return NonPartnerOf(game(), cell); }
@@ -103,7 +105,7 @@ private:
     {
         QStringList shown;
         QStringList kept;
-        for (QWidget* notice : form().BoardAccessibility->Notices()) {
+        for (QWidget* notice : form().BoardAccessibility().Notices()) {
             const QString name = NameOf(notice);
             if (notice->isVisible())
                 shown << name;
@@ -145,7 +147,7 @@ void TestAccessibility::aLabelOfNoWindowIsServed()
 void TestAccessibility::tilesAreButtonsNamedByNumberAndState()
 {
     start();
-    QAccessibleInterface* board = Accessible(form().BoardPanel);
+    QAccessibleInterface* board = this->board();
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
     QVERIFY(board->text(QAccessible::Description).contains(QStringLiteral("arrow keys")));
     int tiles = 0;
@@ -160,7 +162,17 @@ void TestAccessibility::tilesAreButtonsNamedByNumberAndState()
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(cell));
         QCOMPARE(iface->childCount(), 0);
         QVERIFY(iface->state().focusable);
-        QCOMPARE(board->indexOfChild(iface) >= 0, true);
+        QCOMPARE(board->indexOfChild(iface), cell - 1);
+        QCOMPARE(iface->parent(), board);
+        // The same tile every time, as a screen reader holds on to it.
+        QCOMPARE(tile(cell), iface);
+        // Where the tile lies on the screen, and what lies there is the tile.
+        const QRect rect = iface->rect();
+        QCOMPARE(rect.size(), QSize(70, 70));
+        QCOMPARE(rect.topLeft(),
+            form().Board().mapToGlobal(
+                QPoint(32 + 72 * ((cell - 1) % 6), 24 + 72 * ((cell - 1) / 6))));
+        QCOMPARE(board->childAt(rect.center().x(), rect.center().y()), iface);
     }
     QCOMPARE(tile(7)->text(QAccessible::Description), QStringLiteral("Row 2, column 1"));
     QCOMPARE(tile(36)->text(QAccessible::Description), QStringLiteral("Row 6, column 6"));
@@ -245,10 +257,6 @@ void TestAccessibility::aFaceDownTileRevealsNothing()
         QCOMPARE(iface->childCount(), 0);
         QVERIFY(iface->valueInterface() == nullptr);
         QVERIFY(iface->textInterface() == nullptr);
-        // The picture inside answers with nothing either.
-        QAccessibleInterface* picture = Accessible(form().TileImages[std::size_t(cell - 1)]);
-        for (const QAccessible::Text text : texts)
-            QVERIFY(!picture->text(text).contains(word));
     }
 }
 
@@ -289,7 +297,7 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
-    const QList<QWidget*> notices = form().BoardAccessibility->Notices();
+    const QList<QWidget*> notices = form().BoardAccessibility().Notices();
     for (QWidget* notice : notices) {
         QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
         QVERIFY(!notice->isVisible());
@@ -346,15 +354,14 @@ void TestAccessibility::turnsAreAnnounced()
     game().Delay = 0;
     const int second = pair ? partnerOf(1) : nonPartnerOf(1);
     clickTile(1);
-    QCOMPARE(announced(),
-        QStringList { QStringLiteral("Tile 1, %1").arg(faceWords(game().Faces[1])) });
+    QCOMPARE(
+        announced(), QStringList { QStringLiteral("Tile 1, %1").arg(faceWords(game().Faces[1])) });
     clickTile(second);
     const QString face = faceWords(game().Faces[second]);
     QCOMPARE(announced(),
-        QStringList { pair ? QStringLiteral("Tile %1, %2, pair. Points 100").arg(second).arg(face)
-                           : QStringLiteral("Tile %1, %2, no match. Points -10")
-                                 .arg(second)
-                                 .arg(face) });
+        QStringList { pair
+                ? QStringLiteral("Tile %1, %2, pair. Points 100").arg(second).arg(face)
+                : QStringLiteral("Tile %1, %2, no match. Points -10").arg(second).arg(face) });
 }
 
 // The mismatch stays announced for a screen reader that asks late, but no longer than until
@@ -368,8 +375,8 @@ void TestAccessibility::aMismatchIsForgottenAtTheNextTurn()
     const int second = nonPartnerOf(1);
     clickTile(1);
     clickTile(second);
-    QCOMPARE(tile(second)->text(QAccessible::Name),
-        QStringLiteral("Tile %1, face down").arg(second));
+    QCOMPARE(
+        tile(second)->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(second));
     QVERIFY(announced().join(QLatin1Char('|')).contains(faceWords(game().Faces[second])));
 
     const int next = second == 2 ? 3 : 2;
@@ -379,8 +386,8 @@ void TestAccessibility::aMismatchIsForgottenAtTheNextTurn()
     for (const int cell : { 1, second }) {
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
             const QString name = iface->text(QAccessible::Name);
-            QVERIFY2(!name.contains(faceWords(game().Faces[cell])) || game().Faces[cell]
-                         == game().Faces[next],
+            QVERIFY2(!name.contains(faceWords(game().Faces[cell]))
+                    || game().Faces[cell] == game().Faces[next],
                 qPrintable(name));
             for (int i = 0; i < iface->childCount(); ++i)
                 walk(iface->child(i));
@@ -406,6 +413,24 @@ void TestAccessibility::pressingATileTurnsItAsAClick()
     QCoreApplication::processEvents();
     QCOMPARE(game().OpenCell, 4);
     game().InputState = InputState::Ready;
+}
+
+// A screen reader's focus is the keyboard's frame, whichever of them moves it.
+void TestAccessibility::focusingATileFramesItAsTheArrowKeysDo()
+{
+    start();
+    QAccessibleActionInterface* actions = tile(9)->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(form().BoardKeys().FocusCell(), 9);
+    QCOMPARE(board()->focusChild(), tile(9));
+    QVERIFY(tile(9)->state().focused);
+    QTest::keyClick(&form(), Qt::Key_Down);
+    QCOMPARE(form().BoardKeys().FocusCell(), 15);
+    QVERIFY(!tile(9)->state().focused);
+    QVERIFY(tile(15)->state().focused);
+    QTest::keyClick(&form(), Qt::Key_Space);
+    QCOMPARE(game().OpenCell, 15);
 }
 
 void TestAccessibility::leadersWindowReadsAsATable()
@@ -445,8 +470,8 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QVERIFY(!Accessible(leaders.ClearButton)->text(QAccessible::Description).isEmpty());
 
     // The ranks have a heading that only screen readers see.
-    const QList<QAccessibleInterface*> rankHeading = cells->cellAt(3, 0)->tableCellInterface()
-                                                         ->columnHeaderCells();
+    const QList<QAccessibleInterface*> rankHeading
+        = cells->cellAt(3, 0)->tableCellInterface()->columnHeaderCells();
     QCOMPARE(rankHeading.size(), 1);
     QCOMPARE(rankHeading.front()->text(QAccessible::Name), QStringLiteral("Rank"));
     QCOMPARE(rankHeading.front()->role(), QAccessible::ColumnHeader);
@@ -659,25 +684,27 @@ void TestAccessibility::noControlIsLeftNameless()
 {
     start();
     QStringList nameless;
-    std::function<void(QAccessibleInterface*, const QString&)> walk
-        = [&](QAccessibleInterface* iface, const QString& path) {
-              const QString here = path + QLatin1Char('/')
-                  + QString::fromLatin1(iface->object()->metaObject()->className());
-              const QAccessible::Role role = iface->role();
-              const bool empty = iface->text(QAccessible::Name).isEmpty();
-              // A cell of the leaders table may hold an empty name, as stored; separators
-              // and the menu bar's own popups need none.
-              // A label without text shows nothing, so it has nothing to say.
-              if (empty && role != QAccessible::Cell && role != QAccessible::Separator
-                  && role != QAccessible::StaticText && role != QAccessible::MenuBar
-                  && role != QAccessible::PopupMenu)
-                  nameless << here + QStringLiteral(" role ") + QString::number(int(role), 16);
-              for (int i = 0; i < iface->childCount(); ++i)
-                  walk(iface->child(i), here);
-          };
-    for (QWidget* window : { static_cast<QWidget*>(&form()), static_cast<QWidget*>(m_fixture->Running->NameEntry),
-             static_cast<QWidget*>(m_fixture->Running->LeadersWindow), static_cast<QWidget*>(m_fixture->Running->OptionsWindow),
-             static_cast<QWidget*>(m_fixture->Running->AboutBox) })
+    std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&](QAccessibleInterface* iface, const QString& path) {
+            // A tile is part of the board and has no object of its own.
+            const QString here = path + QLatin1Char('/')
+                + (iface->object() ? QString::fromLatin1(iface->object()->metaObject()->className())
+                                   : iface->text(QAccessible::Name));
+            const QAccessible::Role role = iface->role();
+            const bool empty = iface->text(QAccessible::Name).isEmpty();
+            // A cell of the leaders table may hold an empty name, as stored; separators
+            // and the menu bar's own popups need none.
+            // A label without text shows nothing, so it has nothing to say.
+            if (empty && role != QAccessible::Cell && role != QAccessible::Separator
+                && role != QAccessible::StaticText && role != QAccessible::MenuBar
+                && role != QAccessible::PopupMenu)
+                nameless << here + QStringLiteral(" role ") + QString::number(int(role), 16);
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i), here);
+        };
+    for (QWidget* window : { static_cast<QWidget*>(&form()),
+             static_cast<QWidget*>(m_fixture->Running->NameEntry), static_cast<QWidget*>(m_fixture->Running->LeadersWindow),
+             static_cast<QWidget*>(m_fixture->Running->OptionsWindow), static_cast<QWidget*>(m_fixture->Running->AboutBox) })
         walk(Accessible(window), QString());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }

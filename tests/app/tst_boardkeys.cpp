@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "boardkeys.h"
 #include "boardtiles.h"
 #include "colors.h"
@@ -9,6 +10,7 @@
 #include "system.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
@@ -45,7 +47,7 @@ private:
 
     TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
-    TBoardKeys& keys() { return *form().BoardKeys; }
+    TBoardKeys& keys() { return form().BoardKeys(); }
     void start()
     {
         m_fixture->Start();
@@ -106,11 +108,10 @@ void TestBoardKeys::firstKeyShowsTheFrameOnCellOne()
     QFETCH(int, key);
     start();
     QCOMPARE(keys().FocusCell(), 0);
-    for (const TTileImage* image : form().TileImages)
-        QVERIFY(!image->FocusFrame());
+    QCOMPARE(form().Board().FramedCell(), 0);
     this->key(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(keys().FocusCell(), 1);
-    QVERIFY(form().TileImages[0]->FocusFrame());
+    QCOMPARE(form().Board().FramedCell(), 1);
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(shown(1), back());
 }
@@ -146,8 +147,7 @@ void TestBoardKeys::arrowsMoveTheFrameAndStopAtTheEdges()
                            : Qt::Key_Down);
     }
     QCOMPARE(keys().FocusCell(), to);
-    for (int cell = 1; cell <= CellCount; ++cell)
-        QCOMPARE(form().TileImages[std::size_t(cell - 1)]->FocusFrame(), cell == to);
+    QCOMPARE(form().Board().FramedCell(), to);
     QCOMPARE(game().OpenCell, 0);
 }
 
@@ -206,8 +206,7 @@ void TestBoardKeys::firstKeyFramesTheTileTheMouseLastTurned()
     game().Delay = 0;
     clickTile(other);
     QCOMPARE(keys().FocusCell(), 0);
-    QVERIFY(!form().TileImages[7]->FocusFrame());
-    QVERIFY(!form().TileImages[std::size_t(other - 1)]->FocusFrame());
+    QCOMPARE(form().Board().FramedCell(), 0);
     key(Qt::Key_Space);
     QCOMPARE(keys().FocusCell(), other);
 
@@ -218,7 +217,7 @@ void TestBoardKeys::firstKeyFramesTheTileTheMouseLastTurned()
     clickTile(20);
     game().InputState = InputState::Ready;
     QCOMPARE(keys().FocusCell(), framed);
-    QVERIFY(form().TileImages[std::size_t(framed - 1)]->FocusFrame());
+    QCOMPARE(form().Board().FramedCell(), framed);
 }
 
 void TestBoardKeys::keysWithModifiersOrHeldDownDoNotTurn()
@@ -301,18 +300,26 @@ void TestBoardKeys::focusFollowsTheFrame()
 {
     start();
     frameTo(9);
-    QCOMPARE(QApplication::focusWidget(), form().TilePanels[8]);
+    // The board holds the keyboard focus, and screen readers find it on the framed tile.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&form().Board());
+    QCOMPARE(QApplication::focusWidget(), &form().Board());
+    QCOMPARE(board->focusChild(), board->child(8));
+    QVERIFY(board->child(8)->state().focused);
     key(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), form().TilePanels[9]);
+    QCOMPARE(board->focusChild(), board->child(9));
+    QVERIFY(!board->child(8)->state().focused);
+    QVERIFY(board->child(9)->state().focused);
     clickTile(10);
-    QVERIFY(QApplication::focusWidget() != form().TilePanels[9]);
+    QVERIFY(QApplication::focusWidget() != &form().Board());
+    QVERIFY(!board->child(9)->state().focused);
 }
 
 void TestBoardKeys::frameLeavesTheGreyAndTheHintsBlueWhole()
 {
     start();
     frameTo(1);
-    QImage tile = form().TilePanels[0]->grab().toImage();
+    const auto grabTile = [this] { return form().Board().grab(TBoard::TileRect(1)).toImage(); };
+    QImage tile = grabTile();
     // The panel's own face, between its bevel and the picture, keeps the grey.
     for (const QPoint at : { QPoint(2, 35), QPoint(4, 35), QPoint(35, 2), QPoint(35, 66) })
         QCOMPARE(QColor(tile.pixel(at)), clMedGray);
@@ -322,18 +329,17 @@ void TestBoardKeys::frameLeavesTheGreyAndTheHintsBlueWhole()
     QCOMPARE(QColor(tile.pixel(7, 35)), QColor(Qt::white));
     QCOMPARE(QColor(tile.pixel(64, 35)), QColor(Qt::black));
 
-    form().TilePanels[0]->SetColor(PanelColor::Blue);
-    tile = form().TilePanels[0]->grab().toImage();
+    form().Board().Panel(1).SetColor(PanelColor::Blue);
+    tile = grabTile();
     for (const QPoint at : { QPoint(2, 35), QPoint(4, 35), QPoint(35, 2), QPoint(35, 66) })
         QCOMPARE(QColor(tile.pixel(at)), clBlue);
     QCOMPARE(QColor(tile.pixel(5, 35)), QColor(Qt::black));
-    form().TilePanels[0]->SetColor(PanelColor::MedGray);
+    form().Board().Panel(1).SetColor(PanelColor::MedGray);
 
     key(Qt::Key_Right);
-    tile = form().TilePanels[0]->grab().toImage();
-    QCOMPARE(tile.copy(5, 5, 60, 60),
-        form().TileImages[0]->grab().toImage().convertToFormat(tile.format()));
-    QVERIFY(!form().TileImages[0]->FocusFrame());
+    tile = grabTile();
+    QCOMPARE(tile.copy(5, 5, 60, 60), back().convertToFormat(tile.format()));
+    QCOMPARE(form().Board().FramedCell(), 2);
 }
 
 void TestBoardKeys::menuShortcutsAndAccessKeysStillAct()

@@ -1,5 +1,7 @@
 // own
 #include "aboutbox.h"
+#include "board.h"
+#include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
@@ -34,13 +36,15 @@ private:
 
     TMainWindow& form() { return *m_fixture->Running->MainWindow; }
     GameState& game() { return m_fixture->Running->Game; }
-    QImage drawn(QWidget* widget)
+    QImage drawn(QWidget* widget, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1)))
     {
-        const QPixmap pixmap = widget->grab();
+        const QPixmap pixmap = widget->grab(part);
         QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(1);
         return image;
     }
+    // The part of the board at rect.
+    QImage drawn(const QRect& rect) { return drawn(&form().Board(), rect); }
 };
 
 void TestHighDensity::init()
@@ -59,7 +63,7 @@ void TestHighDensity::cleanup()
 void TestHighDensity::runsAtTwiceTheDensity()
 {
     QCOMPARE(form().devicePixelRatio(), 2.0);
-    QCOMPARE(form().TileImages[0]->grab().size(), QSize(120, 120));
+    QCOMPARE(form().Board().grab(TBoard::PictureRect(1)).size(), QSize(120, 120));
 }
 
 void TestHighDensity::tilesDrawThePicturesPixelForPixel()
@@ -68,27 +72,29 @@ void TestHighDensity::tilesDrawThePicturesPixelForPixel()
         = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(back.size(), QSize(120, 120));
     for (const int cell : { 1, 18, 36 })
-        QCOMPARE(drawn(form().TileImages[std::size_t(cell - 1)]), back);
+        QCOMPARE(drawn(TBoard::PictureRect(cell)), back);
 
-    QTest::mouseClick(form().TileImages[6], Qt::LeftButton, {}, QPoint(30, 30));
+    ClickTile(form(), 7);
     const QImage face
         = LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[7]))
               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(drawn(form().TileImages[6]), face);
+    QCOMPARE(drawn(TBoard::PictureRect(7)), face);
     // Seen through the whole window too: the picture lies 5 points inside its tile.
     const QImage window = drawn(&form());
-    const QPoint at = form().TileImages[6]->mapTo(&form(), QPoint(0, 0)) * 2;
+    const QPoint at = form().Board().mapTo(&form(), TBoard::PictureRect(7).topLeft()) * 2;
     QCOMPARE(window.copy(QRect(at, QSize(120, 120))), face);
+
+    // Every tile, frame and picture, as a frame and a picture control of its own would show it.
+    form().Board().Panel(8).SetColor(PanelColor::Blue);
+    QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
 }
 
 void TestHighDensity::windowsKeepTheirLayout()
 {
-    QCOMPARE(form().BoardPanel->size(), QSize(500, 505));
-    QCOMPARE(form().TilePanels[35]->geometry(), QRect(392, 384, 70, 70));
-    QCOMPARE(form().TileImages[35]->geometry(), QRect(5, 5, 60, 60));
+    QCOMPARE(form().Board().size(), QSize(500, 505));
     QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
     QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
-    QCOMPARE(drawn(form().BoardPanel).size(), QSize(1000, 1010));
+    QCOMPARE(drawn(&form().Board()).size(), QSize(1000, 1010));
     QCOMPARE(m_fixture->Running->LeadersWindow->size(), QSize(204, 235));
     QCOMPARE(m_fixture->Running->OptionsWindow->size(), QSize(314, 172));
     QCOMPARE(m_fixture->Running->AboutBox->size(), QSize(285, 157));

@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
@@ -62,8 +63,8 @@ private slots:
     void boardIsLaidOutOnItsGrid_data();
     void boardIsLaidOutOnItsGrid();
     void windowHasFixedSizeWithoutMaximise();
+    void boardLooksAsItsTilesBuiltOfWidgets();
     void tileGivesThePointingHandOnceTheBoardIsPainted();
-    void programThatNeverShowsLeavesThePointerAlone();
     void menuHasAccessKeysAndShortcuts();
     void clickOnPictureReachesItsCell_data();
     void clickOnPictureReachesItsCell();
@@ -137,7 +138,7 @@ void TestMainWindow::firstSightIsAFreshBoard()
     QVERIFY(form().ScoreLabel->font().bold());
     QCOMPARE(form().ScoreLabel->font().pixelSize(), 24);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(form().TileImages[std::size_t(n - 1)]->Picture(), back());
+        QCOMPARE(form().Board().Picture(n), back());
     QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().Delay, 500);
     QCOMPARE(game().SetName, QStringLiteral("Animals/"));
@@ -179,22 +180,41 @@ void TestMainWindow::boardIsLaidOutOnItsGrid()
     QFETCH(int, cell);
     QFETCH(QRect, panel);
     start();
-    TTilePanel* tile = form().TilePanels[std::size_t(cell - 1)];
-    QCOMPARE(tile->parentWidget(), form().BoardPanel);
-    QCOMPARE(tile->geometry(), panel);
-    QCOMPARE(tile->Color(), QColor(160, 160, 164));
-    QCOMPARE(tile->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->geometry(), QRect(5, 5, 60, 60));
+    TBoard& board = form().Board();
     const GamePorts& ports = m_fixture->Running->Ports();
-    QCOMPARE(&ports.Board.Tile(cell), static_cast<ITile*>(form().TileImages[std::size_t(cell - 1)]));
-    QCOMPARE(&ports.Board.Panel(cell), static_cast<IPanel*>(tile));
+    QCOMPARE(&ports.Board.Tile(cell), &board.Tile(cell));
+    QCOMPARE(&ports.Board.Panel(cell), &board.Panel(cell));
+    // Seen on the board: a raised grey frame around the back, on the board's own face.
+    const QImage drawn = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.pixelColor(panel.topLeft()), QColor(255, 255, 255));
+    QCOMPARE(drawn.pixelColor(panel.bottomRight()), QColor(128, 128, 128));
+    QCOMPARE(drawn.pixelColor(panel.topLeft() + QPoint(1, 1)), QColor(160, 160, 164));
+    QCOMPARE(drawn.pixelColor(panel.bottomRight() - QPoint(4, 4)), QColor(160, 160, 164));
+    QCOMPARE(drawn.pixelColor(panel.topLeft() - QPoint(1, 1)), board.Color());
+    QCOMPARE(drawn.pixelColor(panel.bottomRight() + QPoint(1, 1)), board.Color());
+    QCOMPARE(
+        drawn.copy(panel.adjusted(5, 5, -5, -5)), back().convertToFormat(QImage::Format_RGB32));
+
+    // The pointer is a pointing hand over the tile, its frame too, and an arrow beside it, once
+    // the board is on the screen.
+    QTest::mouseMove(&board, panel.center());
+    QTRY_COMPARE(board.cursor().shape(), Qt::PointingHandCursor);
+    const auto pointerAt = [&board](QPoint at) {
+        QTest::mouseMove(&board, at);
+        return board.cursor().shape();
+    };
+    QCOMPARE(pointerAt(panel.center()), Qt::PointingHandCursor);
+    QCOMPARE(pointerAt(panel.topLeft() - QPoint(1, 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerAt(panel.topLeft()), Qt::PointingHandCursor);
+    QCOMPARE(pointerAt(panel.bottomRight() + QPoint(1, 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerAt(panel.bottomRight()), Qt::PointingHandCursor);
 }
 
 void TestMainWindow::windowHasFixedSizeWithoutMaximise()
 {
     start();
-    QCOMPARE(form().BoardPanel->size(), QSize(500, 505));
-    QCOMPARE(form().BoardPanel->y(), form().MenuBar->height());
+    QCOMPARE(form().Board().size(), QSize(500, 505));
+    QCOMPARE(form().Board().y(), form().MenuBar->height());
     QCOMPARE(form().minimumSize(), form().maximumSize());
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -202,20 +222,33 @@ void TestMainWindow::windowHasFixedSizeWithoutMaximise()
     QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
 }
 
-// The pointer stays an arrow while the program starts, and only until the board is on the screen:
-// then each tile's pointing hand (checked with the board's layout) reaches the pointer again.
-void TestMainWindow::tileGivesThePointingHandOnceTheBoardIsPainted()
+// Backs, faces, the hint's blue frames, and a picture from another set: the board paints each
+// tile as a frame and a picture control of its own would show it.
+void TestMainWindow::boardLooksAsItsTilesBuiltOfWidgets()
 {
-    QVERIFY(!QGuiApplication::overrideCursor());
     start();
-    QTRY_VERIFY(!QGuiApplication::overrideCursor());
+    game().Delay = 0;
+    QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
+    clickTile(1);
+    clickTile(partnerOf(1));
+    clickTile(partnerOf(1) == 2 ? 3 : 2);
+    form().Board().Panel(5).SetColor(PanelColor::Blue);
+    form().Board().Panel(36).SetColor(PanelColor::Blue);
+    form().Board().Tile(20).LoadPicture(ExeDir() + QStringLiteral("Gfx/Fruits/7.bmp"));
+    QCOMPARE(BoardAsPainted(form()), BoardOfWidgets(form(), m_fixture->Running->Pictures));
 }
 
-void TestMainWindow::programThatNeverShowsLeavesThePointerAlone()
+// The pointer stays an arrow over the tiles while the program starts, and only until the board
+// is on the screen: then a tile gives it the pointing hand, where it already lies too.
+void TestMainWindow::tileGivesThePointingHandOnceTheBoardIsPainted()
 {
     m_fixture->Create();
-    QVERIFY(QGuiApplication::overrideCursor());
-    m_fixture->Running.reset();
+    TBoard& board = form().Board();
+    form().show();
+    QTest::mouseMove(&board, TBoard::TileRect(8).center());
+    QCOMPARE(board.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QTRY_COMPARE(board.cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -248,16 +281,19 @@ void TestMainWindow::clickOnPictureReachesItsCell()
     start();
     clickTile(cell);
     QCOMPARE(game().OpenCell, cell);
-    QCOMPARE(form().TileImages[std::size_t(cell - 1)]->Picture(), face(cell));
+    QCOMPARE(form().Board().Picture(cell), face(cell));
 }
 
 void TestMainWindow::clickOnFrameOrBetweenTilesChangesNothing()
 {
     start();
-    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(form().TilePanels[0], Qt::LeftButton, {}, QPoint(67, 35));
-    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(103, 60));
-    QTest::mouseClick(form().BoardPanel, Qt::LeftButton, {}, QPoint(10, 10));
+    // The grey frame around the picture, the gap between two tiles, the board's margin.
+    for (const QPoint at : { QPoint(34, 26), QPoint(36, 28), QPoint(99, 59), QPoint(67, 94),
+             QPoint(103, 60), QPoint(10, 10) })
+        QTest::mouseClick(&form().Board(), Qt::LeftButton, {}, at);
+    // A press on one picture and a release on another is no click either.
+    QTest::mousePress(&form().Board(), Qt::LeftButton, {}, QPoint(67, 59));
+    QTest::mouseRelease(&form().Board(), Qt::LeftButton, {}, QPoint(139, 59));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 }
@@ -269,7 +305,7 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     clickTile(1);
     clickTile(partnerOf(1));
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("100"));
-    QCOMPARE(form().TileImages[std::size_t(partnerOf(1) - 1)]->Picture(), face(1));
+    QCOMPARE(form().Board().Picture(partnerOf(1)), face(1));
 
     int first = 2;
     while (first == partnerOf(1))
@@ -280,8 +316,8 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     clickTile(first);
     clickTile(second);
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("90"));
-    QCOMPARE(form().TileImages[std::size_t(first - 1)]->Picture(), back());
-    QCOMPARE(form().TileImages[std::size_t(second - 1)]->Picture(), back());
+    QCOMPARE(form().Board().Picture(first), back());
+    QCOMPARE(form().Board().Picture(second), back());
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, InputState::Ready);
 }
@@ -292,7 +328,7 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     clickTile(8);
     QTest::keyClick(&form(), Qt::Key_F2);
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(form().TileImages[7]->Picture(), back());
+    QCOMPARE(form().Board().Picture(8), back());
     QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
 
     // Every deal is shuffled from the time of day the program is given: the same time, the same
@@ -364,9 +400,9 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
         qPrintable(m_fixture->Boxes->Shown[0].Text));
     QCOMPARE(game().InputState, InputState::Busy);
     QCOMPARE(form().ScoreLabel->text(), QString());
-    QVERIFY(form().TileImages[0]->Picture().isNull());
+    QVERIFY(form().Board().Picture(1).isNull());
     QTest::keyClick(&form(), Qt::Key_F2);
-    QVERIFY(form().TileImages[0]->Picture().isNull());
+    QVERIFY(form().Board().Picture(1).isNull());
 }
 
 void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
@@ -390,7 +426,7 @@ void TestMainWindow::missingFacePictureIsReportedAndTheBoardGoesOn()
     QVERIFY(m_fixture->Boxes->Shown[0].Text.endsWith(QStringLiteral("No such file or directory.")));
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(game().InputState, InputState::Ready);
-    QCOMPARE(form().TileImages[0]->Picture(), back());
+    QCOMPARE(form().Board().Picture(1), back());
     const int other = nonPartnerOf(1);
     clickTile(other);
     QCOMPARE(game().OpenCell, other);

@@ -67,11 +67,7 @@ private:
                 return j;
         return 0;
     }
-    void clickTile(int cell)
-    {
-        QTest::mouseClick(
-            form().TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    }
+    void clickTile(int cell) { ClickTile(form(), cell); }
     // Turns cell up and checks the error report that must follow, naming the picture's file.
     void turnReportsError(int cell, const QString& reason);
 };
@@ -177,7 +173,7 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
     turnReportsError(allFaces ? partnerOf(waiting) : seventh, reason);
     // The waiting tile turned back with the failed turn, where its back could still be read.
     if (!backGone)
-        QCOMPARE(form().TileImages[std::size_t(waiting - 1)]->Picture(), back());
+        QCOMPARE(form().Board().Picture(waiting), back());
     if (allFaces)
         turnReportsError(seventh, reason);
     else {
@@ -203,7 +199,7 @@ void TestPictureFaults::faultInTheMiddleOfAGame()
     QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().Score, 0);
     for (int n = 1; n <= CellCount; ++n)
-        QCOMPARE(form().TileImages[std::size_t(n - 1)]->Picture(), back());
+        QCOMPARE(form().Board().Picture(n), back());
     turnReportsError(cellWithFace(7), reason);
     turnReportsError(cellWithFace(7), reason);
 }

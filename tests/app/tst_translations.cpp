@@ -1,14 +1,16 @@
 // own
+#include "aboutbox.h"
+#include "board.h"
 #include "facenames.h"
 #include "language.h"
-#include "system.h"
-#include "programfixture.h"
+#include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
-#include "leaderswindow.h"
 #include "optionswindow.h"
 #include "aboutbox.h"
 #include "boardaccessibility.h"
+#include "programfixture.h"
+#include "system.h"
 
 // Qt
 #include <QAbstractButton>
@@ -299,7 +301,7 @@ void TestTranslations::everyTextFitsItsRoom()
                 && place.right() < main.MenuBar->width(),
             qPrintable(action->text()));
     }
-    CheckLabel(main.PointsLabel, main.ScoreLabel->x(), main.BoardPanel->height() - 2);
+    CheckLabel(main.PointsLabel, main.ScoreLabel->x(), main.Board().height() - 2);
 
     // The leaders window: the headings up to the next column and the window's edge.
     TLeadersWindow& leaders = *program.LeadersWindow;
@@ -324,8 +326,8 @@ void TestTranslations::everyTextFitsItsRoom()
         qPrintable(options.SetGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
     const int bevels = 2 * options.PreviewPanel->BorderWidth();
-    QVERIFY2(
-        TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels, qPrintable(error));
+    QVERIFY2(TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels,
+        qPrintable(error));
     options.DelayValue->setText(TOptionsWindow::DelayText(2000));
     CheckLabel(options.DelayValue, options.width(), options.DelaySlider->y());
     CheckButton(options.OkButton);
@@ -341,10 +343,13 @@ void TestTranslations::facesAreNamedInTheLanguage_data()
 {
     QTest::addColumn<QString>("variables");
     QTest::addColumn<QString>("cat");
-    QTest::newRow("English") << "LANG=en_US.UTF-8" << "cat";
-    QTest::newRow("German") << "LANG=de_AT.UTF-8" << "Katze";
+    QTest::newRow("English") << "LANG=en_US.UTF-8"
+                             << "cat";
+    QTest::newRow("German") << "LANG=de_AT.UTF-8"
+                            << "Katze";
     QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
-    QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8" << "gato";
+    QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
+                               << "gato";
 }
 
 // A screen reader names the faces of the bundled sets in the language of the other texts.
@@ -358,8 +363,8 @@ void TestTranslations::facesAreNamedInTheLanguage()
     while (game.Faces[cell] != 1)
         ++cell;
     TMainWindow& main = *m_program->Running->MainWindow;
-    QTest::mouseClick(main.TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
-    const QString name = main.BoardAccessibility->TileName(cell);
+    QTest::mouseClick(&main.Board(), Qt::LeftButton, {}, TBoard::PictureRect(cell).center());
+    const QString name = main.BoardAccessibility().TileName(cell);
     QVERIFY2(name.endsWith(QStringLiteral(", ") + cat), qPrintable(name));
 }
 

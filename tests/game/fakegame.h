@@ -180,7 +180,13 @@ public:
     { }
 
     void GameDealt() override { m_log << QStringLiteral("> dealt"); }
-    void TileTurnedUp(int cell) override { m_log << QStringLiteral("> up %1").arg(cell); }
+    void TileTurnedUp(int cell, int face, TurnStep step) override
+    {
+        m_log << QStringLiteral("> up %1 face %2 %3")
+                     .arg(cell)
+                     .arg(face)
+                     .arg(QLatin1String(step == TurnStep::First ? "first" : "second"));
+    }
     void PairFound(int first, int second) override
     {
         m_log << QStringLiteral("> pair %1 %2").arg(first).arg(second);

@@ -31,15 +31,18 @@ void TestGameEvents::reportsInOrder_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("first tile of a turn")
-        << 0 << 0 << QStringList { "7" } << QStringList { "load 7 Set/4.bmp", "> up 7" };
+        << 0 << 0 << QStringList { "7" }
+        << QStringList { "load 7 Set/4.bmp", "> up 7 face 4 first" };
     QTest::newRow("pair") << 0 << 0 << QStringList { "8", "7" }
-                          << QStringList { "load 8 Set/4.bmp", "> up 8", "score 100",
-                                 "load 7 Set/4.bmp", "> up 7", "> pair 8 7", "> points 100 (pair)" };
+                          << QStringList { "load 8 Set/4.bmp", "> up 8 face 4 first", "score 100",
+                                 "load 7 Set/4.bmp", "> up 7 face 4 second", "> pair 8 7",
+                                 "> points 100 (pair)" };
     // The mismatch is told before the pause, while both faces show; the turn back after it.
     QTest::newRow("mismatch") << 0 << 30 << QStringList { "1", "36" }
-                              << QStringList { "load 1 Set/1.bmp", "> up 1", "score 20",
-                                     "load 36 Set/18.bmp", "update 36", "> up 36",
-                                     "> no match 1 36", "> points 20 (mismatch)", "process", "sleep 500",
+                              << QStringList { "load 1 Set/1.bmp", "> up 1 face 1 first",
+                                     "score 20", "load 36 Set/18.bmp", "update 36",
+                                     "> up 36 face 18 second", "> no match 1 36",
+                                     "> points 20 (mismatch)", "process", "sleep 500",
                                      "load 36 Set/Space.bmp", "load 1 Set/Space.bmp",
                                      "> back 1 36" };
     // The cost comes once the highlight is over.
@@ -49,21 +52,22 @@ void TestGameEvents::reportsInOrder_data()
                "grey 3", "> hint over", "process", "score 125", "> points 125 (hint)" };
     QTest::newRow("hint with a waiting tile")
         << 0 << 0 << QStringList { "5", "hint" }
-        << QStringList { "load 5 Set/3.bmp", "> up 5", "blue 6", "> hint 6", "process", "sleep 600",
-               "grey 6", "> hint over", "process", "score -75", "> points -75 (hint)" };
+        << QStringList { "load 5 Set/3.bmp", "> up 5 face 3 first", "blue 6", "> hint 6", "process",
+               "sleep 600", "grey 6", "> hint over", "process", "score -75",
+               "> points -75 (hint)" };
     // The end is told with the final score before the congratulation.
     QTest::newRow("last pair") << 17 << 1600 << QStringList { "36", "35" }
-                               << QStringList { "load 36 Set/18.bmp", "> up 36", "score 1700",
-                                      "load 35 Set/18.bmp", "> up 35", "> pair 36 35",
-                                      "> points 1700 (pair)", "> over 1700",
+                               << QStringList { "load 36 Set/18.bmp", "> up 36 face 18 first",
+                                      "score 1700", "load 35 Set/18.bmp", "> up 35 face 18 second",
+                                      "> pair 36 35", "> points 1700 (pair)", "> over 1700",
                                       "message Congratulations!!!||plain", "name entry" };
     QTest::newRow("clicks that change nothing tell nothing")
         << 1 << 100 << QStringList { "1", "5", "5", "0", "37" }
-        << QStringList { "load 5 Set/3.bmp", "> up 5" };
+        << QStringList { "load 5 Set/3.bmp", "> up 5 face 3 first" };
     // Every tile shows its back before the deal is told (the 36 backs are left out here).
     QTest::newRow("deal") << 3 << 250 << QStringList { "9", "deal" }
-                          << QStringList { "load 9 Set/5.bmp", "> up 9", "hint on", "score 0",
-                                 "> dealt" };
+                          << QStringList { "load 9 Set/5.bmp", "> up 9 face 5 first", "hint on",
+                                 "score 0", "> dealt" };
 }
 
 void TestGameEvents::reportsInOrder()
@@ -104,7 +108,7 @@ void TestGameEvents::failedTurnReportsTheRestoredScore()
         TileClick(board.Game, board.Ports(), 9));
     // Nothing of the failed face is told; the score is put back and told so.
     const QStringList told = board.Log.filter(QRegularExpression(QStringLiteral("^> ")));
-    QCOMPARE(told, (QStringList { "> up 5", "> points 100 (taken back)" }));
+    QCOMPARE(told, (QStringList { "> up 5 face 3 first", "> points 100 (taken back)" }));
 }
 
 void TestGameEvents::noListenerIsNeeded()

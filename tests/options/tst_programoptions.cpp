@@ -1,4 +1,5 @@
 // own
+#include "board.h"
 #include "boardtiles.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
@@ -8,8 +9,10 @@
 
 // Qt
 #include <QComboBox>
+
 #include <QDir>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,16 +28,15 @@ namespace {
 class PaintsBeforeHiding : public QObject
 {
 public:
-    PaintsBeforeHiding(TMainWindow& board, QWidget& window)
+    PaintsBeforeHiding(TMainWindow& main, QWidget& window)
         : m_window(window)
     {
-        for (TTileImage* tile : board.TileImages)
-            tile->installEventFilter(this);
+        main.Board().installEventFilter(this);
         window.installEventFilter(this);
     }
 
-    std::set<QObject*> Painted;
-    std::set<QObject*> PaintedWhenHidden;
+    std::set<int> Painted;
+    std::set<int> PaintedWhenHidden;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -43,7 +45,12 @@ protected:
             if (event->type() == QEvent::Hide)
                 PaintedWhenHidden = Painted;
         } else if (event->type() == QEvent::Paint) {
-            Painted.insert(watched);
+            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+            for (int cell = 1; cell <= CellCount; ++cell) {
+                if (painted.intersected(TBoard::PictureRect(cell))
+                    == QRegion(TBoard::PictureRect(cell)))
+                    Painted.insert(cell);
+            }
         }
         return false;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 // own
+#include "bevelpanel.h"
+#include "board.h"
 #include "gamestate.h"
+#include "image.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "system.h"
@@ -11,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 // Std
 #include <cstddef>
@@ -38,20 +42,21 @@ inline int NonPartnerOf(const GameState& game, int cell)
 // A left click inside the picture of the tile on cell, as the player turns it with the mouse.
 inline void ClickTile(TMainWindow& form, int cell)
 {
-    QTest::mouseClick(form.TileImages[std::size_t(cell - 1)], Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(
+        &form.Board(), Qt::LeftButton, {}, TBoard::PictureRect(cell).topLeft() + QPoint(30, 30));
 }
 
 // The picture the tile on cell shows now.
 inline const QImage& ShownOnTile(const TMainWindow& form, int cell)
 {
-    return form.TileImages[std::size_t(cell - 1)]->Picture();
+    return form.Board().Picture(cell);
 }
 
 // The BMP file at path as a tile shows it: at the tile's own size in the screen's pixels.
 inline QImage OnTile(const TMainWindow& form, const QString& path)
 {
-    const TTileImage* tile = form.TileImages[0];
-    return ScaledPicture(LoadBitmapFile(path), tile->size(), tile->devicePixelRatioF());
+    return ScaledPicture(
+        LoadBitmapFile(path), TBoard::PictureRect(1).size(), form.Board().devicePixelRatioF());
 }
 
 // The back of the Animals set, dealt at the start, as a tile shows it.
@@ -64,4 +69,35 @@ inline QImage AnimalsBackOnTile(const TMainWindow& form)
 inline QImage AnimalsFaceOnTile(const TMainWindow& form, const GameState& game, int cell)
 {
     return OnTile(form, ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game.Faces[cell]));
+}
+
+// The board's tiles and its face as they look when built of a bevel panel for each frame and a
+// picture control inside it, from the picture files the board was given: the board, which paints
+// them itself, must look the same pixel for pixel. The score below the tiles is left out.
+inline QImage BoardOfWidgets(const TMainWindow& form, PictureStore& pictures)
+{
+    const TBoard& board = form.Board();
+    TBevelPanel reference;
+    reference.BevelOuter = TBevel::Lowered;
+    reference.BevelInner = TBevel::Lowered;
+    reference.setFixedSize(board.size());
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        auto* frame = new TBevelPanel(&reference);
+        frame->SetColor(board.FrameColor(cell));
+        frame->setGeometry(
+            32 + 72 * ((cell - 1) % BoardColumns), 24 + 72 * ((cell - 1) / BoardColumns), 70, 70);
+        auto* picture = new TImage(frame, pictures);
+        picture->setGeometry(5, 5, 60, 60);
+        const SetPicture& shown = board.Shown(cell);
+        if (shown.Face >= 0)
+            picture->LoadPicture(
+                shown.Face == 0 ? BackPath(shown.SetDir) : FacePath(shown.SetDir, shown.Face));
+    }
+    return reference.grab(QRect(0, 0, board.width(), 456)).toImage();
+}
+
+// The board as it paints itself, the score below the tiles left out.
+inline QImage BoardAsPainted(const TMainWindow& form)
+{
+    return form.Board().grab(QRect(0, 0, form.Board().width(), 456)).toImage();
 }
