@@ -35,8 +35,8 @@ private:
     QSize m_target;
     QImage m_result;
     std::vector<int> m_columnStart;
-    std::vector<qint64> m_columnPixels;
-    std::vector<qint64> m_rowPixels;
+    std::vector<quint64> m_columnPixels;
+    std::vector<quint64> m_rowPixels;
     std::vector<quint64> m_sums;
     int m_row = -1;
 };
