@@ -535,8 +535,9 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         return false;
     }
     if (exists) {
-        if (const QString refusal = ReplaceRefusal(existing.filePath()); !refusal.isEmpty()) {
-            *error = refusal;
+        if (const QString folderRefusal = ReplaceRefusal(existing.filePath());
+            !folderRefusal.isEmpty()) {
+            *error = folderRefusal;
             return false;
         }
     }
