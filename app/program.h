@@ -67,7 +67,7 @@ public:
         : m_store(store)
     { }
     void Load() override { m_store.Load(); }
-    std::int32_t LowestLeaderPoints() override { return m_store.Record().LeaderPoints[10]; }
+    bool Enters(std::int32_t points) override { return EntersTable(m_store.Record(), points); }
 
 private:
     LeadersStore& m_store;

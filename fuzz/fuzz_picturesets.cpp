@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* chars = reinterpret_cast<const char*>(data);
     std::size_t start = 0;
     while (start < size && made.size() < MaxEntries) {
-        const std::size_t end = std::find(chars + start, chars + size, '\0') - chars;
+        const auto end
+            = static_cast<std::size_t>(std::find(chars + start, chars + size, '\0') - chars);
         if (end > start) {
             const auto kind = Kind(std::uint8_t(chars[start]) % 4);
             const std::string name(chars + start + 1, end - start - 1);

@@ -105,9 +105,9 @@ public:
     // Reads the table from its file, as the program does once at start-up. Throws a
     // std::exception describing the failure when the file can neither be read nor made anew.
     virtual void Load() = 0;
-    // The points of the lowest place, as the table stands at this moment: read when a game ends,
-    // so a "Clear" during the game counts.
-    virtual std::int32_t LowestLeaderPoints() = 0;
+    // Whether a result of points enters the table as it stands at this moment: asked when a game
+    // ends, so a "Clear" during the game counts.
+    virtual bool Enters(std::int32_t points) = 0;
 };
 
 class IGameEvents;

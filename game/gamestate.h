@@ -59,13 +59,6 @@ struct GameState
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-// Whether a result of points enters a leaders table whose lowest place holds lowest: a tie with
-// the lowest place enters, above it.
-inline bool EntersLeaders(std::int32_t points, std::int32_t lowest)
-{
-    return points >= lowest;
-}
-
 // Whether a board click or a gated command may act now.
 inline bool InputAccepted(const GameState& game)
 {

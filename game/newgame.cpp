@@ -9,14 +9,14 @@
 void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
 {
     for (int k = 0; k <= High; ++k)
-        A[k] = k;
+        A[std::size_t(k)] = k;
     // Each position is finalised once, at its own step, and receives its value plus one; the
     // draw excludes i itself, which makes the arrangement one cycle through all positions.
     for (int i = High; i >= 0; --i) {
         const int r = random.Random(i);
-        const std::int32_t t = A[r];
-        A[r] = A[i];
-        A[i] = t + 1;
+        const std::int32_t t = A[std::size_t(r)];
+        A[std::size_t(r)] = A[std::size_t(i)];
+        A[std::size_t(i)] = t + 1;
     }
 }
 

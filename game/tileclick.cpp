@@ -29,7 +29,7 @@ void EndOfGame(GameState& game, const GamePorts& ports)
         dialogs.ShowMessage(QCoreApplication::translate("TileClick", "Congratulations!!!"),
             QString(), MessageKind::Plain);
     });
-    if (EntersLeaders(game.Score, ports.Leaders.LowestLeaderPoints()))
+    if (ports.Leaders.Enters(game.Score))
         dialogs.ShowNameEntry();
 }
 

@@ -1,6 +1,5 @@
 // own
 #include "leadersfile.h"
-#include "gamestate.h"
 #include "regularfile.h"
 
 // Qt
@@ -680,13 +679,18 @@ void ClearLeaders(TLeadersRecord& rec, ILeadersWait* wait)
     LoadFrom(table, rec);
 }
 
+bool EntersTable(const TLeadersRecord& rec, std::int32_t points)
+{
+    return points >= rec.LeaderPoints[10];
+}
+
 void InsertLeader(
     TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints, ILeadersWait* wait)
 {
     const TTable table = OpenTable();
     const TLeadersLock lock(table, wait);
     LoadFrom(table, rec);
-    if (!EntersLeaders(newPoints, rec.LeaderPoints[10]))
+    if (!EntersTable(rec, newPoints))
         return;
 
     // Stops at place 10 at the latest, whose points are known to be <= newPoints.

@@ -316,9 +316,9 @@ int main(int argc, char* argv[])
     }
 
     if (existing.exists() || existing.isSymLink()) {
-        if (const QString refusal = ReplaceRefusal(existing.filePath(), pictures);
-            !refusal.isEmpty())
-            return Refuse(MakeSet::tr("%1; nothing was written").arg(refusal));
+        if (const QString folderRefusal = ReplaceRefusal(existing.filePath(), pictures);
+            !folderRefusal.isEmpty())
+            return Refuse(MakeSet::tr("%1; nothing was written").arg(folderRefusal));
     }
 
     QStringList files;

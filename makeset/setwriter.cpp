@@ -317,9 +317,9 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
     // meanwhile, only what was checked is removed.
     Descriptor old;
     if (exists) {
-        if (const QString refusal = ReplaceRefusal(QDir(folder).filePath(name));
-            !refusal.isEmpty()) {
-            *error = refusal;
+        if (const QString folderRefusal = ReplaceRefusal(QDir(folder).filePath(name));
+            !folderRefusal.isEmpty()) {
+            *error = folderRefusal;
             return false;
         }
         old.Reset(::openat(base.Get(), setName.constData(),
@@ -329,10 +329,10 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
             = old.IsOpen() ? CheckOpenSetFolder(old.Get(), &named) : SetFolderCheck::NoFolder;
         if (old.IsOpen() && ::fstat(old.Get(), &oldStatus) != 0)
             return cannotWriteInto(errno);
-        if (const QString refusal
+        if (const QString folderRefusal
             = FolderRefusal(check, named, shownSet, oldStatus.st_uid != ::geteuid());
-            !refusal.isEmpty()) {
-            *error = refusal;
+            !folderRefusal.isEmpty()) {
+            *error = folderRefusal;
             return false;
         }
     }

@@ -9,7 +9,7 @@
 // The files of a picture set. A set is a folder (its name is the set's) holding the back of the
 // tiles, "Space.bmp", the faces "1.bmp" to "18.bmp" (face 7 is "7.bmp", in decimal without
 // leading zeros), and the faces' spoken names in "names.txt" and in a translation of it for each
-// language, "names.<language>.txt". The game reads and tavilo-makeset and makesets write them
+// language, "names.<language>.txt". The game reads and tavilo-makeset and drawsets write them
 // through these names; their letter case does not matter.
 
 // How many faces a set holds: the board shows each twice.

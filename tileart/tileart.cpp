@@ -41,9 +41,9 @@ QFont EmojiFont()
 
 QColor Mix(const QColor& from, const QColor& to, qreal amount)
 {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * amount,
-        from.greenF() + (to.greenF() - from.greenF()) * amount,
-        from.blueF() + (to.blueF() - from.blueF()) * amount);
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * amount),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * amount),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * amount));
 }
 
 QColor White(int alpha) { return QColor(255, 255, 255, alpha); }

@@ -17,6 +17,17 @@ if [ ! -f "$build_dir/compile_commands.json" ]; then
 fi
 cmake --build "$build_dir" -j "$(nproc)" >/dev/null
 
+folders="app|platform|pictureset|tileart|game|leaders|options|makeset|translations|bench|tools|tests|fuzz"
+
+# clang-tidy reports on a header only where .clang-tidy's filter names its folder: a header in a
+# folder it does not name would go unchecked.
+header_filter=$(sed -n "s/^HeaderFilterRegex: '\(.*\)'$/\1/p" .clang-tidy)
+unchecked=$(find ${folders//|/ } -name '*.h' | sed "s|^|$PWD/|" | grep -Ev "$header_filter" || true)
+if [ -n "$unchecked" ]; then
+    echo "$0: HeaderFilterRegex in .clang-tidy misses these headers:" >&2
+    echo "$unchecked" >&2
+    exit 1
+fi
+
 # Our sources only: not the code moc generates into the build folder.
-exec "$tidy" -quiet -p "$build_dir" -j "$(nproc)" \
-    "^$PWD/(app|platform|pictureset|tileart|game|leaders|options|makeset|translations|bench|tools|tests|fuzz)/.*\.cpp$"
+exec "$tidy" -quiet -p "$build_dir" -j "$(nproc)" "^$PWD/($folders)/.*\.cpp$"

@@ -41,8 +41,8 @@ private:
     QSize m_target;
     QImage m_result;
     std::vector<int> m_columnStart;
-    std::vector<qint64> m_columnPixels;
-    std::vector<qint64> m_rowPixels;
+    std::vector<quint64> m_columnPixels;
+    std::vector<quint64> m_rowPixels;
     std::vector<quint64> m_sums;
     std::vector<quint32> m_lastRow; // the sums of each column of the row last added by AddRow
     int m_row = -1;

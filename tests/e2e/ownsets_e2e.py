@@ -3,7 +3,7 @@
 game, under Xvfb and driven by xdotool, lists it in Options, deals it, and keeps its own set
 where the player's set bears the same name.
 
-Usage: ownsets_e2e.py --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: ownsets_e2e.py --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
                       --makeset build/tavilo-makeset
 """
 
@@ -31,7 +31,7 @@ def make_photos(folder, count, size=24):
 def scenario_ownset(args):
     """An own set made by the tool is listed after the game's, chosen, and dealt; the game's set
     wins a name clash."""
-    with Tavilo(args.exe, makesets=args.makesets) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets) as game:
         data_home = os.path.join(game.root, "data")
         game.env["XDG_DATA_HOME"] = data_home
         photos = os.path.join(game.root, "Family")
@@ -89,7 +89,7 @@ def scenario_ownset(args):
 
 def scenario_noownfolder(args):
     """Without the player's folder the game starts and lists exactly as before."""
-    with Tavilo(args.exe, makesets=args.makesets, sets=("Animals", "Bravo")) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, sets=("Animals", "Bravo")) as game:
         game.env["XDG_DATA_HOME"] = os.path.join(game.root, "nothing", "here")
         game.start()
         window = game.wait_main_window()

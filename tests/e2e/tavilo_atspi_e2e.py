@@ -6,7 +6,7 @@ starts the accessibility bus, and the game with QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 the game's tree with pyatspi, as Orca does, while xdotool plays. Needs Debian's at-spi2-core,
 python3-pyatspi (for /usr/bin/python3) and dbus.
 
-Usage: tavilo_atspi_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: tavilo_atspi_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
 """
 
 import os
@@ -37,7 +37,7 @@ def face_of(name):
 
 def scenario_tree(args):
     """Every tile named by number and state, the score, and no nameless filler anywhere."""
-    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, accessible=True) as game:
         window, reader = start(game)
         tiles = wait_for("36 named tiles", lambda: (lambda t: t if len(t) == 36 else None)(reader.tiles()))
         for cell, tile in tiles.items():
@@ -56,7 +56,7 @@ def scenario_tree(args):
 
 def scenario_turn(args):
     """A turn followed through the tree: names change with the faces, and the reader is told."""
-    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, accessible=True) as game:
         window, reader = start(game, ("object:property-change:accessible-name",
                                       "object:state-changed:focused",
                                       "object:state-changed:showing"))
@@ -98,7 +98,7 @@ def scenario_turn(args):
 
 def scenario_windows(args):
     """The hint announced; the leaders window as a table; the options slider in milliseconds."""
-    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, accessible=True) as game:
         window, reader = start(game, ("object:state-changed:showing",))
         game.key(window, "F4")
         def announced():

@@ -1,7 +1,7 @@
 """The end-to-end drivers' one module: a private desktop, the real program on it, and the
 player's hands and eyes on it.
 
-    with Tavilo(args.exe, makesets=args.makesets, wm="icewm") as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm") as game:
         game.start()
         window = game.wait_main_window()
         game.click_cell(1)
@@ -621,18 +621,18 @@ class Tavilo:
     folder with its own working directory, and the player's hands and eyes.
 
     exe is the program to copy; its "Gfx" holds a test set for each name in sets, made by the
-    makesets tool (one flat colour per face, told apart on screen by colour), or a copy of the
+    drawsets tool (one flat colour per face, told apart on screen by colour), or a copy of the
     folder gfx, or the one real set pictures (whose faces are told apart by what they show).
     Without exe nothing is copied and start() is given the command (an installed game).
     wm and size choose the desktop (see WINDOW_MANAGERS); accessibility_bus starts the desktop's
     accessibility bus, accessible also makes the game publish its accessible tree, and orca
     starts Orca as well. Both need a session bus of the run's own (see main)."""
 
-    def __init__(self, exe=None, makesets=None, wm="none", size=(SCREEN_W, SCREEN_H),
+    def __init__(self, exe=None, drawsets=None, wm="none", size=(SCREEN_W, SCREEN_H),
                  sets=("Animals",), gfx=None, pictures=None, accessibility_bus=False,
                  accessible=False, orca=False, shots=None):
         self.exe = exe
-        self.makesets = makesets
+        self.drawsets = drawsets
         self.wm = wm
         self.size = size
         self.sets = sets
@@ -705,7 +705,7 @@ class Tavilo:
             self.looks = {}
             sets = ()
         for name in sets:
-            out = run(self.makesets, "--test-set", self.gfx(name))
+            out = run(self.drawsets, "--test-set", self.gfx(name))
             for line in out.splitlines():
                 parts = line.split()
                 if len(parts) == 4:
@@ -964,7 +964,7 @@ def arguments(scenarios):
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario", choices=sorted(scenarios))
     parser.add_argument("--exe", required=True)
-    parser.add_argument("--makesets", required=True)
+    parser.add_argument("--drawsets", required=True)
     return parser
 
 

@@ -7,7 +7,7 @@ display, and reads the board from screenshots (tavilo_driver.py). With --wm the 
 window manager (IceWM, openbox or mutter) that frames the windows, as on a player's desktop, or
 is a Wayland compositor.
 
-Usage: tavilo_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: tavilo_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
                      [--wm none|icewm|openbox|mutter|mutter-wayland|weston] [--shots DIR]
                      [--pictures SET]
 """
@@ -27,7 +27,7 @@ from tavilo_driver import (BOARD_LEFT, BOARD_TOP, DEFAULT_LEADS, PICTURE_INSET, 
 
 def desktop_game(args, **options):
     """The run of a scenario on the desktop the command line asks for."""
-    return Tavilo(args.exe, makesets=args.makesets, wm=args.wm, shots=args.shots,
+    return Tavilo(args.exe, drawsets=args.drawsets, wm=args.wm, shots=args.shots,
                   pictures=args.pictures, **options)
 
 

@@ -4,7 +4,7 @@
 The arrow keys move the board's focus frame, Space turns the framed tile. The board is read
 from screenshots (tavilo_driver.py).
 
-Usage: tavilo_keyboard_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: tavilo_keyboard_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
 """
 
 import os
@@ -76,7 +76,7 @@ def finish_by_keyboard(game, window, name, score):
 
 def scenario_keyboardgame(args):
     """A whole game with the keyboard alone, to the result stored in Leads.dat."""
-    with Tavilo(args.exe, makesets=args.makesets) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets) as game:
         game.start()
         window = game.wait_main_window()
         hands = Keyboard(game, window)
@@ -86,7 +86,7 @@ def scenario_keyboardgame(args):
 
 def scenario_mixedgame(args):
     """One game, the first tile of each pair by the mouse and the second by the keys."""
-    with Tavilo(args.exe, makesets=args.makesets) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets) as game:
         game.start()
         window = game.wait_main_window()
         hands = Keyboard(game, window)
@@ -106,7 +106,7 @@ def framed(game, shot, cell):
 
 def scenario_pausekeys(args):
     """Keys pressed while a mismatched pair shows wait, and count once it has turned back."""
-    with Tavilo(args.exe, makesets=args.makesets) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets) as game:
         game.start()
         window = game.wait_main_window()
         # The longest delay, 2 s, set from the keyboard: Options, Tab to the slider, End, Enter.
@@ -134,7 +134,7 @@ def scenario_pausekeys(args):
 
 def scenario_hintkeys(args):
     """Keys pressed during the hint's highlight are dropped; the frame leaves the blue whole."""
-    with Tavilo(args.exe, makesets=args.makesets) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets) as game:
         game.start()
         window = game.wait_main_window()
         hands = Keyboard(game, window)

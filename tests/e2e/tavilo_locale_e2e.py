@@ -7,7 +7,7 @@ Runs inside its own D-Bus session (it starts itself again under dbus-run-session
 with the accessibility bus started for the Russian scenario. Needs Debian's at-spi2-core,
 python3-pyatspi (for /usr/bin/python3) and dbus.
 
-Usage: tavilo_locale_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: tavilo_locale_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
 """
 
 import os
@@ -36,7 +36,7 @@ def scenario_german(args):
     """Under LANG=de_DE.UTF-8 the menus speak German with their own access keys: Alt+S, N deals,
     Alt+S, T is the hint, a game played to its end stores the result under the German name
     entry, Alt+S, B shows the table and Alt+S, E ends the program."""
-    with Tavilo(args.exe, makesets=args.makesets, accessibility_bus=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, accessibility_bus=True) as game:
         game.start({"LANG": "de_DE.UTF-8"})
         window = game.wait_main_window()
         game.key(window, "alt+s", "n")
@@ -72,7 +72,7 @@ def scenario_russian(args):
     start."""
     locale = {"LANG": "ru_RU.UTF-8"}
     name = "Ёлка"
-    with Tavilo(args.exe, makesets=args.makesets, accessible=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, accessible=True) as game:
         game.start(locale)
         window = game.wait_main_window()
         mismatches = game.learn_and_play()

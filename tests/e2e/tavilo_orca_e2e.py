@@ -7,7 +7,7 @@ log, and the game with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. The player is the dri
 keys and learns the board only from what Orca says, the log's "SPEECH OUTPUT:" lines. Needs
 Debian's orca, speech-dispatcher, espeak-ng, at-spi2-core, python3-pyatspi and dbus.
 
-Usage: tavilo_orca_e2e.py SCENARIO --exe build/tavilo --makesets build/tools/makesets/makesets
+Usage: tavilo_orca_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
 """
 
 import os
@@ -145,7 +145,7 @@ def hear_new_game(orca):
 def scenario_wholegame(args):
     """A whole game by ear at the usual 500 ms: every turn, hint, deal and the end spoken, the
     name entered and the leaders table walked cell by cell with its headings."""
-    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
         orca = game.orca
         window = start(game)
         orca.hear(r"^Tavilo: Animals frame", "the main window")
@@ -212,7 +212,7 @@ def scenario_wholegame(args):
 
 def scenario_slowmismatch(args):
     """At the longest delay, 2 s, a mismatch is still spoken, with its face, when the pause ends."""
-    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
         orca = game.orca
         window = start(game)
         orca.hear(r"^A memory game of pairs", "the main window's description")
@@ -236,7 +236,7 @@ def scenario_slowmismatch(args):
 def scenario_setbykeys(args):
     """A picture set chosen by the arrow keys on the list is heard by name and place; an arrow on
     OK leaves the focus there and the set as it was; OK deals the set heard."""
-    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True,
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True,
                 sets=("Animals", "Birds", "Cars")) as game:
         orca = game.orca
         window = start(game)
@@ -270,7 +270,7 @@ def scenario_setbykeys(args):
 def scenario_clearbykeys(args):
     """The leaders table cleared by keyboard alone: Tab past the table to "Clear", Space asks,
     Enter answers Yes, Tab to "OK" and Enter closes."""
-    with Tavilo(args.exe, makesets=args.makesets, wm="icewm", orca=True) as game:
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
         orca = game.orca
         with open(os.path.join(game.work, "Leads.dat"), "wb") as f:
             f.write(leads_bytes([(b"Ear", 500)] + [(b"none", 0)] * 9))

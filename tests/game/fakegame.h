@@ -167,7 +167,8 @@ public:
         if (!Failure.isEmpty())
             throw std::runtime_error(Failure.toStdString());
     }
-    std::int32_t LowestLeaderPoints() override { return Lowest; }
+    // A table whose lowest place holds Lowest points, which a tie enters.
+    bool Enters(std::int32_t points) override { return points >= Lowest; }
 };
 
 // Records what the rules report, in the same log as the calls (each line starting "> "), so a

@@ -205,7 +205,7 @@ void TestLeadersPermissions::inPlaceSaveEndedByASignal()
     sigset_t term;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    for (unsigned long attempt = 0; attempt < 40; ++attempt) {
         sigprocmask(SIG_BLOCK, &term, nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {

@@ -170,7 +170,7 @@ public:
         if (m_startupFailed)
             throw std::runtime_error("Permission denied");
     }
-    std::int32_t LowestLeaderPoints() override { return m_table[9]; }
+    bool Enters(std::int32_t points) override { return points >= m_table[9]; }
     ITile& Tile(int cell) override { return m_tiles[std::size_t(cell - 1)]; }
     IPanel& Panel(int cell) override { return m_panels[std::size_t(cell - 1)]; }
     std::int64_t FileTimeNs() override { return 0; }

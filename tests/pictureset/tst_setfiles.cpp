@@ -277,7 +277,7 @@ void TestSetFiles::namesFileHasOneLinePerFace()
     QCOMPARE(text, QStringLiteral("1=Grandma\n2=Noël = 🎄\n3=two lines\n").toUtf8());
 }
 
-// What tavilo-makeset and makesets write, the screen reader reads: every face by its name.
+// What tavilo-makeset and drawsets write, the screen reader reads: every face by its name.
 void TestSetFiles::namesFileReadsBackAsWritten()
 {
     QStringList names;

@@ -230,7 +230,7 @@ void TestPictureCache::shrinkingWhileReadingShowsAsDecodingFirst()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray data = file.readAll();
         auto* b = reinterpret_cast<uchar*>(data.data());
-        const int offset = qFromLittleEndian<quint32>(b + 10);
+        const int offset = static_cast<int>(qFromLittleEndian<quint32>(b + 10));
         const int rowBytes = (picture.width() * 3 + 3) / 4 * 4;
         QByteArray flipped = data.left(offset);
         for (int row = picture.height() - 1; row >= 0; --row)

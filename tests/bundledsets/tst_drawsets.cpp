@@ -16,9 +16,9 @@
 #include <QtEndian>
 #include <QtTest>
 
-// Checks the pictures makesets writes, as the game and the end-to-end tests will read them, and
+// Checks the pictures drawsets writes, as the game and the end-to-end tests will read them, and
 // the application icon it shares with the game.
-class TestMakeSets : public QObject
+class TestDrawSets : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private:
         QByteArray Err;
     };
 
-    static Run RunMakeSets(const QStringList& arguments,
+    static Run RunDrawSets(const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     static QStringList PictureNames();
     // "names.txt", then "names.<language>.txt" for every language of the game.
@@ -55,18 +55,18 @@ private:
     QString m_sets;
 };
 
-TestMakeSets::Run TestMakeSets::RunMakeSets(
+TestDrawSets::Run TestDrawSets::RunDrawSets(
     const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MAKESETS_PATH), arguments);
+    process.start(QStringLiteral(DRAWSETS_PATH), arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
 }
 
-QStringList TestMakeSets::PictureNames()
+QStringList TestDrawSets::PictureNames()
 {
     QStringList names { QStringLiteral("Space.bmp") };
     for (int face = 1; face <= FaceCount; ++face)
@@ -74,7 +74,7 @@ QStringList TestMakeSets::PictureNames()
     return names;
 }
 
-QStringList TestMakeSets::NamesFiles()
+QStringList TestDrawSets::NamesFiles()
 {
     QStringList files { QStringLiteral("names.txt") };
     for (const QString& language : TranslatedLanguages())
@@ -82,15 +82,15 @@ QStringList TestMakeSets::NamesFiles()
     return files;
 }
 
-void TestMakeSets::initTestCase()
+void TestDrawSets::initTestCase()
 {
     QVERIFY(m_work.isValid());
     m_sets = m_work.filePath(QStringLiteral("Gfx"));
-    const Run run = RunMakeSets({ m_sets });
+    const Run run = RunDrawSets({ m_sets });
     QVERIFY2(run.ExitCode == 0, run.Err.constData());
 }
 
-void TestMakeSets::everySetHoldsEveryPictureAsA24BitBmp()
+void TestDrawSets::everySetHoldsEveryPictureAsA24BitBmp()
 {
     QStringList expectedSets;
     for (const PictureSet& set : PictureSets())
@@ -122,7 +122,7 @@ void TestMakeSets::everySetHoldsEveryPictureAsA24BitBmp()
     }
 }
 
-void TestMakeSets::facesAreDistinctAndLighterThanTheBack()
+void TestDrawSets::facesAreDistinctAndLighterThanTheBack()
 {
     const auto meanGrey = [](const QImage& image) {
         qint64 sum = 0;
@@ -154,10 +154,10 @@ void TestMakeSets::facesAreDistinctAndLighterThanTheBack()
     }
 }
 
-void TestMakeSets::writesTheSameBytesEveryRun()
+void TestDrawSets::writesTheSameBytesEveryRun()
 {
     const QString again = m_work.filePath(QStringLiteral("Again"));
-    const Run run = RunMakeSets({ again });
+    const Run run = RunDrawSets({ again });
     QCOMPARE(run.ExitCode, 0);
     for (const PictureSet& set : PictureSets()) {
         for (const QString& name : PictureNames()) {
@@ -173,7 +173,7 @@ void TestMakeSets::writesTheSameBytesEveryRun()
 
 // A screen reader names a turned-up tile by its face: every face of every set needs a line, in
 // every language the game speaks, and no two faces of a set may sound alike.
-void TestMakeSets::namesEveryFaceForScreenReaders()
+void TestDrawSets::namesEveryFaceForScreenReaders()
 {
     for (const PictureSet& set : PictureSets()) {
         for (const QString& namesFile : NamesFiles()) {
@@ -198,7 +198,7 @@ void TestMakeSets::namesEveryFaceForScreenReaders()
 }
 
 // The bundled sets are the tool's output; their names files must not drift from it.
-void TestMakeSets::committedSetsCarryTheToolsNames()
+void TestDrawSets::committedSetsCarryTheToolsNames()
 {
     QStringList written;
     for (const PictureSet& set : PictureSets()) {
@@ -220,10 +220,10 @@ void TestMakeSets::committedSetsCarryTheToolsNames()
     QCOMPARE(written.size(), qsizetype(PictureSets().size()) * TranslatedLanguages().size());
 }
 
-void TestMakeSets::testSetMatchesTheColourTable()
+void TestDrawSets::testSetMatchesTheColourTable()
 {
     const QString folder = m_work.filePath(QStringLiteral("Tests/Flat"));
-    const Run run = RunMakeSets({ QStringLiteral("--test-set"), folder });
+    const Run run = RunDrawSets({ QStringLiteral("--test-set"), folder });
     QCOMPARE(run.ExitCode, 0);
 
     QByteArray table;
@@ -249,7 +249,7 @@ void TestMakeSets::testSetMatchesTheColourTable()
     QCOMPARE(run.Out, table);
 }
 
-void TestMakeSets::failsWithoutTheEmojiFont()
+void TestDrawSets::failsWithoutTheEmojiFont()
 {
     // A font configuration that knows only an empty folder stands in for a machine without
     // the emoji font; Qt would otherwise fall back silently and write blank faces.
@@ -266,13 +266,13 @@ void TestMakeSets::failsWithoutTheEmojiFont()
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
 
     const QString out = m_work.filePath(QStringLiteral("NoEmoji"));
-    const Run run = RunMakeSets({ out }, environment);
+    const Run run = RunDrawSets({ out }, environment);
     QCOMPARE(run.ExitCode, 1);
     QVERIFY(run.Err.contains("Noto Color Emoji"));
     QVERIFY(!QFile::exists(QDir(out).filePath(QStringLiteral("Animals/1.bmp"))));
 }
 
-void TestMakeSets::rejectsBadArguments_data()
+void TestDrawSets::rejectsBadArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList {};
@@ -283,18 +283,18 @@ void TestMakeSets::rejectsBadArguments_data()
     QTest::newRow("icon size not a number") << QStringList { QStringLiteral("--icon"),
         QStringLiteral("icon.png"), QStringLiteral("big") };
     QTest::newRow("folder cannot be made")
-        << QStringList { QStringLiteral("/proc/makesets-cannot-write-here") };
+        << QStringList { QStringLiteral("/proc/drawsets-cannot-write-here") };
 }
 
-void TestMakeSets::rejectsBadArguments()
+void TestDrawSets::rejectsBadArguments()
 {
     QFETCH(QStringList, arguments);
-    const Run run = RunMakeSets(arguments);
+    const Run run = RunDrawSets(arguments);
     QVERIFY(run.ExitCode > 0);
     QVERIFY(!run.Err.isEmpty());
 }
 
-void TestMakeSets::appIconIsPaintedAtTheSizeAsked_data()
+void TestDrawSets::appIconIsPaintedAtTheSizeAsked_data()
 {
     QTest::addColumn<int>("side");
     QTest::newRow("toolbar") << 24;
@@ -302,7 +302,7 @@ void TestMakeSets::appIconIsPaintedAtTheSizeAsked_data()
     QTest::newRow("large") << 256;
 }
 
-void TestMakeSets::appIconIsPaintedAtTheSizeAsked()
+void TestDrawSets::appIconIsPaintedAtTheSizeAsked()
 {
     QFETCH(int, side);
     const QImage icon = AppIcon().pixmap(QSize(side, side)).toImage();
@@ -323,7 +323,7 @@ void TestMakeSets::appIconIsPaintedAtTheSizeAsked()
     QVERIFY(stem.green() > stem.red() + 30 && stem.green() > stem.blue() + 30);
 }
 
-void TestMakeSets::disabledAppIconIsGrey()
+void TestDrawSets::disabledAppIconIsGrey()
 {
     const QImage normal = AppIcon().pixmap(QSize(48, 48)).toImage();
     const QImage disabled = AppIcon().pixmap(QSize(48, 48), QIcon::Disabled).toImage();
@@ -333,5 +333,5 @@ void TestMakeSets::disabledAppIconIsGrey()
     QVERIFY(petal.alpha() > 0 && petal.alpha() < normal.pixelColor(24, 8).alpha());
 }
 
-QTEST_MAIN(TestMakeSets)
-#include "tst_makesets.moc"
+QTEST_MAIN(TestDrawSets)
+#include "tst_drawsets.moc"

@@ -15,14 +15,14 @@
 // Std
 #include <cstdio>
 
-// makesets renders the picture sets the board shows, the test set end-to-end tests read back
+// drawsets renders the picture sets the board shows, the test set end-to-end tests read back
 // from screenshots, and the application icon for a look at it.
 
 namespace {
 
 int Fail(const QString& message)
 {
-    QTextStream(stderr) << "makesets: " << message << Qt::endl;
+    QTextStream(stderr) << "drawsets: " << message << Qt::endl;
     return 1;
 }
 
@@ -30,9 +30,9 @@ int Usage()
 {
     QTextStream(stderr)
         << "usage:\n"
-           "  makesets OUTDIR              write every picture set into OUTDIR/<Set>\n"
-           "  makesets --test-set DIR      write the flat-colour test set into DIR\n"
-           "  makesets --icon OUT.png SIZE render the application icon\n";
+           "  drawsets OUTDIR              write every picture set into OUTDIR/<Set>\n"
+           "  drawsets --test-set DIR      write the flat-colour test set into DIR\n"
+           "  drawsets --icon OUT.png SIZE render the application icon\n";
     return 2;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-// The flat colours of the test picture set that "makesets --test-set" writes, so an end-to-end
+// The flat colours of the test picture set that "drawsets --test-set" writes, so an end-to-end
 // test can tell from a single pixel of a screenshot which face, or the back, a tile shows.
 // Every channel is 0, 128 or 255, and black, white and mid grey are left out because windows
 // are full of them.

@@ -27,7 +27,7 @@ struct PictureSet
     std::array<Face, FaceCount> Faces;
 };
 
-// Every set makesets writes; the name is the folder under Gfx, Faces[0] becomes 1.bmp.
+// Every set drawsets writes; the name is the folder under Gfx, Faces[0] becomes 1.bmp.
 const std::vector<PictureSet>& PictureSets();
 
 // The faces' names of one set in another language, for the set's "names.<Language>.txt".
