@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz, který nepatří hráči</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí sadu stejného názvu ve složce FOLDER, je-li kompletní a neobsahuje nic jiného: Space.bmp, 1.bmp až %1.bmp a soubory s názvy (names.txt, names.cs.txt).</translation>
     </message>
 </context>
 <context>
@@ -346,47 +346,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neobsahuje %2, což má každá sada obrázků; nahrazuje se jen kompletní sada a tato složka zůstává, jak je</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 patří jinému uživateli; zůstává, jak je</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>složku %1 nelze vytvořit: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>do složky %1 nelze zapisovat: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>složku %1, do které se měla sada zapsat, někdo jiný přesunul nebo nahradil</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>složku %1, do které se sada zapsala, někdo jiný přesunul nebo nahradil</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sadu nelze umístit jako %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>sadu %1 někdo jiný přesunul nebo nahradil; zůstává, jak je</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sada je umístěna jako %1, ale starou sadu se nepodařilo odstranit (%2) a zůstává v %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>sadu %1 nelze kvůli nahrazení odstranit: %2; zůstává, jak je</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sada je umístěna jako %1, ale starou sadu se nepodařilo odstranit a zůstává v %2</translation>
     </message>
 </context>
 <context>

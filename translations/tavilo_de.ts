@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verweis, der nicht dem Spieler gehört</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einen gleichnamigen Satz in FOLDER, wenn er vollständig ist und nichts anderes enthält: Space.bmp, 1.bmp bis %1.bmp und Namensdateien (names.txt, names.de.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 fehlt %2, was jeder Bildersatz enthält; ersetzt wird nur ein vollständiger Satz, und dieser Ordner bleibt, wie er ist</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1 lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1, in den der Satz geschrieben werden sollte, wurde von jemand anderem verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1, in den der Satz geschrieben wurde, wurde von jemand anderem verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Satz lässt sich nicht als %1 ablegen: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>der Satz %1 wurde von jemand anderem verschoben oder ersetzt; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen (%2) und bleibt in %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>der Satz %1 lässt sich zum Ersetzen nicht entfernen: %2; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen und bleibt in %2</translation>
     </message>
 </context>
 <context>

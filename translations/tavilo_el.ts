@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεσμος που δεν ανήκει στον παίκτη</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικαθιστά ένα σετ με το ίδιο όνομα στο FOLDER, όταν είναι πλήρες και δεν έχει τίποτε άλλο: Space.bmp, 1.bmp έως %1.bmp και αρχεία ονομάτων (names.txt, names.el.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>στο %1 λείπει το %2, που το έχει κάθε σετ εικόνων· αντικαθίσταται μόνο πλήρες σετ, και αυτός ο φάκελος μένει όπως είναι</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 ανήκει σε άλλον χρήστη· μένει όπως είναι</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν δημιουργείται ο φάκελος %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν γράφεται τίποτα στον φάκελο %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>ο φάκελος %1, όπου θα γραφόταν το σετ, μετακινήθηκε ή αντικαταστάθηκε από κάποιον άλλον</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>ο φάκελος %1, όπου γράφτηκε το σετ, μετακινήθηκε ή αντικαταστάθηκε από κάποιον άλλον</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν μπαίνει το σετ στη θέση του ως %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>το σετ %1 μετακινήθηκε ή αντικαταστάθηκε από κάποιον άλλον· μένει όπως είναι</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί (%2) και μένει στο %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν αφαιρείται το σετ %1 για να αντικατασταθεί: %2· μένει όπως είναι</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί και μένει στο %2</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enlace que no es del jugador</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye un juego del mismo nombre en FOLDER si está completo y no contiene nada más: Space.bmp, 1.bmp a %1.bmp y los archivos de nombres (names.txt, names.es.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene %2, que tiene todo juego de imágenes; solo se sustituye un juego completo, y esta carpeta se deja como está</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a otro usuario; se deja como está</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se iba a escribir el juego</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se ha escrito el juego</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede colocar el juego como %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>otra persona ha movido o sustituido el juego %1; se deja como está</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar (%2) y queda en %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede eliminar el juego %1 para sustituirlo: %2; se deja como está</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar y queda en %2</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien qui n’appartient pas au joueur</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace un jeu du même nom dans FOLDER s’il est complet et ne contient rien d’autre&#xa0;: Space.bmp, 1.bmp à %1.bmp et les fichiers de noms (names.txt, names.fr.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas %2, que contient tout jeu d’images&#xa0;; seul un jeu complet est remplacé, et ce dossier est laissé tel quel</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à un autre utilisateur&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1, dans lequel le jeu devait être écrit, a été déplacé ou remplacé par quelqu’un d’autre</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1, dans lequel le jeu a été écrit, a été déplacé ou remplacé par quelqu’un d’autre</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de mettre le jeu en place sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu %1 a été déplacé ou remplacé par quelqu’un d’autre&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé (%2) et reste dans %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer le jeu %1 pour le remplacer&#xa0;: %2&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé et reste dans %2</translation>
     </message>
 </context>
 <context>

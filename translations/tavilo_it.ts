@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Un collegamento che non è del giocatore</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce una serie con lo stesso nome in FOLDER, se è completa e non contiene altro: Space.bmp, 1.bmp fino a %1.bmp e i file dei nomi (names.txt, names.it.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene %2, che ogni serie di immagini contiene; si sostituisce solo una serie completa, e questa cartella viene lasciata com’è</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartiene a un altro utente; viene lasciata com’è</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella %1, in cui doveva essere scritta la serie, è stata spostata o sostituita da qualcun altro</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella %1, in cui è stata scritta la serie, è stata spostata o sostituita da qualcun altro</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile mettere la serie al suo posto come %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>la serie %1 è stata spostata o sostituita da qualcun altro; viene lasciata com’è</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie (%2), che resta in %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile rimuovere la serie %1 per sostituirla: %2; viene lasciata com’è</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie, che resta in %2</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Een koppeling die niet van de speler is</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangt een set met dezelfde naam in FOLDER als die compleet is en verder niets bevat: Space.bmp, 1.bmp tot %1.bmp en namenbestanden (names.txt, names.nl.txt).</translation>
     </message>
 </context>
 <context>
@@ -343,47 +343,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mist %2, wat elke plaatjesset bevat; alleen een complete set wordt vervangen, en deze map blijft zoals hij is</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van een andere gebruiker; hij blijft zoals hij is</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de map %1 niet aanmaken: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet in de map %1 schrijven: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1, waarin de set geschreven zou worden, is door iemand anders verplaatst of vervangen</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1, waarin de set is geschreven, is door iemand anders verplaatst of vervangen</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de set niet als %1 neerzetten: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>de set %1 is door iemand anders verplaatst of vervangen; hij blijft zoals hij is</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de set is neergezet als %1, maar de oude set kon niet worden verwijderd (%2) en staat nog in %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de set %1 niet verwijderen om hem te vervangen: %2; hij blijft zoals hij is</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de set is neergezet als %1, maar de oude set kon niet worden verwijderd en staat nog in %2</translation>
     </message>
 </context>
 <context>

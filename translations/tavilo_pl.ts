@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie, które nie należy do gracza</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje zestaw o tej samej nazwie w FOLDER, jeśli jest kompletny i nie zawiera niczego więcej: Space.bmp, pliki od 1.bmp do %1.bmp i pliki nazw (names.txt, names.pl.txt).</translation>
     </message>
 </context>
 <context>
@@ -346,47 +346,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>w %1 brakuje %2, obecnego w każdym zestawie obrazków; zastępowany jest tylko kompletny zestaw, a ten folder zostaje bez zmian</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 należy do innego użytkownika; zostaje bez zmian</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w folderze %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1, w którym miał zostać zapisany zestaw, został przeniesiony lub zastąpiony przez kogoś innego</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1, w którym zapisano zestaw, został przeniesiony lub zastąpiony przez kogoś innego</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można umieścić zestawu jako %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>zestaw %1 został przeniesiony lub zastąpiony przez kogoś innego; zostaje bez zmian</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>zestaw jest już umieszczony jako %1, ale nie udało się usunąć starego zestawu (%2), który zostaje w %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć zestawu %1, aby go zastąpić: %2; zostaje bez zmian</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zestaw jest już umieszczony jako %1, ale nie udało się usunąć starego zestawu, który zostaje w %2</translation>
     </message>
 </context>
 <context>

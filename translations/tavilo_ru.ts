@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка, которая не принадлежит игроку</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменяет набор с тем же именем в FOLDER, если в папке полный набор и больше ничего: Space.bmp, файлы с 1.bmp по %1.bmp и файлы с именами (names.txt, names.ru.txt).</translation>
     </message>
 </context>
 <context>
@@ -346,47 +346,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 не хватает %2, обязательного для каждого набора картинок; заменяется только полный набор, а эта папка остаётся как есть</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принадлежит другому пользователю; она остаётся как есть</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся писать в папку %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>папку %1, в которую должен был записываться набор, кто-то другой переместил или заменил</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>папку %1, в которую был записан набор, кто-то другой переместил или заменил</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся поставить набор на место как %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>набор %1 кто-то другой переместил или заменил; он остаётся как есть</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>набор поставлен на место как %1, но старый набор не удалось удалить (%2), и он остаётся в %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся удалить набор %1, чтобы заменить его: %2; он остаётся как есть</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>набор поставлен на место как %1, но старый набор не удалось удалить, и он остаётся в %2</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncunun olmayan bir bağlantı</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLDER içindeki aynı adlı bir seti, eksiksizse ve başka bir şey içermiyorsa değiştirir; eksiksiz bir set yalnızca şunlardan oluşur: Space.bmp, 1.bmp ile %1.bmp arası dosyalar ve ad dosyaları (names.txt, names.tr.txt).</translation>
     </message>
 </context>
 <context>
@@ -340,47 +340,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde her resim setinde bulunan %2 yok; yalnızca eksiksiz bir set değiştirilir, bu klasör olduğu gibi bırakıldı</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başka bir kullanıcıya ait; olduğu gibi bırakıldı</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne yazılamıyor: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>setin yazılacağı %1 klasörü başka biri tarafından taşındı ya da değiştirildi</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>setin yazıldığı %1 klasörü başka biri tarafından taşındı ya da değiştirildi</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 olarak yerine konamıyor: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seti başka biri tarafından taşındı ya da değiştirildi; olduğu gibi bırakıldı</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 olarak yerine kondu, ama eski set silinemedi (%2) ve %3 içinde duruyor</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seti, yerine yenisini koymak için silinemiyor: %2; olduğu gibi bırakıldı</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>set %1 olarak yerine kondu, ama eski set silinemedi ve %2 içinde duruyor</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання, що не належить гравцеві</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінює набір із такою самою назвою в FOLDER, якщо в теці повний набір і більше нічого: Space.bmp, файли з 1.bmp по %1.bmp і файли з назвами (names.txt, names.uk.txt).</translation>
     </message>
 </context>
 <context>
@@ -346,47 +346,47 @@
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>у %1 бракує %2, обов’язкового для кожного набору малюнків; замінюється лише повний набір, а ця тека лишається як є</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 належить іншому користувачеві; вона лишається як є</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку %1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається писати в теку %1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>теку %1, у яку мав записуватися набір, хтось інший перемістив або замінив</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>теку %1, у яку було записано набір, хтось інший перемістив або замінив</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається поставити набір на місце як %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>набір %1 хтось інший перемістив або замінив; він лишається як є</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити (%2), і він лишається в %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається видалити набір %1, щоб замінити його: %2; він лишається як є</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити, і він лишається в %2</translation>
     </message>
 </context>
 <context>
