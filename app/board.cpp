@@ -116,6 +116,12 @@ ITile& TBoard::Tile(int cell) { return CellOf(cell); }
 
 IPanel& TBoard::Panel(int cell) { return CellOf(cell); }
 
+void TBoard::CheckPicture(const QString& fileName)
+{
+    // Read as a tile reads it, so the decoded picture is kept for the deal that follows.
+    m_pictures.Load(fileName, PictureRect(1).size(), devicePixelRatioF());
+}
+
 const QImage& TBoard::Picture(int cell) const { return CellOf(cell).Picture; }
 
 const SetPicture& TBoard::Shown(int cell) const { return CellOf(cell).Shown; }

@@ -39,6 +39,7 @@ public:
     // The ports of the tile on cell: its picture and its frame.
     ITile& Tile(int cell) override;
     IPanel& Panel(int cell) override;
+    void CheckPicture(const QString& fileName) override;
 
     // The picture the tile on cell shows, at its size in the screen's pixels.
     const QImage& Picture(int cell) const;

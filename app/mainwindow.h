@@ -52,7 +52,7 @@ public:
     // The ports the commands and the board act through; given once, before the first command.
     void Play(const GamePorts& ports) { m_ports = &ports; }
     // The caption names the set in play.
-    void ShowSetName(const QString& name);
+    void ShowSetName(const QString& name) override;
 
     void NewClick();
     void ExitClick();

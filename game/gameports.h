@@ -44,6 +44,9 @@ public:
     // Cells are 1 to 36.
     virtual ITile& Tile(int cell) = 0;
     virtual IPanel& Panel(int cell) = 0;
+    // Reads the picture file as a tile would show it, without showing it anywhere; throws as
+    // ITile::LoadPicture does when it cannot be shown.
+    virtual void CheckPicture(const QString& fileName) = 0;
 };
 
 // The rules reach the world through these ports, each of one concern. The program wires the real
@@ -58,6 +61,8 @@ public:
     virtual void SetScoreCaption(const QString& caption) = 0;
     // Enables or disables the "Show!" command.
     virtual void SetHintEnabled(bool enabled) = 0;
+    // Names the picture set in play (its folder's name) where the window shows it.
+    virtual void ShowSetName(const QString& name) = 0;
 };
 
 // The operating system's services: the passage of time and the process.

@@ -52,6 +52,10 @@ struct GameState
     // The picture set's folder name with a trailing separator, and its full path.
     QString SetName;
     QString SetDir;
+    // The set the board was last dealt with, in the same forms: the set the game in progress
+    // goes on with when another one chosen cannot be opened.
+    QString DealtSetName;
+    QString DealtSetDir;
     // Which picture the options preview shows next: 0 the back, n face n.
     std::int32_t PreviewFrame = 0;
     LcgRandom Rng;

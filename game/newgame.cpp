@@ -46,6 +46,8 @@ void NewGame(GameState& game, const GamePorts& ports)
             game.Faces[cell] -= FaceCount;
     }
     game.Score = 0;
+    game.DealtSetName = game.SetName;
+    game.DealtSetDir = game.SetDir;
     ports.View.SetScoreCaption(QString::number(game.Score));
     Report(ports, [](IGameEvents& events) { events.GameDealt(); });
 }

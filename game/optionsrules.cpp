@@ -63,6 +63,24 @@ void OptionsOk(GameState& game, bool settingsChanged)
 
 void OptionsHidden(GameState& game, const GamePorts& ports, bool settingsChanged)
 {
-    if (settingsChanged)
-        NewGame(game, ports);
+    if (!settingsChanged)
+        return;
+    if (game.SetDir != game.DealtSetDir) {
+        try {
+            ports.Board.CheckPicture(BackPicture(game, BackWhenDealing));
+        } catch (const std::exception& failure) {
+            const QString chosen = game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size()));
+            game.SetName = game.DealtSetName;
+            game.SetDir = game.DealtSetDir;
+            ports.View.ShowSetName(
+                game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size())));
+            game.InputState = InputState::Ready;
+            ports.Dialogs.ShowMessage(
+                QCoreApplication::translate("Options", "The picture set \"%1\" cannot be opened: %2")
+                    .arg(chosen, QString::fromUtf8(failure.what())),
+                QStringLiteral("Tavilo"), MessageKind::Stop);
+            return;
+        }
+    }
+    NewGame(game, ports);
 }

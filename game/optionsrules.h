@@ -39,5 +39,7 @@ void ChooseDelay(GameState& game, int delay);
 void OptionsOk(GameState& game, bool settingsChanged);
 
 // The options window hides. Any change of set or delay since it opened, even one undone
-// meanwhile, deals a new game with the new settings; otherwise the game goes on as it was.
+// meanwhile, deals a new game with the new settings; otherwise the game goes on as it was. A set
+// other than the board's whose back cannot be read is not dealt: the player is told which set and
+// why, and the game in progress goes on with the set it had.
 void OptionsHidden(GameState& game, const GamePorts& ports, bool settingsChanged);

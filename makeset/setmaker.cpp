@@ -135,15 +135,6 @@ bool IsControl(QChar c)
         || c == QChar::ParagraphSeparator;
 }
 
-// The marks and overrides that turn the direction of the text around them; the letters of
-// right-to-left scripts carry their direction themselves and need none.
-bool IsBidiControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
-        || (u >= 0x2066 && u <= 0x2069);
-}
-
 // A letter, digit, punctuation mark or symbol: something that shows in a list, unlike spaces,
 // zero-width characters and marks without a base.
 bool IsVisible(QChar c)
@@ -306,7 +297,7 @@ QString NameRefusal(const QString& name)
     if (std::any_of(name.begin(), name.end(), IsControl))
         return QCoreApplication::translate(
             "SetMaker", "a folder name cannot hold control characters");
-    if (std::any_of(name.begin(), name.end(), IsBidiControl))
+    if (std::any_of(name.begin(), name.end(), ChangesWritingDirection))
         return QCoreApplication::translate("SetMaker",
             "a set's name cannot hold characters that change the direction of "
             "writing; letters of any script are welcome");

@@ -191,6 +191,10 @@
         <source>ERROR</source>
         <translation>CHYBA</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Sadu obrázků „%1“ nelze otevřít: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Der Bildersatz „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

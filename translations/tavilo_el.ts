@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>ΛΑΘΟΣ</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το σετ εικόνων «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>ERROR</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el juego de imágenes «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

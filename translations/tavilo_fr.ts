@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le jeu d’images «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>ERRORE</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossibile aprire la serie di immagini «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

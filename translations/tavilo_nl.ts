@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>FOUT</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>De plaatjesset ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -191,6 +191,10 @@
         <source>ERROR</source>
         <translation>BŁĄD</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Nie można otworzyć zestawu obrazków „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

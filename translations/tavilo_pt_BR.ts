@@ -188,6 +188,10 @@
         <source>ERROR</source>
         <translation>ERRO</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Não foi possível abrir o conjunto de figuras “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -185,6 +185,10 @@
         <source>ERROR</source>
         <translation>HATA</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>“%1” resim seti açılamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -191,6 +191,10 @@
         <source>ERROR</source>
         <translation>ЗБІЙ</translation>
     </message>
+    <message>
+        <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Не вдається відкрити набір малюнків «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -28,6 +28,28 @@ void SetLabelText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// The widths a name and a number of points have, up to the next column and the table's bevels.
+constexpr int NameRoom = PointsLeft - NameLeft - 4;
+constexpr int PointsRoom = 201 - PointsLeft - 4;
+// The smallest size a value is narrowed to.
+constexpr int SmallestPixelSize = 6;
+
+// Puts text on the label in the window's font, or in a smaller one when it would not fit in
+// room: the 152 bytes hold names of ten wide letters and points of eleven characters
+// ("-2147483648"), more than the columns were laid out for, and no value may be cut off or run
+// into the next column.
+void FitLabelText(QLabel* label, const QString& text, int room)
+{
+    label->setFont(QFont()); // the window's, as every other label of the table
+    SetLabelText(label, text);
+    QFont font = label->font();
+    while (label->width() > room && font.pixelSize() > SmallestPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
 QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geometry)
 {
     auto* button = new QToolButton(parent);
@@ -125,9 +147,9 @@ void TLeadersWindow::ShowRows()
     const TLeadersRecord& record = m_leaders.Record();
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
-        SetLabelText(
-            NameLabels[index], DecodeName(record.LeaderNames[row].Text(), codePage));
-        SetLabelText(PointsLabels[index], QString::number(record.LeaderPoints[row]));
+        FitLabelText(NameLabels[index],
+            DecodeName(record.LeaderNames[row].Text(), codePage), NameRoom);
+        FitLabelText(PointsLabels[index], QString::number(record.LeaderPoints[row]), PointsRoom);
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QSet>
 
+// Std
+#include <algorithm>
+
 QString BundledSetsDir() { return ExeDir() + QStringLiteral("Gfx"); }
 
 QString OwnSetsDir()
@@ -28,9 +31,17 @@ bool IsListedSetName(const QString& name)
     return !name.isEmpty() && !name.startsWith(QLatin1Char('.'));
 }
 
+bool ChangesWritingDirection(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool IsPictureSetEntry(const QString& name, std::uint32_t attr)
 {
-    return attr == FILE_ATTRIBUTE_DIRECTORY && IsListedSetName(name);
+    return attr == FILE_ATTRIBUTE_DIRECTORY && IsListedSetName(name)
+        && std::none_of(name.begin(), name.end(), ChangesWritingDirection);
 }
 
 QList<TPictureSetEntry> ListPictureSets(const QStringList& folders)

@@ -27,9 +27,15 @@ QString BundledSetsDir();
 // a trailing separator. The folder need not exist.
 QString OwnSetsDir();
 
+// The marks and overrides that turn the direction of the text around them (U+061C, U+200E,
+// U+200F, U+202A to U+202E, U+2066 to U+2069); the letters of right-to-left scripts carry their
+// direction themselves and are none of these.
+bool ChangesWritingDirection(QChar c);
+
 // Whether an entry of a folder of sets counts as a set: exactly a plain folder (any further
-// attribute leaves it out, and a file is never a set) whose name is not empty and does not
-// begin with ".".
+// attribute leaves it out, and a file is never a set) whose name is not empty, does not begin
+// with "." and holds no character that changes the direction of writing, which would make the
+// list show another name than the folder's ("A" U+202E "evil" reads "Alive").
 bool IsPictureSetEntry(const QString& name, std::uint32_t attr);
 
 // Whether the listing takes a folder of this name, all else being right: not empty and not

@@ -294,21 +294,31 @@ def scenario_optionsdeal(args):
 
 
 def scenario_nobackset(args):
-    """A set without a back chosen in Options: the reinstall box comes while Options is still up."""
+    """A set without a back chosen in Options: the player is told, and the game in progress goes on
+    with the set it had."""
     with desktop_game(args) as game:
         shutil.copytree(game.gfx("Animals"), game.gfx("Bravo"))
         os.remove(game.gfx("Bravo", "Space.bmp"))
         game.start()
         window = game.wait_main_window()
+        game.click_cell(1)
+        wait_for("tile 1 to turn up", lambda: game.board()[0] not in (None, 0))
         game.key(window, "alt+o")
         options = game.wait_window("the options window", r"^Options$")
         game.key(options, "Tab", "Down")
         wait_for("the caption to name the chosen set", lambda: game.window_name(window) == "Tavilo: Bravo")
         game.key(options, "Return")
-        box = game.wait_window("the error box", r"^Tavilo: Error!$")
-        # The window's hide handler deals the new game before the window goes.
-        check(options in game.windows_of_process(r"^Options$"), "Options went before its hide handler ran")
+        box = game.wait_window("the message naming the set", r"^Tavilo$")
         game.key(box, "Return")
+        wait_for("the caption to name the set in play again",
+                 lambda: game.window_name(window) == "Tavilo: Animals")
+        check(game.process.poll() is None, "the program ended")
+        board = game.board()
+        check(board[0] not in (None, 0), "the game in progress was dealt anew: tile 1 shows " + repr(board[0]))
+        # The game goes on: a second tile turns, by the set the board shows.
+        game.click_cell(2)
+        wait_for("tile 2 to turn up", lambda: game.board()[1] not in (None, 0) or game.board()[0] == 0)
+        game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
 
 

@@ -90,6 +90,7 @@ public:
         HintEnabled = enabled;
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
+    void ShowSetName(const QString& name) override { m_log << QStringLiteral("set %1").arg(name); }
 
 private:
     CallLog& m_log;
@@ -273,6 +274,8 @@ struct FakeBoard : IBoard
             Game.Faces[cell] = (cell + 1) / 2;
         Game.SetName = QStringLiteral("Set/");
         Game.SetDir = QStringLiteral("Set/");
+        Game.DealtSetName = Game.SetName;
+        Game.DealtSetDir = Game.SetDir;
         Game.Delay = DefaultDelay;
         Game.HintsLeft = HintsPerGame;
         Game.InputState = InputState::Ready;
@@ -287,6 +290,13 @@ struct FakeBoard : IBoard
     GamePorts Ports() { return { *this, View, System, Dialogs, Leaders, m_listener }; }
 
     FakeTile& Tile(int cell) override { return Tiles[std::size_t(cell - 1)]; }
+    // A picture is read as tile 1 reads it, and fails where that tile's does.
+    void CheckPicture(const QString& fileName) override
+    {
+        Log << QStringLiteral("check %1").arg(fileName);
+        if (Tile(1).Missing.contains(fileName))
+            throw std::runtime_error("Cannot open file \"" + fileName.toStdString() + "\"");
+    }
     FakePanel& Panel(int cell) override { return Panels[std::size_t(cell - 1)]; }
 
     // Lays out the faces from a picture of the board: six rows of six face numbers.

@@ -42,7 +42,8 @@ private slots:
 
     void okAndHidingDealOnlyAfterAChange_data();
     void okAndHidingDealOnlyAfterAChange();
-    void dealAfterAChangeToASetWithoutBackEndsTheProgram();
+    void setWhoseBackCannotBeReadIsToldAndTheGameGoesOn();
+    void dealOfTheBoardsOwnSetWithoutBackEndsTheProgram();
 };
 
 void TestOptionsRules::currentSetIsSoughtAmongTheFirst255Entries_data()
@@ -216,12 +217,40 @@ void TestOptionsRules::okAndHidingDealOnlyAfterAChange()
     }
 }
 
-void TestOptionsRules::dealAfterAChangeToASetWithoutBackEndsTheProgram()
+// A set chosen in Options that cannot be opened (its back missing, unreadable, a link loop) must
+// not end the program and lose the game in progress: the player is told which set and why, and
+// plays on with the set the board shows.
+void TestOptionsRules::setWhoseBackCannotBeReadIsToldAndTheGameGoesOn()
 {
     FakeBoard board;
-    board.Game.SetDir = QStringLiteral("Empty/");
+    board.ClearPairs(3);
+    board.Game.Score = 270;
+    board.Game.OpenCell = 9;
+    OptionsShown(board.Game);
+    ChooseSet(board.Game, QStringLiteral("Empty"), QStringLiteral("Gfx"));
+    board.Tile(1).Missing.insert(QStringLiteral("Gfx/Empty/SPACE.bmp"));
+    GameState expected = board.Game;
+    expected.SetName = QStringLiteral("Set/");
+    expected.SetDir = QStringLiteral("Set/");
+    expected.InputState = InputState::Ready;
+
+    OptionsOk(board.Game, true);
+    OptionsHidden(board.Game, board.Ports(), true);
+    QCOMPARE(board.Log,
+        (QStringList { "check Gfx/Empty/SPACE.bmp", "set Set",
+            "message The picture set \"Empty\" cannot be opened: Cannot open file "
+            "\"Gfx/Empty/SPACE.bmp\"|Tavilo|stop" }));
+    QCOMPARE(board.Game, expected);
+    QVERIFY(InputAccepted(board.Game));
+}
+
+// The set the board was dealt with is the one the program trusts: should its back go while the
+// game runs, the next deal ends the program as at start-up.
+void TestOptionsRules::dealOfTheBoardsOwnSetWithoutBackEndsTheProgram()
+{
+    FakeBoard board;
     for (int cell = 1; cell <= CellCount; ++cell)
-        board.Tile(cell).Missing.insert(QStringLiteral("Empty/SPACE.bmp"));
+        board.Tile(cell).Missing.insert(QStringLiteral("Set/SPACE.bmp"));
     OptionsOk(board.Game, true);
     try {
         OptionsHidden(board.Game, board.Ports(), true);
@@ -230,7 +259,7 @@ void TestOptionsRules::dealAfterAChangeToASetWithoutBackEndsTheProgram()
         QCOMPARE(halted.ExitCode, 0);
     }
     QCOMPARE(board.Log,
-        (QStringList { "load 1 Empty/SPACE.bmp",
+        (QStringList { "load 1 Set/SPACE.bmp",
             "message Please reinstall Tavilo|Tavilo: Error!|stop", "halt 0" }));
 }
 

@@ -147,6 +147,8 @@ public:
             Fail("the score label does not show the score");
     }
     void SetHintEnabled(bool enabled) override { m_hintEnabled = enabled; }
+    void ShowSetName(const QString&) override { }
+    void CheckPicture(const QString&) override { }
     void ProcessMessages() override { Pass(); }
     void Sleep(int milliseconds) override
     {

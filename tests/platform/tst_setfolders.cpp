@@ -73,6 +73,7 @@ private slots:
     void gameSetsFirstThenOwnSets_data();
     void gameSetsFirstThenOwnSets();
     void aSetNameNeedsTextAndNoLeadingDot_data();
+    void namesThatTurnTheWritingAreNotListed();
     void aSetNameNeedsTextAndNoLeadingDot();
 };
 
@@ -183,6 +184,25 @@ void TestSetFolders::aSetNameNeedsTextAndNoLeadingDot()
     QFETCH(QString, name);
     QFETCH(bool, listed);
     QCOMPARE(IsListedSetName(name), listed);
+}
+
+// A folder named "A" U+202E "evil" U+202C would be listed as "Alive": a name that shows another
+// name is no name to choose by. Letters of right-to-left scripts are names like any other.
+void TestSetFolders::namesThatTurnTheWritingAreNotListed()
+{
+    QTemporaryDir gfx;
+    const QStringList names { u"A\u202Eevil\u202C"_qs, u"x\u2066y\u2069"_qs, u"mark\u200F"_qs,
+        u"Family"_qs, u"\u05E9\u05DC\u05D5\u05DD"_qs, u"\u0633\u0644\u0627\u0645"_qs };
+    for (const QString& name : names)
+        QVERIFY(QDir(gfx.path()).mkdir(name));
+    QStringList listed;
+    for (const TPictureSetEntry& set : ListPictureSets({ gfx.path() }))
+        listed << set.Name;
+    listed.sort();
+    QStringList expected { u"Family"_qs, u"\u05E9\u05DC\u05D5\u05DD"_qs,
+        u"\u0633\u0644\u0627\u0645"_qs };
+    expected.sort();
+    QCOMPARE(listed, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSetFolders)

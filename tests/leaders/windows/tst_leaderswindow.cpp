@@ -82,6 +82,7 @@ private slots:
     void clear_data();
     void clear();
     void failedLoadIsReportedAndKeepsTheRows();
+    void widestValuesFitTheirColumns();
     void waitsForAnotherCopyAndSaysSo();
     void programEndingGivesUpTheWait();
 
@@ -372,6 +373,31 @@ void TestLeadersWindow::clear()
     QCOMPARE(shownRows(), Rows(expected));
     QCOMPARE(m_leaders->Record(), expected);
     QCOMPARE(ReadLeadsFile(), Image(expected));
+}
+
+// The 152 bytes hold names of ten wide letters and points of eleven characters; an edited table
+// may hold them all, and each must be shown whole, inside its own column.
+void TestLeadersWindow::widestValuesFitTheirColumns()
+{
+    QVERIFY(WriteLeadsFile(Image(Table({ "WWWWWWWWWW", "MMMMMMMMMM", "@@@@@@@@@@", "Ann", "", "Bob",
+                                           "mmmmmmmmmm", "Cy", "Dee", "WMWMWMWMWM" },
+        { 2147483647, -2147483647 - 1, -1000000000, 100, 75, 0, -10, -20, -30, -2147483647 - 1 }))));
+    open();
+    const int pointsLeft = m_form->PointsHeading->x();
+    const int inside = m_form->Table->width() - 2 * m_form->Table->BorderWidth();
+    for (std::size_t row = 0; row < 10; ++row) {
+        const QLabel* name = m_form->NameLabels[row];
+        const QLabel* points = m_form->PointsLabels[row];
+        QVERIFY2(name->geometry().right() < pointsLeft, qPrintable(name->text()));
+        QVERIFY2(points->geometry().right() < inside, qPrintable(points->text()));
+        QCOMPARE(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width(), true);
+        QCOMPARE(QFontMetrics(points->font()).horizontalAdvance(points->text()) <= points->width(),
+            true);
+    }
+    QCOMPARE(m_form->PointsLabels[1]->text(), QStringLiteral("-2147483648"));
+    QCOMPARE(m_form->NameLabels[0]->text(), QStringLiteral("WWWWWWWWWW"));
+    // A value that fits keeps the window's font.
+    QCOMPARE(m_form->NameLabels[3]->font(), m_form->font());
 }
 
 void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
