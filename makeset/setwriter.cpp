@@ -270,22 +270,29 @@ QString ReplaceRefusal(const QString& existing, const QString& source)
     return FolderRefusal(check, named, shown, othersOwn);
 }
 
+namespace {
+
+// Why a set of this name and these pictures cannot be written at all, or nothing.
+QString SetRefusal(const QString& name, const TSetPictures& set)
+{
+    if (const QString refusal = NameRefusal(name); !refusal.isEmpty())
+        return QCoreApplication::translate("SetMaker", "cannot name a set \"%1\": %2")
+            .arg(name, refusal);
+    if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount)
+        return QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
+    return {};
+}
+
+} // namespace
+
 #if defined(Q_OS_UNIX)
 
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
     QString* error, const std::function<bool(int done, int total)>& progress)
 {
-    error->clear();
-    const QString refusal = NameRefusal(name);
-    if (!refusal.isEmpty()) {
-        *error = QCoreApplication::translate("SetMaker", "cannot name a set \"%1\": %2")
-                     .arg(name, refusal);
+    *error = SetRefusal(name, set);
+    if (!error->isEmpty())
         return false;
-    }
-    if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount) {
-        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
-        return false;
-    }
     const QString shownFolder = QDir::toNativeSeparators(folder);
     if (const int failure = MakePath(folder); failure != 0) {
         *error = QCoreApplication::translate("SetMaker", "cannot make the folder %1: %2")
@@ -490,17 +497,9 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
     QString* error, const std::function<bool(int done, int total)>& progress)
 {
-    error->clear();
-    const QString refusal = NameRefusal(name);
-    if (!refusal.isEmpty()) {
-        *error = QCoreApplication::translate("SetMaker", "cannot name a set \"%1\": %2")
-                     .arg(name, refusal);
+    *error = SetRefusal(name, set);
+    if (!error->isEmpty())
         return false;
-    }
-    if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount) {
-        *error = QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
-        return false;
-    }
     if (!QDir().mkpath(folder)) {
         *error = QCoreApplication::translate("SetMaker", "cannot make the folder %1")
                      .arg(QDir::toNativeSeparators(folder));
