@@ -84,9 +84,9 @@ TBoard::~TBoard() = default;
 
 QRect TBoard::TileRect(int cell)
 {
-    const int row = (cell - 1) / BoardColumns;
-    const int column = (cell - 1) % BoardColumns;
-    return { BoardLeft + TilePitch * column, BoardTop + TilePitch * row, TileSize, TileSize };
+    const CellPlace place = PlaceOf(cell);
+    return { BoardLeft + TilePitch * place.Column, BoardTop + TilePitch * place.Row, TileSize,
+        TileSize };
 }
 
 QRect TBoard::PictureRect(int cell)
@@ -100,9 +100,9 @@ int TBoard::TileAt(QPoint point)
     const int column = (point.x() - BoardLeft) / TilePitch;
     const int row = (point.y() - BoardTop) / TilePitch;
     if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns
-        || row >= CellCount / BoardColumns)
+        || row >= BoardRows)
         return 0;
-    const int cell = row * BoardColumns + column + 1;
+    const int cell = CellAt(row, column);
     return TileRect(cell).contains(point) ? cell : 0;
 }
 

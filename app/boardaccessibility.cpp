@@ -292,9 +292,8 @@ QString TBoardAccessibility::FaceName(int cell, int face) const
 
 QString TBoardAccessibility::TileDescription(int cell) const
 {
-    return tr("Row %1, column %2")
-        .arg((cell - 1) / BoardColumns + 1)
-        .arg((cell - 1) % BoardColumns + 1);
+    const CellPlace place = PlaceOf(cell);
+    return tr("Row %1, column %2").arg(place.Row + 1).arg(place.Column + 1);
 }
 
 void TBoardAccessibility::RefreshTile(int cell)

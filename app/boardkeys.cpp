@@ -62,9 +62,7 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
         m_form.TileClicked(framed);
         return true;
     }
-    const int row = (framed - 1) / BoardColumns;
-    const int column = (framed - 1) % BoardColumns;
-    const int rows = CellCount / BoardColumns;
+    const auto [row, column] = PlaceOf(framed);
     int newRow = row;
     int newColumn = column;
     if (key == Qt::Key_Left)
@@ -74,8 +72,8 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
     else if (key == Qt::Key_Up)
         newRow = std::max(0, row - 1);
     else
-        newRow = std::min(rows - 1, row + 1);
-    ShowFrame(newRow * BoardColumns + newColumn + 1);
+        newRow = std::min(BoardRows - 1, row + 1);
+    ShowFrame(CellAt(newRow, newColumn));
     return true;
 }
 

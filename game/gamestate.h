@@ -14,6 +14,22 @@
 
 inline constexpr int CellCount = 36;
 inline constexpr int BoardColumns = 6;
+inline constexpr int BoardRows = CellCount / BoardColumns;
+
+// Where a cell lies on the board: cells count row by row from the top left, rows and columns
+// from 0.
+struct CellPlace
+{
+    int Row;
+    int Column;
+};
+
+constexpr CellPlace PlaceOf(int cell)
+{
+    return { (cell - 1) / BoardColumns, (cell - 1) % BoardColumns };
+}
+
+constexpr int CellAt(int row, int column) { return row * BoardColumns + column + 1; }
 
 // InputState: the program's one gate for input. While busy, board clicks and every menu
 // command but Exit are ignored.

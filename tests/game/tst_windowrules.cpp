@@ -19,6 +19,7 @@ private slots:
     void choosingASetNamesItsFolder_data();
     void choosingASetNamesItsFolder();
     void optionsOpeningHoldsTheGameAndRewindsThePreview();
+    void cellsAndPlacesOnTheBoardMatchOneToOne();
 };
 
 void TestWindowRules::startTakesTheDefaultsReadsTheTableAndDeals()
@@ -105,6 +106,19 @@ void TestWindowRules::optionsOpeningHoldsTheGameAndRewindsThePreview()
     OptionsHidden(board.Game, board.Ports(), false);
     QCOMPARE(board.Game.InputState, InputState::Ready);
     QVERIFY(board.Log.isEmpty());
+}
+
+// The board's windows, keys and screen reader find a cell by its row and column and back again.
+void TestWindowRules::cellsAndPlacesOnTheBoardMatchOneToOne()
+{
+    QCOMPARE(PlaceOf(1).Row, 0);
+    QCOMPARE(PlaceOf(1).Column, 0);
+    QCOMPARE(PlaceOf(6).Column, BoardColumns - 1);
+    QCOMPARE(PlaceOf(7).Row, 1);
+    QCOMPARE(PlaceOf(7).Column, 0);
+    QCOMPARE(PlaceOf(CellCount).Row, BoardRows - 1);
+    for (int cell = 1; cell <= CellCount; ++cell)
+        QCOMPARE(CellAt(PlaceOf(cell).Row, PlaceOf(cell).Column), cell);
 }
 
 QTEST_GUILESS_MAIN(TestWindowRules)
