@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "bmpheader.h"
+
 // Qt
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +17,7 @@
 // Std
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 // Photos made for the tests of tavilo-makeset: flat colours, so what became of them can be read
 // back from the set, with margins in another colour where a crop must cut them away.
@@ -150,26 +154,13 @@ inline bool Near(QRgb a, const QColor& b, int tolerance = 12)
         && std::abs(qBlue(a) - b.blue()) <= tolerance;
 }
 
-// The header fields of a BMP file that the game reads: width, height and bits per pixel.
-struct BmpHeader
-{
-    bool Valid = false;
-    qint32 Width = 0;
-    qint32 Height = 0;
-    quint16 BitsPerPixel = 0;
-};
-
-inline BmpHeader ReadBmpHeader(const QString& path)
+// The headers of the BMP file at path, read as the game reads them; nothing when it is no BMP.
+inline std::optional<BmpHeader> ReadBmpFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(30);
-    if (head.size() < 30 || !head.startsWith("BM"))
-        return {};
-    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
-    return { true, qFromLittleEndian<qint32>(bytes + 18), qFromLittleEndian<qint32>(bytes + 22),
-        qFromLittleEndian<quint16>(bytes + 28) };
+        return std::nullopt;
+    return ReadBmpHeader(file.read(64));
 }
 
 } // namespace Photos

@@ -252,10 +252,10 @@ void TestMakeSetTool::mixedPhotosBecomeAPlayableSet()
 
     for (int face = 1; face <= 18; ++face) {
         const QString path = set + QStringLiteral("/%1.bmp").arg(face);
-        const BmpHeader header = ReadBmpHeader(path);
-        QVERIFY2(header.Valid && header.BitsPerPixel == 24, qPrintable(path));
-        QCOMPARE(header.Width, 240);
-        QCOMPARE(std::abs(header.Height), 240);
+        const std::optional<BmpHeader> header = ReadBmpFile(path);
+        QVERIFY2(header && header->BitsPerPixel == 24, qPrintable(path));
+        QCOMPARE(header->Width, qint64(240));
+        QCOMPARE(header->Height, qint64(240));
         const QImage picture(path);
         if (photo[face - 1] == 2) {
             // Turned upright: what was stored on the left is now on top.
@@ -268,8 +268,8 @@ void TestMakeSetTool::mixedPhotosBecomeAPlayableSet()
             QVERIFY2(Near(picture.pixel(p), colour, 16),
                 qPrintable(QStringLiteral("face %1 at %2,%3").arg(face).arg(p.x()).arg(p.y())));
     }
-    const BmpHeader back = ReadBmpHeader(set + "/Space.bmp");
-    QVERIFY(back.Valid && back.BitsPerPixel == 24 && back.Width == 240);
+    const std::optional<BmpHeader> back = ReadBmpFile(set + "/Space.bmp");
+    QVERIFY(back && back->BitsPerPixel == 24 && back->Width == 240);
 
     QVERIFY2(run.Err.contains(QDir::toNativeSeparators(m_photos + "/5 broken.jpg")
                  + ": the "
@@ -651,7 +651,7 @@ void TestMakeSetTool::backFromAPictureOrDrawn()
     run = Make({ "--name", "Drawn", "--into", m_into, m_photos });
     QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
     const QString path = m_into + "/Drawn/Space.bmp";
-    QCOMPARE(ReadBmpHeader(path).BitsPerPixel, quint16(24));
+    QCOMPARE(ReadBmpFile(path).value_or(BmpHeader {}).BitsPerPixel, 24);
     const QImage drawn(path);
     QCOMPARE(drawn.size(), QSize(240, 240));
     QVERIFY(drawn.pixel(120, 120) != drawn.pixel(40, 40));

@@ -486,11 +486,11 @@ void TestSetMaker::writesTheWholeSetAs24BitBitmaps()
     for (int face = 0; face <= FaceCount; ++face) {
         const QString path = folder + "/Family/"
             + (face == 0 ? QStringLiteral("Space.bmp") : QStringLiteral("%1.bmp").arg(face));
-        const BmpHeader header = ReadBmpHeader(path);
-        QVERIFY(header.Valid);
-        QCOMPARE(header.BitsPerPixel, quint16(24));
-        QCOMPARE(header.Width, SetPictureSide);
-        QCOMPARE(std::abs(header.Height), SetPictureSide);
+        const std::optional<BmpHeader> header = ReadBmpFile(path);
+        QVERIFY(header);
+        QCOMPARE(header->BitsPerPixel, 24);
+        QCOMPARE(header->Width, qint64(SetPictureSide));
+        QCOMPARE(header->Height, qint64(SetPictureSide));
         const QImage read(path);
         QCOMPARE(read.pixel(9, 9), (face == 0 ? set.Back : set.Faces[face - 1]).pixel(9, 9));
     }
@@ -570,13 +570,13 @@ void TestSetMaker::existingSetIsKeptUnlessReplaced()
     QVERIFY2(error.contains("already"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
     QCOMPARE(Entries(family), SetFiles());
-    QCOMPARE(ReadBmpHeader(family + "/1.bmp").Valid, false);
+    QVERIFY(!ReadBmpFile(family + "/1.bmp"));
 
     QVERIFY2(WriteSet(dir.path(), "Family", FlatSet(), true, &error), qPrintable(error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList { "Family" });
     QCOMPARE(Entries(family), SetFiles());
-    QVERIFY(ReadBmpHeader(family + "/1.bmp").Valid);
+    QVERIFY(ReadBmpFile(family + "/1.bmp"));
 }
 
 void TestSetMaker::replaceTouchesOnlyASetFolder_data()
