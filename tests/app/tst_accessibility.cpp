@@ -3,6 +3,7 @@
 #include "boardaccessibility.h"
 #include "boardkeys.h"
 #include "boardtiles.h"
+#include "leadersfile.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
@@ -482,16 +483,10 @@ void TestAccessibility::leadersWindowReadsAsATable()
     // The table reads what the file holds when the window opens.
     QTest::keyClick(&leaders, Qt::Key_Return);
     QTRY_VERIFY(!leaders.isVisible());
-    QFile file(QStringLiteral("Leads.dat"));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    bytes[0] = 3;
-    bytes.replace(1, 3, "Ada");
-    bytes[112] = 0x2C;
-    bytes[113] = 0x01;
-    file.seek(0);
-    file.write(bytes);
-    file.close();
+    TLeadersRecord edited = m_fixture->Running->Leaders.Record();
+    edited.LeaderNames[1] = LeaderName::FromBytes("Ada");
+    edited.LeaderPoints[1] = 300;
+    SaveLeaders(edited);
     QTest::keyClick(&form(), Qt::Key_F3);
     QTRY_VERIFY(leaders.isVisible());
     QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Ada"));
