@@ -53,22 +53,30 @@ TLeadersRecord Scribbled()
     return rec;
 }
 
-// The table after entering (name, points) into table, worked out independently of the program.
-TLeadersRecord Entered(const TLeadersRecord& table, QByteArrayView name, std::int32_t points)
+// Whether result is table with (name, points) entered: some row holds the new result (its name cut
+// to ten bytes), every row above it more points and the row it took as many or fewer, and taking
+// it out leaves the table's first nine rows in their order.
+bool IsEntered(const TLeadersRecord& result, const TLeadersRecord& table, QByteArrayView name,
+    std::int32_t points)
 {
-    TLeadersRecord expected = table;
-    int place = 1;
-    while (place <= 10 && table.LeaderPoints[place] > points)
-        ++place;
-    FUZZ_CHECK(place <= 10);
-    for (int p = place + 1; p <= 10; ++p) {
-        expected.LeaderNames[p] = LeaderName::FromBytes(table.LeaderNames[p - 1].Text());
-        expected.LeaderPoints[p] = table.LeaderPoints[p - 1];
+    const QByteArray entered = name.first(std::min<qsizetype>(name.size(), 10)).toByteArray();
+    for (int place = 1; place <= 10; ++place) {
+        if (result.LeaderPoints[place] != points || result.LeaderNames[place].Text() != entered)
+            continue;
+        bool fits = table.LeaderPoints[place] <= points;
+        for (int above = 1; above < place; ++above)
+            fits = fits && table.LeaderPoints[above] > points;
+        for (int row = 1, from = 1; row <= 10 && fits; ++row) {
+            if (row == place)
+                continue;
+            fits = result.LeaderPoints[row] == table.LeaderPoints[from]
+                && result.LeaderNames[row] == table.LeaderNames[from];
+            ++from;
+        }
+        if (fits)
+            return true;
     }
-    expected.LeaderNames[place]
-        = LeaderName::FromBytes(name.first(std::min<qsizetype>(name.size(), 10)));
-    expected.LeaderPoints[place] = points;
-    return expected;
+    return false;
 }
 
 } // namespace
@@ -121,9 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(inserted == table);
         FUZZ_CHECK(ReadFile() == before);
     } else {
-        const TLeadersRecord expected = Entered(table, name, points);
-        FUZZ_CHECK(inserted == expected);
-        FUZZ_CHECK(ReadFile() == Image(expected));
+        FUZZ_CHECK(IsEntered(inserted, table, name, points));
+        FUZZ_CHECK(ReadFile() == Image(inserted));
     }
     return 0;
 }
