@@ -69,28 +69,6 @@ std::uint32_t ExpectedAttr(Kind kind)
     return 0;
 }
 
-bool IsDot(const QString& name)
-{
-    return name == QLatin1String(".") || name == QLatin1String("..");
-}
-
-// The order the listing promises: "." and ".." first, then by the capitals of each UTF-16 unit,
-// shorter first on a common start, ties by code points.
-bool InOrder(const QString& a, const QString& b)
-{
-    if (IsDot(a) || IsDot(b))
-        return IsDot(a) && (!IsDot(b) || a.size() <= b.size());
-    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
-        const char16_t x = a[i].toUpper().unicode();
-        const char16_t y = b[i].toUpper().unicode();
-        if (x != y)
-            return x < y;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a <= b;
-}
-
 bool IsValidUtf8(const std::string& bytes)
 {
     const QString decoded = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
@@ -140,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(listed.value(0) == QLatin1String("."));
     FUZZ_CHECK(listed.value(1) == QLatin1String(".."));
     for (qsizetype i = 1; i < listed.size(); ++i)
-        FUZZ_CHECK(InOrder(listed[i - 1], listed[i]));
+        FUZZ_CHECK(!ListedBefore(listed[i], listed[i - 1]));
     for (const Made& entry : made) {
         const QString shown = QFile::decodeName(QByteArray::fromStdString(entry.Name));
         const qsizetype at = listed.indexOf(shown);

@@ -96,28 +96,7 @@ bool IsDotEntry(const QString& name)
     return name == QLatin1String(".") || name == QLatin1String("..");
 }
 
-// The order of an NTFS folder: "." and ".." first, then names compared in capitals one code
-// unit at a time, and names equal but for letter case by their code points.
-bool ComesBefore(const QString& a, const QString& b)
-{
-    if (IsDotEntry(a) || IsDotEntry(b)) {
-        if (IsDotEntry(a) && IsDotEntry(b))
-            return a.size() < b.size();
-        return IsDotEntry(a);
-    }
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t x = a[i].toUpper().unicode();
-        const char16_t y = b[i].toUpper().unicode();
-        if (x != y)
-            return x < y;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
-// Sorts entries in ComesBefore's order. Each name is put in capitals once, not at every
+// Sorts entries in ListedBefore's order. Each name is put in capitals once, not at every
 // comparison: a set folder of ten thousand entries sorts in a few milliseconds.
 void SortAsNtfs(Entries& entries)
 {
@@ -137,7 +116,7 @@ void SortAsNtfs(Entries& entries)
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.Dot || b.Dot)
-            return ComesBefore(a.Entry.Name, b.Entry.Name);
+            return ListedBefore(a.Entry.Name, b.Entry.Name);
         // Code unit by code unit, a shorter name before a longer one it begins.
         if (const int order = QString::compare(a.Capitals, b.Capitals, Qt::CaseSensitive))
             return order < 0;
@@ -175,6 +154,27 @@ bool Fill(TSearchRec& rec)
 }
 
 } // namespace
+
+// The order of an NTFS folder: "." and ".." first, then names compared in capitals one code
+// unit at a time, and names equal but for letter case by their code points.
+bool ListedBefore(const QString& a, const QString& b)
+{
+    if (IsDotEntry(a) || IsDotEntry(b)) {
+        if (IsDotEntry(a) && IsDotEntry(b))
+            return a.size() < b.size();
+        return IsDotEntry(a);
+    }
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].toUpper().unicode();
+        const char16_t y = b[i].toUpper().unicode();
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
 
 bool FindFirst(const QString& pattern, TSearchRec& rec)
 {

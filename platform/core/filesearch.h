@@ -45,6 +45,11 @@ struct TSearchRec
 // same, its undecodable bytes shown as replacement characters.
 bool FindFirst(const QString& pattern, TSearchRec& rec);
 
+// Whether the search reports an entry named a before one named b: the order above, "." and ".."
+// first, then in capitals one UTF-16 unit at a time, and names equal but for letter case by
+// their code points.
+bool ListedBefore(const QString& a, const QString& b);
+
 // Fills rec with the next entry of its search. Returns false, with rec's entry empty, when no
 // entry is left.
 bool FindNext(TSearchRec& rec);
