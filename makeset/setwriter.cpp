@@ -1,14 +1,13 @@
 // own
+#include "bmpwriter.h"
 #include "setfiles.h"
 #include "setmaker.h"
 
 // Qt
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QRandomGenerator>
 
 #if defined(Q_OS_UNIX)
@@ -31,15 +30,11 @@
 
 namespace {
 
-// A picture as a set holds it: a 24-bit BMP.
+// A picture as a set holds it.
 bool EncodeBmp(const QImage& picture, QByteArray* bytes)
 {
-    if (picture.isNull())
-        return false;
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    return writer.write(picture.convertToFormat(QImage::Format_RGB888));
+    *bytes = EncodeSetBmp(picture);
+    return !bytes->isEmpty();
 }
 
 // Why the folder shown as shown may not be replaced, from what the set check found there and

@@ -1,15 +1,18 @@
 // own
 #include "tileart.h"
 
+// own
+#include "bmpwriter.h"
+
 // Qt
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSaveFile>
 
 // Std
 #include <algorithm>
@@ -359,9 +362,12 @@ QImage PaintFlat(const QColor& colour)
 
 bool SaveBmp(const QImage& picture, const QString& path, QString* error)
 {
-    QImageWriter writer(path, "bmp");
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+    const QByteArray bytes = EncodeSetBmp(picture);
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2")
+                     .arg(path, bytes.isEmpty() ? QStringLiteral("no picture") : file.errorString());
         return false;
     }
     return true;
