@@ -45,7 +45,7 @@ public:
         Picture = Board->m_pictures.Load(
             fileName, PictureRect(Cell).size(), Board->devicePixelRatioF());
         Shown = PictureOfPath(fileName);
-        Board->update(PictureRect(Cell));
+        Board->ChangeShown(PictureRect(Cell));
         emit Board->PictureChanged(Cell);
     }
 
@@ -60,6 +60,10 @@ public:
         Board->update(TileRect(Cell));
     }
 };
+
+// How long after a change its second paint comes: after the window manager's redraw of the
+// frame, which follows the click that caused the change.
+constexpr int SecondPaintMs = 250;
 
 TBoard::TBoard(QWidget* parent, PictureStore& pictures)
     : TBevelPanel(parent)
@@ -78,9 +82,27 @@ TBoard::TBoard(QWidget* parent, PictureStore& pictures)
         tile.Board = this;
         tile.Cell = cell;
     }
+    m_secondPaint = new QTimer(this);
+    m_secondPaint->setSingleShot(true);
+    m_secondPaint->setInterval(SecondPaintMs);
+    connect(m_secondPaint, &QTimer::timeout, this, [this] {
+        update(m_changed);
+        m_changed = QRegion();
+    });
 }
 
 TBoard::~TBoard() = default;
+
+void TBoard::ChangeShown(const QRect& rect)
+{
+    // A compositing window manager (GNOME's mutter) may never hear of a change painted just as it
+    // redraws the window's frame, when a click gives the window the focus: its screen then keeps
+    // the old picture until that spot is painted again. So what a tile shows anew is painted once
+    // more a moment later, which costs a few small paints and leaves the screen right.
+    update(rect);
+    m_changed += rect;
+    m_secondPaint->start();
+}
 
 QRect TBoard::TileRect(int cell)
 {

@@ -8,6 +8,7 @@
 
 // Qt
 #include <QImage>
+#include <QRegion>
 
 // Std
 #include <memory>
@@ -77,6 +78,8 @@ private:
     // Gives the pointer the hand over a tile and the arrow elsewhere.
     void PointerAt(QPoint point);
     void UpdatePointer();
+    // Paints rect now or soon, and once more a moment later (see ChangeShown).
+    void ChangeShown(const QRect& rect);
 
     PictureStore& m_pictures;
     std::unique_ptr<TCell[]> m_cells;
@@ -84,4 +87,7 @@ private:
     int m_pressedCell = 0;
     bool m_handShown = false;
     bool m_pointerFollows = false;
+    // What changed since the last second paint, and the moment that paint waits for.
+    QRegion m_changed;
+    QTimer* m_secondPaint = nullptr;
 };

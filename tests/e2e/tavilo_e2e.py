@@ -231,6 +231,7 @@ def scenario_options(args):
 
 # Fresh runs of the Options scenario below, each on a desktop of its own: mutter lost the new
 # deal only now and then, and only on the first opening of Options after a start.
+FIRST_TURN_RUNS = 20
 OPTIONS_DEAL_RUNS = 30
 
 
@@ -291,6 +292,27 @@ def scenario_optionsdeal(args):
             check(game.wait_exit() == 0, "exit code is not 0")
     check(not stale, "the screen kept the old board in %d of %d runs: %s"
           % (len(stale), OPTIONS_DEAL_RUNS, "; ".join(stale)))
+
+
+def scenario_firstturn(args):
+    """The first tile turned after the start shows on the screen, as the compositor shows it, and
+    not only in the window's own pixels: in fresh runs, one after another."""
+    missed = []
+    for run in range(FIRST_TURN_RUNS):
+        with desktop_game(args) as game:
+            game.start()
+            window = game.wait_main_window()
+            wait_for("the whole board", lambda: game.board() == [0] * 36)
+            game.click_cell(1)
+            wait_for("tile 1 to turn up in the window", lambda: window_board(game, window)[0] not in (0, None))
+            try:
+                wait_for("tile 1 up on the screen", lambda: game.board()[0] not in (0, None), timeout=3)
+            except Failure:
+                missed.append(run + 1)
+            game.key(window, "F10")
+            check(game.wait_exit() == 0, "exit code is not 0")
+    check(not missed, "the screen kept tile 1 face down in %d of %d runs: %s"
+          % (len(missed), FIRST_TURN_RUNS, missed))
 
 
 def scenario_nobackset(args):
