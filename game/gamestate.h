@@ -10,6 +10,7 @@
 #include <QString>
 
 // Std
+#include <algorithm>
 #include <cstdint>
 
 inline constexpr int CellCount = 36;
@@ -78,6 +79,12 @@ struct GameState
 
     friend bool operator==(const GameState&, const GameState&) = default;
 };
+
+// The name of a set as its folder is named: a SetName without its trailing separator.
+inline QString FolderName(const QString& setName)
+{
+    return setName.chopped(std::min<qsizetype>(1, setName.size()));
+}
 
 // Whether a board click or a gated command may act now.
 inline bool InputAccepted(const GameState& game)

@@ -12,7 +12,7 @@
 
 int FindCurrentSet(const GameState& game, const QStringList& sets)
 {
-    const QString sought = game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size()));
+    const QString sought = FolderName(game.SetName);
     if (sought.isEmpty())
         return -1;
     const int searched = int(std::min<qsizetype>(sets.size(), SearchedSetEntries));
@@ -69,15 +69,14 @@ void OptionsHidden(GameState& game, const GamePorts& ports, bool settingsChanged
         try {
             ports.Board.CheckPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception& failure) {
-            const QString chosen = game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size()));
+            const QString chosen = FolderName(game.SetName);
             game.SetName = game.DealtSetName;
             game.SetDir = game.DealtSetDir;
-            ports.View.ShowSetName(
-                game.SetName.chopped(std::min<qsizetype>(1, game.SetName.size())));
+            ports.View.ShowSetName(FolderName(game.SetName));
             game.InputState = InputState::Ready;
-            ports.Dialogs.ShowMessage(
-                QCoreApplication::translate("Options", "The picture set \"%1\" cannot be opened: %2")
-                    .arg(chosen, QString::fromUtf8(failure.what())),
+            ports.Dialogs.ShowMessage(QCoreApplication::translate(
+                                          "Options", "The picture set \"%1\" cannot be opened: %2")
+                                          .arg(chosen, QString::fromUtf8(failure.what())),
                 QStringLiteral("Tavilo"), MessageKind::Stop);
             return;
         }

@@ -189,8 +189,7 @@ void TOptionsWindow::FormShow()
     if (selected >= 0)
         SetPictureSet(SetList->itemText(selected));
     else
-        SetNameLabel->setText(
-            m_game.SetName.chopped(std::min<qsizetype>(1, m_game.SetName.size())));
+        SetNameLabel->setText(FolderName(m_game.SetName));
     SetPreviewTimerEnabled(true);
     SettingsChanged = false;
 }
