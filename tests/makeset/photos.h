@@ -2,6 +2,7 @@
 
 // own
 #include "bmpheader.h"
+#include "pngbytes.h"
 
 // Qt
 #include <QBuffer>
@@ -66,28 +67,11 @@ inline QByteArray WithOrientation(const QByteArray& jpeg, quint16 orientation)
 // reader learns its size and can decode nothing.
 inline QByteArray PngHeaderOnly(quint32 width, quint32 height)
 {
-    const auto crc32 = [](const QByteArray& bytes) {
-        quint32 crc = 0xffffffffu;
-        for (const char byte : bytes) {
-            crc ^= quint8(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
-    const auto be32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToBigEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto chunk = [&](const char* type, const QByteArray& data) {
-        const QByteArray body = QByteArray(type) + data;
-        return be32(quint32(data.size())) + body + be32(crc32(body));
-    };
     // 8 bits per channel, RGB, no interlace.
-    const QByteArray header = be32(width) + be32(height) + QByteArray("\x08\x02\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
-        + chunk("IDAT", QByteArray("\x78\x9c\xff\xff", 4)) + chunk("IEND", {});
+    const QByteArray header
+        = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x02\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header)
+        + PngChunk("IDAT", QByteArray("\x78\x9c\xff\xff", 4)) + PngChunk("IEND", {});
 }
 
 // The JPEG jpeg with its frame header saying width x height pixels: a few kilobytes that a

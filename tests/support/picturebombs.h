@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "pngbytes.h"
+
 // Qt
 #include <QBuffer>
 #include <QByteArray>
@@ -71,32 +74,6 @@ inline QByteArray WithRepeatedScans(const QByteArray& jpeg, int scans)
 // zeros (deflate's fixed codes): under two megabytes for 8000 x 8000, 256 MB once decoded.
 inline QByteArray TransparentPng(quint32 width, quint32 height)
 {
-    const auto crc32 = [](const QByteArray& bytes) {
-        static const std::vector<quint32> table = [] {
-            std::vector<quint32> values(256);
-            for (quint32 n = 0; n < 256; ++n) {
-                quint32 c = n;
-                for (int bit = 0; bit < 8; ++bit)
-                    c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-                values[n] = c;
-            }
-            return values;
-        }();
-        quint32 crc = 0xffffffffu;
-        for (const char byte : bytes)
-            crc = table[(crc ^ quint8(byte)) & 0xff] ^ (crc >> 8);
-        return ~crc;
-    };
-    const auto be32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToBigEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto chunk = [&](const char* type, const QByteArray& data) {
-        const QByteArray body = QByteArray(type) + data;
-        return be32(quint32(data.size())) + body + be32(crc32(body));
-    };
-
     // Every byte of the rows is zero, filter bytes included: a literal zero, then copies of the
     // byte before, 258 at a time.
     const quint64 total = quint64(height) * (quint64(width) * 4 + 1);
@@ -133,11 +110,12 @@ inline QByteArray TransparentPng(quint32 width, quint32 height)
         put(0, 8 - count);
     // Adler-32 of the zeros: the first sum stays 1, the second adds 1 for each byte.
     const quint32 adler = (quint32(total % 65521) << 16) | 1u;
-    deflated += be32(adler);
+    deflated += BigEndian32(adler);
 
-    const QByteArray header = be32(width) + be32(height) + QByteArray("\x08\x06\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated)
-        + chunk("IEND", {});
+    const QByteArray header
+        = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header)
+        + PngChunk("IDAT", deflated) + PngChunk("IEND", {});
 }
 
 // What the rows of an 8-bit run-length BMP hold.
