@@ -6,6 +6,7 @@
 // Qt
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -344,6 +345,8 @@ void TBoardAccessibility::ScoreShown()
 
 void TBoardAccessibility::GameDealt()
 {
+    // A game of several tells whose turn it is right after.
+    m_player.clear();
     ClearNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
     if (m_board.isVisible())
@@ -363,8 +366,12 @@ void TBoardAccessibility::PairFound(int first, int second)
     // The first tile's picture stays as it was, but it is matched now.
     RefreshTile(first);
 
-    Announce(
-        tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+    Announce(m_player.isEmpty()
+            ? tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score)
+            : tr("Tile %1, %2, pair. %3, points %4")
+                  .arg(second)
+                  .arg(FaceName(second), m_player)
+                  .arg(m_game.Score));
 }
 
 void TBoardAccessibility::MismatchShown(int, int second)
@@ -372,10 +379,12 @@ void TBoardAccessibility::MismatchShown(int, int second)
     // The program answers no one during the pause, and a screen reader gives up on a program
     // that does not answer within a moment: the mismatch is told as the pause ends, as it was
     // when the second face showed.
-    m_mismatch = tr("Tile %1, %2, no match. Points %3")
-                     .arg(second)
-                     .arg(FaceName(second))
-                     .arg(m_game.Score);
+    m_mismatch = m_player.isEmpty()
+        ? tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score)
+        : tr("Tile %1, %2, no match. %3, points %4")
+              .arg(second)
+              .arg(FaceName(second), m_player)
+              .arg(m_game.Score);
 }
 
 void TBoardAccessibility::MismatchTurnedBack(int, int)
@@ -412,7 +421,12 @@ void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
         // Told with the turn's result.
         return;
     case ScoreReason::Hint:
-        Announce(tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score));
+        Announce(m_player.isEmpty()
+                ? tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score)
+                : tr("The hint cost %1 points. %2, points %3")
+                      .arg(HintCost)
+                      .arg(m_player)
+                      .arg(score));
         return;
     case ScoreReason::TurnTakenBack:
         Announce(tr("Points %1").arg(score));
@@ -423,6 +437,30 @@ void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
 void TBoardAccessibility::GameOver(std::int32_t score)
 {
     Announce(tr("All pairs found. Your final score: %1 points.").arg(score));
+}
+
+void TBoardAccessibility::TurnBegan(int, const PlayerStanding& standing)
+{
+    m_player = standing.Name;
+    Announce(tr("%1's turn, %2 points").arg(standing.Name).arg(standing.Points));
+}
+
+void TBoardAccessibility::PlayersGameOver(
+    const QList<PlayerStanding>& players, const QList<int>& winners)
+{
+    QStringList names;
+    for (const int player : winners)
+        names << players.at(player).Name;
+    const std::int32_t best = players.at(winners.front()).Points;
+    QString text = winners.size() == 1
+        ? tr("All pairs found. %1 wins with %2 points.").arg(names.front()).arg(best)
+        : tr("All pairs found. A draw: %1 share the highest score, %2 points.")
+              .arg(QLocale().createSeparatedList(names))
+              .arg(best);
+    QStringList scores;
+    for (const PlayerStanding& player : players)
+        scores << tr("%1, %2 points").arg(player.Name).arg(player.Points);
+    Announce(text + QLatin1Char(' ') + scores.join(QLatin1String("; ")) + QLatin1Char('.'));
 }
 
 void TBoardAccessibility::Press(int cell)

@@ -61,6 +61,8 @@ public:
     void HintEnded() override;
     void ScoreChanged(std::int32_t score, ScoreReason reason) override;
     void GameOver(std::int32_t score) override;
+    void TurnBegan(int player, const PlayerStanding& standing) override;
+    void PlayersGameOver(const QList<PlayerStanding>& players, const QList<int>& winners) override;
 
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
     // readers' "press" comes here.
@@ -97,6 +99,9 @@ private:
     // What the mismatch and the hint tell once their pause is over.
     QString m_mismatch;
     QString m_hint;
+    // The player on turn in a game of several, whose points each result tells; empty in the solo
+    // game.
+    QString m_player;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

@@ -10,6 +10,7 @@
 #include "hint.h"
 #include "newgame.h"
 #include "pictures.h"
+#include "scoreboard.h"
 #include "tileclick.h"
 #include "windowrules.h"
 
@@ -55,8 +56,8 @@ QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 
 } // namespace
 
-TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStore& pictures,
-    const QString& language)
+TMainWindow::TMainWindow(
+    TWindowServices& services, GameState& game, PictureStore& pictures, const QString& language)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_pictures(pictures)
@@ -85,6 +86,9 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStor
     ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
+    // Left of the score, below the board's last row.
+    Scoreboard = new TScoreboard(m_board);
+    Scoreboard->setGeometry(4, 458, 238, 46);
     m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
     m_boardAccessibility
         = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
@@ -99,8 +103,9 @@ void TMainWindow::CreateMenu()
     MenuBar->setNativeMenuBar(false);
 
     const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
+    // The commands added to the game's own take the access keys its commands leave free.
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit") });
+        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     GameMenu = MenuBar->addMenu(bar[0]);
@@ -124,6 +129,7 @@ void TMainWindow::CreateMenu()
     LeadsCommand = addItem(GameMenu, game[1], Qt::Key_F3, &TMainWindow::LeadsClick);
     HintSeparator = GameMenu->addSeparator();
     HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
+    PlayersCommand = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PlayersClick);
     ExitSeparator = GameMenu->addSeparator();
     ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
     connect(
@@ -147,9 +153,7 @@ void TMainWindow::ExitClick() { close(); }
 
 void TMainWindow::TileClicked(int cell)
 {
-    Guarded([this, cell] {
-        TileClick(m_game, *m_ports, std::uint8_t(cell));
-    });
+    Guarded([this, cell] { TileClick(m_game, *m_ports, std::uint8_t(cell)); });
 }
 
 void TMainWindow::LeadsClick()
@@ -170,6 +174,12 @@ void TMainWindow::OptionsClick()
         emit OptionsAsked();
 }
 
+void TMainWindow::PlayersClick()
+{
+    if (InputAccepted(m_game))
+        emit PlayersAsked();
+}
+
 void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }
 
 void TMainWindow::SetScoreCaption(const QString& caption)
@@ -180,6 +190,11 @@ void TMainWindow::SetScoreCaption(const QString& caption)
 }
 
 void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }
+
+void TMainWindow::ShowPlayers(const QList<PlayerStanding>& players)
+{
+    Scoreboard->ShowPlayers(players);
+}
 
 void TMainWindow::closeEvent(QCloseEvent* event)
 {

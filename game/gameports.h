@@ -130,7 +130,6 @@ public:
 
 class IGameEvents;
 
-
 // The ports of one game, as the program wires them; the rules take them together.
 struct GamePorts
 {

@@ -139,10 +139,7 @@ template <class Tell> void Report(const GamePorts& ports, Tell tell)
 
 // Whether the game's own handlers are inside a pass of message processing, which a window's
 // button must wait out as the board does.
-inline bool InsidePass(const GameState& game)
-{
-    return game.Passes > 0;
-}
+inline bool InsidePass(const GameState& game) { return game.Passes > 0; }
 
 // Runs pass (which lets the waiting window messages through) as a pass of message processing:
 // whatever the messages do to InputState, no click or gated command acts until it returns.

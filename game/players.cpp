@@ -11,10 +11,7 @@ namespace {
 
 // The keys of the players' choice in the settings.
 const QString CountKey = QStringLiteral("players/count");
-QString NameKey(int player)
-{
-    return QStringLiteral("players/name%1").arg(player + 1);
-}
+QString NameKey(int player) { return QStringLiteral("players/name%1").arg(player + 1); }
 
 void ShowStandings(const GameState& game, const GamePorts& ports)
 {
@@ -200,5 +197,6 @@ void PlayersGameOver(GameState& game, const GamePorts& ports)
                   .arg(standing.Name)
                   .arg(standing.Points);
     }
-    DuringPass(game, [&dialogs, &text] { dialogs.ShowMessage(text, QString(), MessageKind::Plain); });
+    DuringPass(
+        game, [&dialogs, &text] { dialogs.ShowMessage(text, QString(), MessageKind::Plain); });
 }

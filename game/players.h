@@ -46,10 +46,7 @@ QVariantMap SettingsOfChoice(const PlayersChoice& choice);
 PlayersChoice CurrentChoice(const GameState& game);
 
 // Whether several players take turns in the game.
-inline bool TakesTurns(const GameState& game)
-{
-    return game.Players.Count > 1;
-}
+inline bool TakesTurns(const GameState& game) { return game.Players.Count > 1; }
 
 // The points of player (0 to Count - 1) in the game in progress: the player on turn holds Score.
 std::int32_t PointsOf(const GameState& game, int player);

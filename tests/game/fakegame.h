@@ -236,7 +236,10 @@ public:
     void GameOver(std::int32_t score) override { m_log << QStringLiteral("> over %1").arg(score); }
     void TurnBegan(int player, const PlayerStanding& standing) override
     {
-        m_log << QStringLiteral("> turn %1 %2 %3").arg(player).arg(standing.Name).arg(standing.Points);
+        m_log << QStringLiteral("> turn %1 %2 %3")
+                     .arg(player)
+                     .arg(standing.Name)
+                     .arg(standing.Points);
     }
     void PlayersGameOver(const QList<PlayerStanding>& players, const QList<int>& winners) override
     {

@@ -10,10 +10,7 @@
 
 namespace {
 
-PlayersChoice Choice(QStringList names)
-{
-    return { int(names.size()), std::move(names) };
-}
+PlayersChoice Choice(QStringList names) { return { int(names.size()), std::move(names) }; }
 
 // Seats the players on the fake board, as a deal would leave them: player 1 on turn, all at 0.
 void Seat(FakeBoard& board, const QStringList& names)
@@ -125,8 +122,8 @@ void TestPlayers::mismatchPassesTheTurnAfterThePause()
     // has turned back, and the display then stands for him.
     const int back = int(board.Log.indexOf(QStringLiteral("> back 1 3")));
     QVERIFY(back > board.Log.indexOf(QStringLiteral("sleep 500")));
-    QCOMPARE(board.Log.mid(back), QStringList({ "> back 1 3", "score 0",
-                                                 "players Anna 290, Ben 0*", "> turn 1 Ben 0" }));
+    QCOMPARE(board.Log.mid(back),
+        QStringList({ "> back 1 3", "score 0", "players Anna 290, Ben 0*", "> turn 1 Ben 0" }));
     QVERIFY(board.Log.contains(QStringLiteral("> points 290 (mismatch)")));
     QVERIFY(board.Log.indexOf(QStringLiteral("players Anna 290*, Ben 0"))
         < board.Log.indexOf(QStringLiteral("sleep 500")));
@@ -288,11 +285,10 @@ void TestPlayers::choiceFromSettings_data()
     QTest::newRow("names missing")
         << QVariantMap { { "players/count", "3" }, { "players/name2", "Ben" } }
         << QStringList { "Player 1", "Ben", "Player 3" };
-    QTest::newRow("four, names kept")
-        << QVariantMap { { "players/count", "4" }, { "players/name1", "Anna" },
-               { "players/name2", "Ben" }, { "players/name3", "Cleo" }, { "players/name4", "Dan" },
-               { "players/name5", "Eve" } }
-        << QStringList { "Anna", "Ben", "Cleo", "Dan" };
+    QTest::newRow("four, names kept") << QVariantMap { { "players/count", "4" },
+        { "players/name1", "Anna" }, { "players/name2", "Ben" }, { "players/name3", "Cleo" },
+        { "players/name4", "Dan" }, { "players/name5", "Eve" } }
+                                      << QStringList { "Anna", "Ben", "Cleo", "Dan" };
     QTest::newRow("too long, blank, a list")
         << QVariantMap { { "players/count", "3" }, { "players/name1", "Maximiliane Meier" },
                { "players/name2", "   " }, { "players/name3", QStringList { "a", "b" } } }
