@@ -42,7 +42,10 @@ void TPlayersWindow::BuildContents()
     std::array<QLabel*, MaxPlayers> labels {};
     std::array<QLineEdit*, MaxPlayers> names {};
     for (int player = 0; player < MaxPlayers; ++player) {
-        auto* name = new QLineEdit(DefaultPlayerName(player), this);
+        // A player who types no name plays under the default one, which the empty box shows
+        // (in some languages it is longer than a name may be).
+        auto* name = new QLineEdit(this);
+        name->setPlaceholderText(DefaultPlayerName(player));
         name->setMaxLength(PlayerNameLength);
         // As wide as the longest name in wide letters, whatever the language.
         name->setMinimumWidth(
@@ -97,8 +100,11 @@ void TPlayersWindow::FormShow()
     const PlayersChoice current = CurrentChoice(m_game);
     m_count->setValue(current.Count);
     if (current.Count > 1) {
-        for (int player = 0; player < current.Count; ++player)
-            m_names[std::size_t(player)]->setText(current.Names.at(player));
+        for (int player = 0; player < current.Count; ++player) {
+            const QString& name = current.Names.at(player);
+            m_names[std::size_t(player)]->setText(
+                name == DefaultPlayerName(player) ? QString() : name);
+        }
     }
     CountChanged(current.Count);
     m_count->setFocus();

@@ -205,6 +205,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Παίκτης %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Νικητής: %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Ισοπαλία! Τη μεγαλύτερη βαθμολογία μοιράζονται: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 πόντοι</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -473,6 +492,34 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Βρέθηκαν όλα τα ζευγάρια! Τελικό σκορ: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Κάρτα %1, %2, ζευγάρι! %3, πόντοι: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει. %3, πόντοι: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>Η υπόδειξη κόστισε %1 πόντους. %2, πόντοι: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Παίζει: %1, πόντοι: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Νικητής: %1, πόντοι: %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Ισοπαλία με %2 πόντους: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 πόντοι</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -554,6 +601,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
     </message>
+    <message>
+        <source>Players…</source>
+        <translation>Παίκτες…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -583,6 +634,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Ένας παίκτης παίζει μόνος· δύο έως τέσσερις παίζουν εναλλάξ.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Αριθμός παικτών:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Παίκτης &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 πόντοι</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
     </message>
 </context>
 <context>
