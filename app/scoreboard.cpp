@@ -14,6 +14,7 @@
 TScoreboard::TScoreboard(QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleName(tr("Players"));
     hide();
 }
 
@@ -24,7 +25,6 @@ void TScoreboard::ShowPlayers(const QList<PlayerStanding>& players)
     QStringList spoken;
     for (const PlayerStanding& player : players)
         spoken << tr("%1 %2 points").arg(player.Name).arg(player.Points);
-    setAccessibleName(tr("Players"));
     setAccessibleDescription(spoken.join(QLatin1String(", ")));
     update();
 }

@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "programfixture.h"
 #include "optionswindow.h"
+#include "playerswindow.h"
 #include "nameentry.h"
 #include "aboutbox.h"
 #include "system.h"
@@ -159,7 +160,8 @@ void TestMainWindow::windowsAreCreatedInOrder()
     }
     QCOMPARE(windows,
         (QList<QObject*> {
-            m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox }));
+            m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox,
+            m_fixture->Running->PlayersWindow }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -263,7 +265,9 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
     for (QAction* action : form().GameMenu->actions())
         game << (action->isSeparator() ? QStringLiteral("-")
                                        : action->text() + ' ' + action->shortcut().toString());
-    QCOMPARE(game, (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "-", "&Exit F10" }));
+    // The game's own commands keep their keys; the ones added take free keys before "Exit".
+    QCOMPARE(game,
+        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "-", "&Exit F10" }));
     QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().OptionsCommand->menu() == nullptr);
 }

@@ -250,11 +250,18 @@ void TestTranslations::windowsShowTheLanguage()
         bar << action->text();
     QCOMPARE(bar, menuBar);
     QStringList game;
+    // The game's own commands, which keep their keys in every language; the commands added take
+    // keys they leave free.
     for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator())
+        if (!action->isSeparator() && action != main.PlayersCommand)
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
+    const QString players = main.PlayersCommand->text();
+    QVERIFY2(players.contains(QLatin1Char('&')), qPrintable(players));
+    for (const QString& own : std::as_const(game))
+        QVERIFY(own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower()
+            != players.mid(players.indexOf(QLatin1Char('&')) + 1, 1).toLower());
     // The function keys stay whatever the language.
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
