@@ -2,6 +2,7 @@
 
 // own
 #include "board.h"
+#include "players.h"
 
 // Qt
 #include <QAccessibleWidget>
@@ -345,12 +346,17 @@ void TBoardAccessibility::ScoreShown()
 
 void TBoardAccessibility::GameDealt()
 {
-    // A game of several tells whose turn it is right after.
     m_player.clear();
     ClearNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
-    if (m_board.isVisible())
-        Announce(tr("New game, Points %1").arg(m_game.Score));
+    if (!m_board.isVisible())
+        return;
+    const QString dealt = tr("New game, Points %1").arg(m_game.Score);
+    // A game of several says whose turn it is in the same breath.
+    if (TakesTurns(m_game))
+        m_beforeTurn = dealt;
+    else
+        Announce(dealt);
 }
 
 void TBoardAccessibility::TileTurnedUp(int cell, int face, TurnStep step)
@@ -389,7 +395,12 @@ void TBoardAccessibility::MismatchShown(int, int second)
 
 void TBoardAccessibility::MismatchTurnedBack(int, int)
 {
-    Announce(m_mismatch);
+    // In a game of several the next player's turn follows at once, said with the mismatch: a
+    // second notification this soon would cut the first short.
+    if (TakesTurns(m_game))
+        m_beforeTurn = m_mismatch;
+    else
+        Announce(m_mismatch);
     m_mismatch.clear();
 }
 
@@ -442,7 +453,9 @@ void TBoardAccessibility::GameOver(std::int32_t score)
 void TBoardAccessibility::TurnBegan(int, const PlayerStanding& standing)
 {
     m_player = standing.Name;
-    Announce(tr("%1's turn, %2 points").arg(standing.Name).arg(standing.Points));
+    const QString turn = tr("%1's turn, %2 points").arg(standing.Name).arg(standing.Points);
+    Announce(m_beforeTurn.isEmpty() ? turn : QStringLiteral("%1. %2").arg(m_beforeTurn, turn));
+    m_beforeTurn.clear();
 }
 
 void TBoardAccessibility::PlayersGameOver(

@@ -102,6 +102,9 @@ private:
     // The player on turn in a game of several, whose points each result tells; empty in the solo
     // game.
     QString m_player;
+    // What a game of several says with the next turn: the deal, or the mismatch that ended a
+    // turn.
+    QString m_beforeTurn;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

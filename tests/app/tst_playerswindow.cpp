@@ -1,6 +1,6 @@
 // own
-#include "boardtiles.h"
 #include "boardaccessibility.h"
+#include "boardtiles.h"
 #include "mainwindow.h"
 #include "nameentry.h"
 #include "playerswindow.h"
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -64,8 +65,8 @@ private:
     {
         QStringList texts;
         for (QWidget* notice : form().BoardAccessibility().Notices()) {
-            const QString text = QAccessible::queryAccessibleInterface(notice)->text(
-                QAccessible::Name);
+            const QString text
+                = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
             if (!text.isEmpty())
                 texts << text;
         }
@@ -104,7 +105,7 @@ void TestPlayersWindow::choosingPlayersByKeysDealsAndKeepsThem()
         { "Player 3", 0, false } };
     QCOMPARE(form().Scoreboard->Players(), players);
     QVERIFY(form().Scoreboard->isVisible());
-    QVERIFY(told().contains(QStringLiteral("Anna's turn, 0 points")));
+    QVERIFY(told().contains(QStringLiteral("New game, Points 0. Anna's turn, 0 points")));
     const QVariantMap stored = ReadUserSettings(settingsPath());
     QCOMPARE(stored.value("players/count").toString(), "3");
     QCOMPARE(stored.value("players/name2").toString(), "Bartholome");
@@ -112,11 +113,16 @@ void TestPlayersWindow::choosingPlayersByKeysDealsAndKeepsThem()
     // A mismatch hands the turn on; the score shown is then the next player's.
     game().Delay = 0;
     ClickTile(form(), 1);
-    ClickTile(form(), NonPartnerOf(game(), 1));
+    const int second = NonPartnerOf(game(), 1);
+    ClickTile(form(), second);
     QCOMPARE(int(game().Players.OnTurn), 1);
     QCOMPARE(form().ScoreLabel->text(), "0");
     QCOMPARE(form().Scoreboard->Players().at(0).Points, -10);
-    QVERIFY(told().contains(QStringLiteral("Bartholome's turn, 0 points")));
+    // The mismatch and whose turn it is now, said together.
+    const QRegularExpression mismatch(QStringLiteral(
+        "^Tile %1, [^,]+, no match\\. Anna, points -10\\. Bartholome's turn, 0 points$")
+                                          .arg(second));
+    QVERIFY2(!told().filter(mismatch).isEmpty(), qPrintable(told().join('|')));
 
     // The next run seats the same players.
     m_fixture->Running.reset();

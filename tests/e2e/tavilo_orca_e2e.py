@@ -299,6 +299,85 @@ def scenario_clearbykeys(args):
         leave(game, window)
 
 
+class TurnTaker(Player):
+    """A player of a game of several, who hears the board and whose turn it is: each result
+    names the player on turn with their points, and a mismatch hands the turn on."""
+
+    def __init__(self, game, window, names):
+        super().__init__(game, window)
+        self.names = names
+        self.on_turn = 0
+        self.scores = [0] * len(names)
+
+    def turn_second(self, first, cell):
+        self.go(cell)
+        self.keys("space")
+        name = self.names[self.on_turn]
+        match = self.orca.hear(r"^notification Tile %d, (colour \d+), (pair|no match)\. (\w+), "
+                               r"points (-?\d+)\." % cell, "the turn of tile %d" % cell)
+        face, result, said_name, score = match.group(1), match.group(2), match.group(3), int(match.group(4))
+        self.known[cell] = face
+        paired = self.known[first] == face
+        check(result == ("pair" if paired else "no match"),
+              "tiles %d and %d are %s and %s, but Orca said %r" % (first, cell, self.known[first],
+                                                                   face, result))
+        check(said_name == name, "Orca said the turn was %s's, not %s's" % (said_name, name))
+        self.scores[self.on_turn] += 100 if paired else -10
+        check(score == self.scores[self.on_turn],
+              "Orca said %s has %d points, not %d" % (name, score, self.scores[self.on_turn]))
+        if paired:
+            self.matched.update((first, cell))
+        else:
+            self.on_turn = (self.on_turn + 1) % len(self.names)
+            following = self.names[self.on_turn]
+            # The mismatch is said with the next player's turn, in one notification.
+            said = self.orca.since(self.orca.heard - 1)[0]
+            check(re.search(r"%s's turn, %d points\.$" % (following, self.scores[self.on_turn]), said),
+                  "Orca did not say whose turn it is after the mismatch: %r" % said)
+        return paired
+
+
+def scenario_twoplayers(args):
+    """Two players chosen by keyboard and ear in the players window, then a whole game of two by
+    ear: whose turn it is after every mismatch, each result with the player's name and points,
+    and the end with every score."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^Tavilo: Animals frame", "the main window")
+        chord(game, window, "alt", "g")
+        orca.hear(r"^New\.", "the Game menu's first command")
+        game.key(window, "p")
+        orca.hear(r"^Players frame", "the players window")
+        orca.hear(r"^Number of players: 1 spin button", "the number of players")
+        players = game.wait_window("the players window", r"^Players$")
+        game.type(players, "2")
+        for number, name in enumerate(("Anna", "Ben"), 1):
+            game.key(players, "Tab")
+            orca.hear(r"^Player %d: " % number, "player %d's name box" % number)
+            game.type(players, name)
+        game.key(players, "Return")
+        orca.hear(r"^notification New game, Points 0\. Anna's turn, 0 points\.$", "Anna's turn")
+
+        player = TurnTaker(game, window, ["Anna", "Ben"])
+        mismatches = player.play()
+        check(mismatches > 0, "the game had no mismatch to hear")
+        best = max(player.scores)
+        winners = [n for n, s in zip(player.names, player.scores) if s == best]
+        scores = "; ".join("%s, %d points" % (n, s) for n, s in zip(player.names, player.scores))
+        if len(winners) == 1:
+            end = r"^notification All pairs found\. %s wins with %d points\. %s\.$" % (winners[0], best, re.escape(scores))
+        else:
+            end = r"^notification All pairs found\. A draw: Anna and Ben share the highest score, %d points\. %s\.$" % (best, re.escape(scores))
+        orca.hear(end, "the end with every score")
+        box = game.wait_other_window("the final message")
+        press_until(game, box, "Return", "the final message to close",
+                    lambda: box not in game.windows_of_process(r"^$"))
+        time.sleep(1)
+        check(not game.windows_of_process(r"^Input your name$"), "a game of two asked for a name")
+        leave(game, window)
+
+
 SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 
