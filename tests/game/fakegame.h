@@ -44,6 +44,11 @@ public:
         Shown = fileName;
     }
     void Update() override { m_log << QStringLiteral("update %1").arg(m_cell); }
+    void ShowWord(const QString& word) override
+    {
+        m_log << QStringLiteral("word %1 %2").arg(m_cell).arg(word);
+        Shown = QStringLiteral("word ") + word;
+    }
 
 private:
     CallLog& m_log;
