@@ -15,8 +15,10 @@
 
 namespace {
 
-// Notifications that take turns, so that one still holds its text while the next is shown.
-constexpr int NoticeCount = 3;
+// Notifications that take turns. A notification's text is set only when its turn comes again,
+// so a screen reader that falls behind the game by fewer announcements than this still reads
+// each one's own text.
+constexpr int NoticeCount = 16;
 
 // A tile as screen readers see it: a button named by what it shows, without children of its
 // own (its picture is part of it), that a "press" turns as a click would. It has no object of its
@@ -328,12 +330,10 @@ void TBoardAccessibility::Announce(const QString& text)
     notice->show();
 }
 
-void TBoardAccessibility::ClearNotices()
+void TBoardAccessibility::HideNotices()
 {
-    for (QWidget* notice : std::as_const(m_notices)) {
+    for (QWidget* notice : std::as_const(m_notices))
         notice->hide();
-        notice->setAccessibleName(QString());
-    }
 }
 
 void TBoardAccessibility::ScoreShown()
@@ -344,15 +344,21 @@ void TBoardAccessibility::ScoreShown()
 
 void TBoardAccessibility::GameDealt()
 {
-    ClearNotices();
+    HideNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
-    if (m_board.isVisible())
-        Announce(tr("New game, Points %1").arg(m_game.Score));
+    if (!m_board.isVisible())
+        return;
+    // The focus comes back to the frame's tile without a word when a window over the board
+    // closes, so the deal tells where the keys go on from.
+    const int framed = m_board.FramedCell();
+    Announce(framed == 0
+            ? tr("New game, Points %1").arg(m_game.Score)
+            : tr("New game, Points %1. The frame is on tile %2").arg(m_game.Score).arg(framed));
 }
 
 void TBoardAccessibility::TileTurnedUp(int cell, int face, TurnStep step)
 {
-    ClearNotices();
+    HideNotices();
     // The second tile of a turn is told with the turn's result.
     if (step == TurnStep::First)
         Announce(tr("Tile %1, %2").arg(cell).arg(FaceName(cell, face)));
@@ -386,7 +392,7 @@ void TBoardAccessibility::MismatchTurnedBack(int, int)
 
 void TBoardAccessibility::HintShown(const QList<int>& cells)
 {
-    ClearNotices();
+    HideNotices();
     QList<int> sorted = cells;
     std::sort(sorted.begin(), sorted.end());
     QStringList numbers;
@@ -423,6 +429,12 @@ void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
 void TBoardAccessibility::GameOver(std::int32_t score)
 {
     Announce(tr("All pairs found. Your final score: %1 points.").arg(score));
+}
+
+void TBoardAccessibility::EdgeReached(int cell)
+{
+    // The focus stays where it was, which screen readers do not tell again.
+    Announce(tr("Edge of the board, tile %1").arg(cell));
 }
 
 void TBoardAccessibility::Press(int cell)

@@ -90,6 +90,8 @@ TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStor
         = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
     connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
         [this](int cell) { TileClicked(cell); });
+    connect(m_boardKeys, &TBoardKeys::EdgeReached, m_boardAccessibility,
+        &TBoardAccessibility::EdgeReached);
     ShowSetName(QLatin1String(StartSetName));
 }
 

@@ -476,6 +476,14 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Všechny dvojice nalezeny! Tvé konečné skóre: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nová hra, body: %1. Rámeček je na kartičce %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Okraj hrací plochy, kartička %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Βρέθηκαν όλα τα ζευγάρια! Τελικό σκορ: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Νέο παιχνίδι, πόντοι: %1. Το πλαίσιο είναι στην κάρτα %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Άκρη του ταμπλό, κάρτα %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

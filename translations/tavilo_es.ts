@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>¡Todas las parejas encontradas! Tu puntuación final: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nueva partida, puntos: %1. El marco está en la ficha %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Borde del tablero, ficha %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Toutes les paires sont trouvées&#xa0;! Ton score final&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nouvelle partie, points&#xa0;: %1. Le cadre est sur la tuile %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Bord du plateau, tuile %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

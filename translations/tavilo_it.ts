@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Tutte le coppie trovate! Il tuo punteggio finale: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nuova partita, punti: %1. Il riquadro è sulla tessera %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Bordo del tabellone, tessera %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

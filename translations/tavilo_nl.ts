@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Alle paren gevonden! Je eindscore: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nieuw spel, punten: %1. Het kader staat op kaartje %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Rand van het speelbord, kaartje %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

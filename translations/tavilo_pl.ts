@@ -476,6 +476,14 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Wszystkie pary znalezione! Twój wynik końcowy: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nowa gra, punkty: %1. Ramka jest na kafelku %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Krawędź planszy, kafelek %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -473,6 +473,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Todos os pares encontrados! Sua pontuação final: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Novo jogo, pontos: %1. A moldura está na peça %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Borda do tabuleiro, peça %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -470,6 +470,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Tüm eşler bulundu! Son puanın: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Yeni oyun, puan: %1. Çerçeve kart %2 üzerinde</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Oyun tahtasının kenarı, kart %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

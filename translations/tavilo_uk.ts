@@ -476,6 +476,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Усі пари знайдено! Підсумковий рахунок: %1.</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Нова гра, бали: %1. Рамка на картці %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Край поля, картка %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
