@@ -315,7 +315,7 @@ def scenario_fastplay(args):
         for keys, delay in ((["Right", "space", "Right", "space"], 50),
                             (["Right", "space", "F4"], 50),
                             (["Right", "space", "Right", "space", "Right", "space"], 50),
-                            (["F4"] * 4, 700),
+                            (["F4"] * 4, 900),
                             (["Down", "space", "F4"], 50)):
             game.xdotool("windowfocus", "--sync", str(window))
             game.xdotool("key", "--delay", str(delay), *keys)
