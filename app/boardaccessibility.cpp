@@ -17,8 +17,10 @@
 
 namespace {
 
-// Notifications that take turns, so that one still holds its text while the next is shown.
-constexpr int NoticeCount = 3;
+// Notifications that take turns. A notification's text is set only when its turn comes again,
+// so a screen reader that falls behind the game by fewer announcements than this still reads
+// each one's own text.
+constexpr int NoticeCount = 16;
 
 // A tile as screen readers see it: a button named by what it shows, without children of its
 // own (its picture is part of it), that a "press" turns as a click would. It has no object of its
@@ -330,12 +332,10 @@ void TBoardAccessibility::Announce(const QString& text)
     notice->show();
 }
 
-void TBoardAccessibility::ClearNotices()
+void TBoardAccessibility::HideNotices()
 {
-    for (QWidget* notice : std::as_const(m_notices)) {
+    for (QWidget* notice : std::as_const(m_notices))
         notice->hide();
-        notice->setAccessibleName(QString());
-    }
 }
 
 void TBoardAccessibility::ScoreShown()
@@ -347,11 +347,16 @@ void TBoardAccessibility::ScoreShown()
 void TBoardAccessibility::GameDealt()
 {
     m_player.clear();
-    ClearNotices();
+    HideNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
     if (!m_board.isVisible())
         return;
-    const QString dealt = tr("New game, Points %1").arg(m_game.Score);
+    // The focus comes back to the frame's tile without a word when a window over the board
+    // closes, so the deal tells where the keys go on from.
+    const int framed = m_board.FramedCell();
+    const QString dealt = framed == 0
+        ? tr("New game, Points %1").arg(m_game.Score)
+        : tr("New game, Points %1. The frame is on tile %2").arg(m_game.Score).arg(framed);
     // A game of several says whose turn it is in the same breath.
     if (TakesTurns(m_game))
         m_beforeTurn = dealt;
@@ -361,7 +366,7 @@ void TBoardAccessibility::GameDealt()
 
 void TBoardAccessibility::TileTurnedUp(int cell, int face, TurnStep step)
 {
-    ClearNotices();
+    HideNotices();
     // The second tile of a turn is told with the turn's result.
     if (step == TurnStep::First)
         Announce(tr("Tile %1, %2").arg(cell).arg(FaceName(cell, face)));
@@ -406,7 +411,7 @@ void TBoardAccessibility::MismatchTurnedBack(int, int)
 
 void TBoardAccessibility::HintShown(const QList<int>& cells)
 {
-    ClearNotices();
+    HideNotices();
     QList<int> sorted = cells;
     std::sort(sorted.begin(), sorted.end());
     QStringList numbers;
@@ -474,6 +479,12 @@ void TBoardAccessibility::PlayersGameOver(
     for (const PlayerStanding& player : players)
         scores << tr("%1, %2 points").arg(player.Name).arg(player.Points);
     Announce(text + QLatin1Char(' ') + scores.join(QLatin1String("; ")) + QLatin1Char('.'));
+}
+
+void TBoardAccessibility::EdgeReached(int cell)
+{
+    // The focus stays where it was, which screen readers do not tell again.
+    Announce(tr("Edge of the board, tile %1").arg(cell));
 }
 
 void TBoardAccessibility::Press(int cell)

@@ -94,6 +94,8 @@ TMainWindow::TMainWindow(
         = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
     connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
         [this](int cell) { TileClicked(cell); });
+    connect(m_boardKeys, &TBoardKeys::EdgeReached, m_boardAccessibility,
+        &TBoardAccessibility::EdgeReached);
     ShowSetName(QLatin1String(StartSetName));
 }
 

@@ -523,6 +523,14 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>%1, %2 points</source>
         <translation>%1, %2 bodů</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nová hra, body: %1. Rámeček je na kartičce %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Okraj hrací plochy, kartička %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

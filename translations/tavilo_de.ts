@@ -520,6 +520,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 Punkte</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Neues Spiel, Punkte: %1. Der Rahmen steht auf Kärtchen %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Rand des Spielfelds, Kärtchen %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -520,6 +520,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 πόντοι</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Νέο παιχνίδι, πόντοι: %1. Το πλαίσιο είναι στην κάρτα %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Άκρη του ταμπλό, κάρτα %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

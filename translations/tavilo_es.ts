@@ -520,6 +520,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 puntos</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nueva partida, puntos: %1. El marco está en la ficha %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Borde del tablero, ficha %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -520,6 +520,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2&#xa0;points</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nouvelle partie, points&#xa0;: %1. Le cadre est sur la tuile %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Bord du plateau, tuile %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

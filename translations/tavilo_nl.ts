@@ -520,6 +520,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 punten</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nieuw spel, punten: %1. Het kader staat op kaartje %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Rand van het speelbord, kaartje %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

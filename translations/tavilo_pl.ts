@@ -523,6 +523,14 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>%1, %2 points</source>
         <translation>%1, %2 punktów</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nowa gra, punkty: %1. Ramka jest na kafelku %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Krawędź planszy, kafelek %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -523,6 +523,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 очков</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Новая игра, очки: %1. Рамка на карточке %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Край поля, карточка %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

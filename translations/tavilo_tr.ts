@@ -517,6 +517,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 puan</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Yeni oyun, puan: %1. Çerçeve kart %2 üzerinde</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Oyun tahtasının kenarı, kart %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -523,6 +523,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>%1, %2 points</source>
         <translation>%1, %2 балів</translation>
     </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Нова гра, бали: %1. Рамка на картці %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Край поля, картка %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>

@@ -17,9 +17,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_driver  # noqa: E402
-from tavilo_driver import Failure, Tavilo, check, leads_bytes, wait_for  # noqa: E402
+from tavilo_driver import AccessibleTree, Failure, Tavilo, check, leads_bytes, wait_for  # noqa: E402
 
 TILE_SAID = re.compile(r"Tile (\d+), (colour \d+)")
+NOTIFICATION = re.compile(r"^notification ?(.*)$")
+FIRST_FACE = re.compile(r"^Tile (\d+), (colour \d+)\.$")
+RESULT = re.compile(r"^Tile (\d+), (colour \d+), (pair|no match)\. Points (-?\d+)\.$")
+HINT = re.compile(r"^Hint: tiles? \d+( and \d+)?\.$")
+HINT_COST = re.compile(r"^The hint cost 75 points\. Points (-?\d+)\.$")
 
 
 def start(game):
@@ -138,8 +143,69 @@ def leave(game, window):
     check(game.wait_exit() == 0, "exit code is not 0")
 
 
-def hear_new_game(orca):
-    orca.hear(r"^notification New game, Points 0\.$", "the new game")
+def hear_new_game(orca, framed=None):
+    """Hears the deal, with the tile the keys' frame is on when it shows."""
+    frame = r" The frame is on tile %d\." % framed if framed else ""
+    orca.hear(r"^notification New game, Points 0\.%s$" % frame, "the new game")
+
+
+def wait_quiet(orca, seconds=3, timeout=60):
+    """Waits until Orca has said nothing new for that many seconds."""
+    said = len(orca.said())
+    quiet_since = time.monotonic()
+    deadline = quiet_since + timeout
+    while time.monotonic() - quiet_since < seconds:
+        check(time.monotonic() < deadline, "Orca did not fall quiet")
+        time.sleep(0.25)
+        now = len(orca.said())
+        if now != said:
+            said, quiet_since = now, time.monotonic()
+
+
+def follow_notifications(told):
+    """Follows the game through the notifications Orca spoke, in order, as a player who only
+    listens would: every first face before its turn's result, each result true to the two faces
+    and stepping the score by 100 or -10, each hint's tiles before its cost of 75. Returns the
+    faces told by cell, the score, and how many turns and hints were heard."""
+    faces, score, turns, hints = {}, 0, 0, 0
+    waiting = None  # the first tile of the turn under way
+    hinted = False  # a hint's tiles heard, its cost not yet
+    for said in told:
+        text = NOTIFICATION.match(said).group(1)
+        check(text.strip(". "), "Orca read a notification without its text: %r" % told)
+        first, result = FIRST_FACE.match(text), RESULT.match(text)
+        hint, cost = HINT.match(text), HINT_COST.match(text)
+        if first:
+            check(waiting is None and not hinted, "%r came before the turn or the hint before it "
+                  "was told whole: %r" % (text, told))
+            waiting = int(first.group(1))
+            faces[waiting] = first.group(2)
+        elif result:
+            cell, face, outcome = int(result.group(1)), result.group(2), result.group(3)
+            check(waiting is not None and not hinted,
+                  "%r came without its first tile or after a hint's tiles: %r" % (text, told))
+            faces[cell] = face
+            paired = faces[waiting] == face
+            check(outcome == ("pair" if paired else "no match"),
+                  "tiles %d and %d are %s and %s, but Orca said %r" % (waiting, cell,
+                                                                       faces[waiting], face, text))
+            score += 100 if paired else -10
+            check(int(result.group(4)) == score, "%r, but the score is %d: %r" % (text, score, told))
+            waiting = None
+            turns += 1
+        elif hint:
+            check(not hinted, "two hints' tiles without a cost between them: %r" % told)
+            hinted = True
+        elif cost:
+            check(hinted, "a hint's cost without its tiles: %r" % told)
+            score -= 75
+            check(int(cost.group(1)) == score, "%r, but the score is %d: %r" % (text, score, told))
+            hinted = False
+            hints += 1
+        else:
+            raise Failure("Orca said an unexpected notification %r" % text)
+    check(not hinted, "the last hint's cost was not heard: %r" % told)
+    return faces, score, turns, hints
 
 
 def scenario_wholegame(args):
@@ -161,7 +227,7 @@ def scenario_wholegame(args):
         # A new game says so, with the score.
         player.turn_first(1)
         player.keys("F2")
-        hear_new_game(orca)
+        hear_new_game(orca, framed=1)
         player.known.clear()
         player.score = 0
         mismatches = player.play()
@@ -230,6 +296,72 @@ def scenario_slowmismatch(args):
         mismatches = player.play(pairs=1)
         while not mismatches:
             mismatches = player.play(pairs=len(player.matched) // 2 + 1)
+        leave(game, window)
+
+
+def scenario_fastplay(args):
+    """A quick player: keys 50 ms apart, each turn, hint and step of the frame coming before
+    Orca has read what the last one told. Every face, result and hint's cost is heard whole and
+    in order, the score they tell is the board's, and no face is said that was not turned up."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        heard = orca.heard
+        # The first key shows the frame on tile 1, each Right goes on along the first row, and
+        # Down to the second. A key that comes during the hint's highlight is dropped, as
+        # designed: the hints come last in a burst, and one after another as soon as each
+        # highlight is over.
+        for keys, delay in ((["Right", "space", "Right", "space"], 50),
+                            (["Right", "space", "F4"], 50),
+                            (["Right", "space", "Right", "space", "Right", "space"], 50),
+                            (["F4"] * 4, 900),
+                            (["Down", "space", "F4"], 50)):
+            game.xdotool("windowfocus", "--sync", str(window))
+            game.xdotool("key", "--delay", str(delay), *keys)
+            wait_quiet(orca, seconds=1.5)
+        said = orca.since(heard)
+        told = [line for line in said if NOTIFICATION.match(line)]
+        faces, score, turns, hints = follow_notifications(told)
+        check(turns >= 2 and hints >= 3,
+              "only %d turns and %d hints were heard of the keys: %r" % (turns, hints, told))
+        for line in said:
+            for number, face in TILE_SAID.findall(line):
+                check(faces.get(int(number)) == face,
+                      "Orca named the face of tile %s, which was not turned up: %r" % (number, line))
+        reader = AccessibleTree()
+        reader.find_app()
+        shown = [o.name for o in reader.walk() if (o.name or "").startswith("Points ")]
+        check(shown == ["Points %d" % score],
+              "the board shows %r, but Orca told of %d points" % (shown, score))
+        leave(game, window)
+
+
+def scenario_frameheard(args):
+    """The keys' frame by ear: an arrow at the board's edge says so, and the deal after Options
+    closes with a change says which tile the frame is on, where the next arrow goes on from."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        player = Player(game, window)
+        player.go(2)
+        player.keys("Up")
+        orca.hear(r"^notification Edge of the board, tile 2\.$", "the top edge")
+        player.go(1)
+        player.keys("Left")
+        orca.hear(r"^notification Edge of the board, tile 1\.$", "the left edge")
+        chord(game, window, "alt", "o")
+        options = game.wait_window("the options window", r"^Options$")
+        game.key(options, "Tab", "Tab", "End")
+        orca.hear(r"^2000$", "the delay at 2000 ms")
+        game.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        hear_new_game(orca, framed=1)
+        orca.hear(r"^Tavilo: Animals frame", "the return to the board")
+        time.sleep(0.5)
+        game.key(window, "Right")
+        orca.hear(r"^Tile 2, face down push button", "the frame going on from tile 1")
         leave(game, window)
 
 
@@ -357,7 +489,8 @@ def scenario_twoplayers(args):
             orca.hear(r"^Player %d: " % number, "player %d's name box" % number)
             game.type(players, name)
         game.key(players, "Return")
-        orca.hear(r"^notification New game, Points 0\. Anna's turn, 0 points\.$", "Anna's turn")
+        orca.hear(r"^notification New game, Points 0(\. The frame is on tile \d+)?\. Anna's turn, "
+                  r"0 points\.$", "Anna's turn")
 
         player = TurnTaker(game, window, ["Anna", "Ben"])
         mismatches = player.play()
