@@ -11,7 +11,9 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "nameentry.h"
+#include "facenames.h"
 #include "optionswindow.h"
+#include "pairsides.h"
 #include "players.h"
 #include "playerswindow.h"
 #include "setfolders.h"
@@ -21,6 +23,7 @@
 
 // Qt
 #include <QApplication>
+#include <QDir>
 
 void PrepareApplication()
 {
@@ -50,6 +53,28 @@ void TGameDialogs::ShowNameEntry()
         NameEntry->Show();
 }
 
+QList<int> TSetContents::PartnerFaces(const QString& setDir)
+{
+    QList<int> faces;
+    const QStringList files = QDir(setDir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files) {
+        if (const SetPicture picture = PictureOfPath(setDir + file); picture.Partner)
+            faces << picture.Face;
+    }
+    return faces;
+}
+
+QStringList TSetContents::Words(const QString& setDir)
+{
+    const FaceNames names = FaceNames::Load(setDir, m_language);
+    if (!names.NamesEveryFace())
+        return {};
+    QStringList words;
+    for (int face = 1; face <= FaceCount; ++face)
+        words << names.Name(face);
+    return words;
+}
+
 Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places)
     : System(system)
     , Places(places)
@@ -68,7 +93,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     LeadersWait.Owner = MainWindow;
     Leaders.Wait = &LeadersWait;
     m_ports = std::make_unique<GamePorts>(GamePorts { MainWindow->Board(), *MainWindow, System,
-        Dialogs, GameLeaders, &MainWindow->BoardAccessibility() });
+        Dialogs, GameLeaders, &MainWindow->BoardAccessibility(), &SetContents });
     MainWindow->Play(*m_ports);
     // Whatever the settings file holds, the players read from it are playable: one by default.
     SeatPlayers(Game,
@@ -100,6 +125,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
             if (!Places.Settings.isEmpty())
                 StoreUserSettings(Places.Settings, SettingsOfChoice(choice));
         });
+    QObject::connect(MainWindow, &TMainWindow::PicturesAndWordsChosen, MainWindow, [this](bool on) {
+        if (!Places.Settings.isEmpty())
+            StoreUserSettings(Places.Settings, SettingsOfPicturesAndWords(on));
+    });
     QObject::connect(OptionsWindow, &TOptionsWindow::SetChosen, MainWindow,
         [this](const QString& name) { MainWindow->ShowSetName(name); });
     NameWindowsForScreenReaders(*this);

@@ -253,15 +253,20 @@ void TestTranslations::windowsShowTheLanguage()
     // The game's own commands, which keep their keys in every language; the commands added take
     // keys they leave free.
     for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator() && action != main.PlayersCommand)
+        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand)
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
-    const QString players = main.PlayersCommand->text();
-    QVERIFY2(players.contains(QLatin1Char('&')), qPrintable(players));
+    QStringList keys;
     for (const QString& own : std::as_const(game))
-        QVERIFY(own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower()
-            != players.mid(players.indexOf(QLatin1Char('&')) + 1, 1).toLower());
+        keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+    for (const QAction* added : { main.PlayersCommand, main.WordsCommand }) {
+        const QString caption = added->text();
+        QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
+        const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(caption));
+        keys << key;
+    }
     // The function keys stay whatever the language.
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
