@@ -95,10 +95,12 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     m_ports = std::make_unique<GamePorts>(GamePorts { MainWindow->Board(), *MainWindow, System,
         Dialogs, GameLeaders, &MainWindow->BoardAccessibility(), &SetContents });
     MainWindow->Play(*m_ports);
-    // Whatever the settings file holds, the players read from it are playable: one by default.
-    SeatPlayers(Game,
-        ChoiceFromSettings(
-            Places.Settings.isEmpty() ? QVariantMap() : ReadUserSettings(Places.Settings)));
+    // Whatever the settings file holds, the players read from it are playable: one by default,
+    // and pictures and words are off unless it says so.
+    const QVariantMap settings
+        = Places.Settings.isEmpty() ? QVariantMap() : ReadUserSettings(Places.Settings);
+    SeatPlayers(Game, ChoiceFromSettings(settings));
+    Game.PicturesAndWords = PicturesAndWordsFromSettings(settings);
     // A table that cannot be read stops the start before the deal, and the board stays closed.
     MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });
 
