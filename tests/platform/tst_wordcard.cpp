@@ -112,18 +112,26 @@ void TestWordCard::CheckCard(const QImage& card, qreal ratio)
     QCOMPARE(ink.Outside, 0);
 }
 
-// For each language of the bundled sets: its longest name, and the name with its longest
-// word, which cannot be broken.
+// For each language of the bundled sets: its longest name of a face or partner picture, and the
+// name with its longest word, which cannot be broken.
 void TestWordCard::bundledNamesFitLegibly_data()
 {
     QMap<QString, QStringList> byLanguage;
     for (const PictureSet& set : PictureSets()) {
-        for (const Face& face : set.Faces)
+        for (const Face& face : set.Faces) {
             byLanguage[QStringLiteral("en")] << QString::fromUtf8(face.Name);
+            if (face.Partner)
+                byLanguage[QStringLiteral("en")] << QString::fromUtf8(face.Partner);
+        }
     }
     for (const TranslatedFaceNames& names : TranslatedNames()) {
+        QStringList& inLanguage = byLanguage[QString::fromLatin1(names.Language)];
         for (const char* name : names.Names)
-            byLanguage[QString::fromLatin1(names.Language)] << QString::fromUtf8(name);
+            inLanguage << QString::fromUtf8(name);
+        for (const char* partner : names.Partners) {
+            if (partner)
+                inLanguage << QString::fromUtf8(partner);
+        }
     }
     QVERIFY(byLanguage.contains(QStringLiteral("ru")));
     QVERIFY(byLanguage.contains(QStringLiteral("el")));
