@@ -134,8 +134,7 @@ int TBoard::TileAt(QPoint point)
 {
     const int column = (point.x() - BoardLeft) / TilePitch;
     const int row = (point.y() - BoardTop) / TilePitch;
-    if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns
-        || row >= BoardRows)
+    if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns || row >= BoardRows)
         return 0;
     const int cell = CellAt(row, column);
     return TileRect(cell).contains(point) ? cell : 0;

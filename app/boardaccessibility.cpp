@@ -275,7 +275,8 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 
 QString TBoardAccessibility::TileName(int cell) const
 {
-    const int face = m_board.ShownWord(cell).isEmpty() ? m_board.Shown(cell).Face : m_game.Faces[cell];
+    const int face
+        = m_board.ShownWord(cell).isEmpty() ? m_board.Shown(cell).Face : m_game.Faces[cell];
     if (face < 0)
         return tr("Tile %1, empty").arg(cell);
     if (face == 0)

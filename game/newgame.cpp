@@ -31,7 +31,8 @@ void NewGame(GameState& game, const GamePorts& ports)
         try {
             ports.Board.Tile(cell).LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
-            ports.Dialogs.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
+            ports.Dialogs.ShowMessage(
+                QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
                 QCoreApplication::translate("NewGame", "Tavilo: Error!"), MessageKind::Stop);
             ports.System.Halt(0);
             return;

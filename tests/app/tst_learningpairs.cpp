@@ -68,10 +68,7 @@ private:
         }
         return { own, other };
     }
-    QString tileName(int cell)
-    {
-        return form().BoardAccessibility().TileName(cell);
-    }
+    QString tileName(int cell) { return form().BoardAccessibility().TileName(cell); }
 };
 
 void TestLearningPairs::init() { m_fixture = std::make_unique<ProgramFixture>(); }
@@ -118,7 +115,8 @@ void TestLearningPairs::gameOfPicturesAndWords()
     ClickTile(form(), other);
     QCOMPARE(form().Board().ShownWord(other), names.Name(5));
     QCOMPARE(ShownOnTile(form(), other),
-        WordCard(names.Name(5), TBoard::PictureRect(other).size(), form().Board().devicePixelRatioF()));
+        WordCard(
+            names.Name(5), TBoard::PictureRect(other).size(), form().Board().devicePixelRatioF()));
     QCOMPARE(tileName(other), QStringLiteral("Tile %1, the word %2").arg(other).arg(names.Name(5)));
     ClickTile(form(), own);
     QCOMPARE(game().Score, 100);
@@ -142,8 +140,8 @@ void TestLearningPairs::partnerPicturesShowOnTheOtherSide()
 {
     m_fixture->Start();
     // Face 3's partner looks like face 4; "7B.BMP" is found whatever its letter case.
-    const QString set = copyOfAnimals(
-        QStringLiteral("Partnered"), true, { { QStringLiteral("3b.bmp"), 4 }, { QStringLiteral("7B.BMP"), 8 } });
+    const QString set = copyOfAnimals(QStringLiteral("Partnered"), true,
+        { { QStringLiteral("3b.bmp"), 4 }, { QStringLiteral("7B.BMP"), 8 } });
     QFile names(set + QStringLiteral("names.txt"));
     QVERIFY(names.open(QIODevice::Append));
     names.write("3b=a stand-in\n");

@@ -106,10 +106,10 @@ void TestPairSides::whatTheOtherSideShows_data()
 
     QTest::newRow("a plain set") << QList<int> {} << false << Words() << "load %1 Set/7.bmp"
                                  << false;
-    QTest::newRow("a partner picture") << QList<int> { 7 } << false << Words()
-                                       << "load %1 Set/7b.bmp" << false;
-    QTest::newRow("a partner of another face") << QList<int> { 8 } << false << Words()
-                                               << "load %1 Set/7.bmp" << false;
+    QTest::newRow("a partner picture")
+        << QList<int> { 7 } << false << Words() << "load %1 Set/7b.bmp" << false;
+    QTest::newRow("a partner of another face")
+        << QList<int> { 8 } << false << Words() << "load %1 Set/7.bmp" << false;
     QTest::newRow("words") << QList<int> {} << true << Words() << "word %1 word7" << true;
     QTest::newRow("a partner picture comes before the word")
         << QList<int> { 7 } << true << Words() << "load %1 Set/7b.bmp" << true;
@@ -209,10 +209,12 @@ void TestPairSides::previewShowsEachPartnerAfterItsFace()
     for (int tick = 0; tick < 22; ++tick)
         PreviewTick(board.Game, board.Preview, board.System, { 2, 18 });
     QStringList shown = board.Log.filter(QStringLiteral("preview"));
-    QCOMPARE(shown.mid(0, 5), QStringList({ "preview Set/space.bmp", "preview Set/1.bmp",
-                                  "preview Set/2.bmp", "preview Set/2b.bmp", "preview Set/3.bmp" }));
-    QCOMPARE(shown.mid(18), QStringList({ "preview Set/17.bmp", "preview Set/18.bmp",
-                                "preview Set/18b.bmp", "preview Set/space.bmp" }));
+    QCOMPARE(shown.mid(0, 5),
+        QStringList({ "preview Set/space.bmp", "preview Set/1.bmp", "preview Set/2.bmp",
+            "preview Set/2b.bmp", "preview Set/3.bmp" }));
+    QCOMPARE(shown.mid(18),
+        QStringList({ "preview Set/17.bmp", "preview Set/18.bmp", "preview Set/18b.bmp",
+            "preview Set/space.bmp" }));
 }
 
 QTEST_GUILESS_MAIN(TestPairSides)
