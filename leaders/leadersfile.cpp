@@ -684,14 +684,10 @@ bool EntersTable(const TLeadersRecord& rec, std::int32_t points)
     return points >= rec.LeaderPoints[10];
 }
 
-void InsertLeader(
-    TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints, ILeadersWait* wait)
+bool EnterLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints)
 {
-    const TTable table = OpenTable();
-    const TLeadersLock lock(table, wait);
-    LoadFrom(table, rec);
     if (!EntersTable(rec, newPoints))
-        return;
+        return false;
 
     // Stops at place 10 at the latest, whose points are known to be <= newPoints.
     int place = 1;
@@ -706,5 +702,15 @@ void InsertLeader(
     }
     rec.LeaderNames[place] = LeaderName::FromBytes(newName);
     rec.LeaderPoints[place] = newPoints;
-    WriteLeadersFile(table, RecordToBytes(rec), [] {});
+    return true;
+}
+
+void InsertLeader(
+    TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints, ILeadersWait* wait)
+{
+    const TTable table = OpenTable();
+    const TLeadersLock lock(table, wait);
+    LoadFrom(table, rec);
+    if (EnterLeader(rec, newName, newPoints))
+        WriteLeadersFile(table, RecordToBytes(rec), [] {});
 }

@@ -117,6 +117,11 @@ void ClearLeaders(TLeadersRecord& rec, ILeadersWait* wait = nullptr);
 // Whether a result of points enters rec: unless its 10th place has more points.
 bool EntersTable(const TLeadersRecord& rec, std::int32_t points);
 
+// Enters a result into rec in memory, unless its 10th place has more points: the first 10 bytes of
+// newName (already in the code page) go above every result with the same or fewer points, and the
+// old 10th place drops out. Returns whether it entered.
+bool EnterLeader(TLeadersRecord& rec, QByteArrayView newName, std::int32_t newPoints);
+
 // Enters a result into the table the file holds now: loads it into rec, and unless the 10th place
 // has more points, puts the first 10 bytes of newName (already in the code page) above every
 // result with the same or fewer points, drops the old 10th place and saves. Nothing is written

@@ -14,6 +14,7 @@
 // own
 #include "gamestate.h"
 #include "hint.h"
+#include "leadersfile.h"
 #include "newgame.h"
 #include "setfiles.h"
 #include "optionsrules.h"
@@ -114,7 +115,6 @@ public:
         , m_random { seed * 2654435761ULL + 1 }
     {
         m_clock = std::uint32_t(m_random.Next() % MsPerDay);
-        m_table.fill(0);
         StartProgram();
     }
 
@@ -175,7 +175,7 @@ public:
         if (m_startupFailed)
             throw std::runtime_error("Permission denied");
     }
-    bool Enters(std::int32_t points) override { return points >= m_table[9]; }
+    bool Enters(std::int32_t points) override { return EntersTable(m_table, points); }
     ITile& Tile(int cell) override { return m_tiles[std::size_t(cell - 1)]; }
     IPanel& Panel(int cell) override { return m_panels[std::size_t(cell - 1)]; }
     std::int64_t FileTimeNs() override { return 0; }
@@ -201,8 +201,8 @@ private:
     bool m_hintEnabled = false;
     bool m_startupFailed = false;
 
-    // The windows and the leaders table they share, points of places 1 to 10.
-    std::array<std::int32_t, 10> m_table {};
+    // The windows and the leaders table they share, in memory only.
+    TLeadersRecord m_table = DefaultLeaders();
     bool m_leadersOpen = false;
     bool m_aboutOpen = false;
     bool m_optionsOpen = false;
@@ -239,9 +239,9 @@ private:
         m_settingsChanged = false;
         // Half the starts find a table of someone who plays well, which few games enter.
         if (m_random.Chance(50)) {
-            for (std::int32_t& points : m_table)
-                points = 1000 + m_random.Below(1400);
-            std::sort(m_table.begin(), m_table.end(), std::greater<>());
+            m_table = DefaultLeaders();
+            for (int entered = 0; entered < 10; ++entered)
+                EnterLeader(m_table, "expert", std::int32_t(1000 + m_random.Below(1400)));
         }
         m_startupFailed = m_random.Chance(10);
         m_expectedScore = 0;
@@ -410,7 +410,7 @@ private:
             break;
         case Event::ClearLeaders:
             if (m_leadersOpen)
-                m_table.fill(0);
+                m_table = DefaultLeaders();
             break;
         case Event::CloseAbout:
             if (m_aboutOpen) {
@@ -462,17 +462,7 @@ private:
         LockingWindowShown(m_game);
     }
 
-    void EnterResult(std::int32_t points)
-    {
-        if (m_table[9] > points)
-            return;
-        std::size_t place = 0;
-        while (m_table[place] > points)
-            ++place;
-        std::copy_backward(
-            m_table.begin() + std::ptrdiff_t(place), m_table.end() - 1, m_table.end());
-        m_table[place] = points;
-    }
+    void EnterResult(std::int32_t points) { EnterLeader(m_table, "monkey", points); }
 
     void CheckInvariants()
     {
