@@ -118,14 +118,6 @@
         <translation>přerušeno; nic se nezapsalo</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Čtu rub %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 nelze použít jako rub: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Čtu %3</translation>
     </message>
@@ -391,6 +383,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>sada je umístěna jako %1, ale starou sadu se nepodařilo odstranit a zůstává v %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>název není platné UTF-8, takže ho nelze otevřít podle názvu; přejmenuj ho, chceš-li ho použít</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 z %2 potřebných obrázků: ve složce už další obrázky nejsou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 z %2 potřebných obrázků: tento %n soubor nelze přečíst:</numerusform>
+            <numerusform>%1 z %2 potřebných obrázků: tyto %n soubory nelze přečíst:</numerusform>
+            <numerusform>%1 z %2 potřebných obrázků: těchto %n souborů nelze přečíst:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 nelze použít jako rub: %2</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>abgebrochen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lese die Rückseite %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 taugt nicht als Rückseite: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lese %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen und bleibt in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>der Name ist kein gültiges UTF-8, daher lässt sich die Datei nicht über ihren Namen öffnen; benenne sie um, um sie zu verwenden</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 der %2 nötigen Bilder: Der Ordner enthält keine weiteren Bilder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 der %2 nötigen Bilder: Diese %n Datei ließ sich nicht lesen:</numerusform>
+            <numerusform>%1 der %2 nötigen Bilder: Diese %n Dateien ließen sich nicht lesen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 taugt nicht als Rückseite: %2</translation>
     </message>
 </context>
 <context>

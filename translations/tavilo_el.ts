@@ -117,14 +117,6 @@
         <translation>διακόπηκε· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Ανάγνωση της πλάτης %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>το %1 δεν μπορεί να γίνει πλάτη: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Ανάγνωση %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί και μένει στο %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>το όνομά του δεν είναι έγκυρο UTF-8, άρα δεν ανοίγει με το όνομά του· μετονόμασέ το για να το χρησιμοποιήσεις</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 από τις %2 εικόνες που χρειάζονται: ο φάκελος δεν έχει άλλες εικόνες.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτό το %n αρχείο δεν διαβάστηκε:</numerusform>
+            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτά τα %n αρχεία δεν διαβάστηκαν:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>το %1 δεν μπορεί να γίνει πλάτη: %2</translation>
     </message>
 </context>
 <context>

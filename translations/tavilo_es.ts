@@ -117,14 +117,6 @@
         <translation>detenido; no se ha escrito nada</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Leyendo el dorso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>no se puede usar %1 como dorso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Leyendo %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar y queda en %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>su nombre no es UTF-8 válido, así que no se puede abrir por su nombre; cámbiale el nombre para usarlo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 de las %2 imágenes necesarias: la carpeta no tiene más imágenes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 de las %2 imágenes necesarias: no se ha podido leer este %n archivo:</numerusform>
+            <numerusform>%1 de las %2 imágenes necesarias: no se han podido leer estos %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>no se puede usar %1 como dorso: %2</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>arrêté&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lecture du dos %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lecture de %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé et reste dans %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>son nom n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert par son nom ; renomme-le pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 des %2 images nécessaires&#xa0;: le dossier ne contient pas d’autres images.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 des %2 images nécessaires&#xa0;: ce fichier (%n) n’a pas pu être lu&#xa0;:</numerusform>
+            <numerusform>%1 des %2 images nécessaires&#xa0;: ces %n fichiers n’ont pas pu être lus&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
     </message>
 </context>
 <context>

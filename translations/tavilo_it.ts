@@ -117,14 +117,6 @@
         <translation>interrotto; non è stato scritto nulla</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lettura del dorso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>impossibile usare %1 come dorso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lettura di %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie, che resta in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>il suo nome non è UTF-8 valido, quindi non si può aprire per nome; rinominalo per usarlo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 delle %2 immagini necessarie: la cartella non contiene altre immagini.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 delle %2 immagini necessarie: questo %n file non si è potuto leggere:</numerusform>
+            <numerusform>%1 delle %2 immagini necessarie: questi %n file non si sono potuti leggere:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossibile usare %1 come dorso: %2</translation>
     </message>
 </context>
 <context>

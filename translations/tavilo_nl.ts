@@ -117,14 +117,6 @@
         <translation>gestopt; er is niets geschreven</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Achterkant %1 lezen</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>kan %1 niet als achterkant gebruiken: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] %3 lezen</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>de set is neergezet als %1, maar de oude set kon niet worden verwijderd en staat nog in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>de naam is geen geldige UTF-8, dus het kan niet op naam worden geopend; hernoem het om het te gebruiken</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 van de %2 benodigde afbeeldingen: de map bevat geen andere afbeeldingen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 van de %2 benodigde afbeeldingen: dit %n bestand kon niet worden gelezen:</numerusform>
+            <numerusform>%1 van de %2 benodigde afbeeldingen: deze %n bestanden konden niet worden gelezen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>kan %1 niet als achterkant gebruiken: %2</translation>
     </message>
 </context>
 <context>

@@ -118,14 +118,6 @@
         <translation>przerwano; nic nie zapisano</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Czytanie rewersu %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>nie można użyć %1 jako rewersu: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Czytanie %3</translation>
     </message>
@@ -391,6 +383,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>zestaw jest już umieszczony jako %1, ale nie udało się usunąć starego zestawu, który zostaje w %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>nazwa nie jest poprawnym UTF-8, więc nie da się go otworzyć po nazwie; zmień nazwę, aby go użyć</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 z %2 potrzebnych obrazów: w folderze nie ma więcej obrazów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tego %n pliku:</numerusform>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tych %n plików:</numerusform>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tych %n plików:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>nie można użyć %1 jako rewersu: %2</translation>
     </message>
 </context>
 <context>

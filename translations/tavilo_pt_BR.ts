@@ -117,14 +117,6 @@
         <translation>interrompido; nada foi gravado</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lendo o verso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>não é possível usar %1 como verso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lendo %3</translation>
     </message>
@@ -388,6 +380,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>o conjunto está no lugar como %1, mas o conjunto antigo não pôde ser removido e continua em %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>o nome não é UTF-8 válido, então não pode ser aberto pelo nome; renomeie-o para usá-lo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 das %2 imagens necessárias: a pasta não tem mais imagens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 das %2 imagens necessárias: este %n arquivo não pôde ser lido:</numerusform>
+            <numerusform>%1 das %2 imagens necessárias: estes %n arquivos não puderam ser lidos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>não é possível usar %1 como verso: %2</translation>
     </message>
 </context>
 <context>

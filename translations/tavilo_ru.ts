@@ -118,14 +118,6 @@
         <translation>прервано; ничего не записано</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Чтение рубашки %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>нельзя использовать %1 как рубашку: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Чтение %3</translation>
     </message>
@@ -391,6 +383,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>набор поставлен на место как %1, но старый набор не удалось удалить, и он остаётся в %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>имя не является корректным UTF-8, поэтому файл нельзя открыть по имени; переименуй его, чтобы использовать</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 из %2 нужных изображений: других изображений в папке нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файл:</numerusform>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файла:</numerusform>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>нельзя использовать %1 как рубашку: %2</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>durduruldu; hiçbir şey yazılmadı</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Arka okunuyor: %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 arka olarak kullanılamıyor: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Okunuyor: %3</translation>
     </message>
@@ -385,6 +377,24 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>set %1 olarak yerine kondu, ama eski set silinemedi ve %2 içinde duruyor</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>adı geçerli UTF-8 değil, bu yüzden adıyla açılamıyor; kullanmak için adını değiştir</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>Gereken %2 resimden %1 tanesi var: klasörde başka resim yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>Gereken %2 resimden %1 tanesi var: şu %n dosya okunamadı:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 arka olarak kullanılamıyor: %2</translation>
     </message>
 </context>
 <context>

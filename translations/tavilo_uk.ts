@@ -118,14 +118,6 @@
         <translation>перервано; нічого не записано</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Читання сорочки %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>не можна використати %1 як сорочку: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Читання %3</translation>
     </message>
@@ -391,6 +383,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити, і він лишається в %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>назва не є коректним UTF-8, тому файл не можна відкрити за назвою; перейменуй його, щоб використати</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 з %2 потрібних зображень: інших зображень у теці немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файл:</numerusform>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файли:</numerusform>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файлів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>не можна використати %1 як сорочку: %2</translation>
     </message>
 </context>
 <context>
