@@ -55,8 +55,8 @@ QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
 
 } // namespace
 
-TMainWindow::TMainWindow(TWindowServices& services, GameState& game, PictureStore& pictures,
-    const QString& language)
+TMainWindow::TMainWindow(
+    TWindowServices& services, GameState& game, PictureStore& pictures, const QString& language)
     : TForm(services, nullptr, TBorderStyle::Single, TPosition::ScreenCenter, false)
     , m_game(game)
     , m_pictures(pictures)
@@ -99,8 +99,10 @@ void TMainWindow::CreateMenu()
     MenuBar->setNativeMenuBar(false);
 
     const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
+    // The game's own commands keep their keys: later items come after them in this list,
+    // wherever they stand in the menu.
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit") });
+        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Picture sets…") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     GameMenu = MenuBar->addMenu(bar[0]);
@@ -126,6 +128,9 @@ void TMainWindow::CreateMenu()
     HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
     ExitSeparator = GameMenu->addSeparator();
     ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
+    PictureSetsCommand
+        = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+    GameMenu->insertAction(ExitSeparator, PictureSetsCommand);
     connect(
         OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
     AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
@@ -147,9 +152,7 @@ void TMainWindow::ExitClick() { close(); }
 
 void TMainWindow::TileClicked(int cell)
 {
-    Guarded([this, cell] {
-        TileClick(m_game, *m_ports, std::uint8_t(cell));
-    });
+    Guarded([this, cell] { TileClick(m_game, *m_ports, std::uint8_t(cell)); });
 }
 
 void TMainWindow::LeadsClick()
@@ -168,6 +171,12 @@ void TMainWindow::OptionsClick()
 {
     if (InputAccepted(m_game))
         emit OptionsAsked();
+}
+
+void TMainWindow::PictureSetsClick()
+{
+    if (InputAccepted(m_game))
+        emit PictureSetsAsked();
 }
 
 void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }

@@ -43,6 +43,7 @@ public:
     QAction* AboutCommand = nullptr;
     QAction* HintSeparator = nullptr;
     QAction* HintCommand = nullptr;
+    QAction* PictureSetsCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers, which listens to the
     // game.
@@ -61,6 +62,7 @@ public:
     void AboutClick();
     void OptionsClick();
     void HintClick();
+    void PictureSetsClick();
 
     // IBoardView
     void SetScoreCaption(const QString& caption) override;
@@ -71,6 +73,7 @@ signals:
     void LeadersAsked();
     void OptionsAsked();
     void AboutAsked();
+    void PictureSetsAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

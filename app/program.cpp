@@ -12,6 +12,7 @@
 #include "messagebox.h"
 #include "nameentry.h"
 #include "optionswindow.h"
+#include "picturesetswindow.h"
 #include "setfolders.h"
 #include "windowaccessibility.h"
 #include "windowrules.h"
@@ -75,6 +76,9 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     OptionsWindow = new TOptionsWindow(
         Windows, MainWindow, Game, *m_ports, Pictures, Places.BundledSets, Places.OwnSets);
     AboutBox = new TAboutBox(Windows, MainWindow, Game, System);
+    SetDialogs = std::make_unique<TSetDialogs>(boxes);
+    PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
+        Pictures, Places.BundledSets, Places.OwnSets);
     Dialogs.NameEntry = NameEntry;
 
     // The main window's commands open the secondary windows; each has checked the input state.
@@ -82,8 +86,11 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
         MainWindow, &TMainWindow::LeadersAsked, LeadersWindow, [this] { LeadersWindow->Show(); });
     QObject::connect(
         MainWindow, &TMainWindow::OptionsAsked, OptionsWindow, [this] { OptionsWindow->Show(); });
-    QObject::connect(
-        MainWindow, &TMainWindow::AboutAsked, AboutBox, [this] { AboutBox->Show(); });
+    QObject::connect(MainWindow, &TMainWindow::AboutAsked, AboutBox, [this] { AboutBox->Show(); });
+    QObject::connect(MainWindow, &TMainWindow::PictureSetsAsked, PictureSetsWindow,
+        [this] { PictureSetsWindow->Show(); });
+    QObject::connect(PictureSetsWindow, &TPictureSetsWindow::SetInPlayRenamed, MainWindow,
+        [this](const QString& name) { MainWindow->ShowSetName(name); });
     QObject::connect(OptionsWindow, &TOptionsWindow::SetChosen, MainWindow,
         [this](const QString& name) { MainWindow->ShowSetName(name); });
     NameWindowsForScreenReaders(*this);

@@ -19,6 +19,8 @@ class TNameEntry;
 class TLeadersWindow;
 class TOptionsWindow;
 class TAboutBox;
+class TPictureSetsWindow;
+class TSetDialogs;
 
 // What the program is told of its surroundings when it starts: where it finds the picture sets,
 // and the player's language and code page. (The leaders table is "Leads.dat" in the working
@@ -74,9 +76,10 @@ private:
 };
 
 // The running program, the one place where everything is wired: the shared game state and
-// leaders table, the services it is given, the ports the rules act through, and its five windows,
-// each created once, hidden, in the order main window, leaders, name entry, options, About. The
-// first game is dealt once the main window exists, before any other window does.
+// leaders table, the services it is given, the ports the rules act through, and its six windows,
+// each created once, hidden, in the order main window, leaders, name entry, options, About,
+// picture sets. The first game is dealt once the main window exists, before any other window
+// does.
 class Program
 {
 public:
@@ -106,6 +109,9 @@ public:
     TNameEntry* NameEntry = nullptr;
     TOptionsWindow* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TPictureSetsWindow* PictureSetsWindow = nullptr;
+    // What the window of picture sets asks through the desktop's dialogs.
+    std::unique_ptr<TSetDialogs> SetDialogs;
 
     // The ports of the game on the main window's board.
     const GamePorts& Ports() const { return *m_ports; }

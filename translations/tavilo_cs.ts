@@ -189,6 +189,17 @@
     </message>
 </context>
 <context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo má vlastní sadu „%1“, kterou by Možnosti ukázaly místo tvé</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>sadu „%1“ už máš</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -569,6 +580,10 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Sady obrázků…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -598,6 +613,141 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Vyber složku s fotografiemi</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Má mít rub kartiček tvůj vlastní obrázek? Při Ne se rub pro sadu nakreslí.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Rub kartiček</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Vyber obrázek na rub</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Sady obrázků</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Tvoje sady obrázků:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nová ze složky…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Přejmenovat…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Tvoje sady obrázků</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Průběh nové sady</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nová sada obrázků</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Název nové sady:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Sadu nelze pojmenovat „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Čtu fotografie z %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Přečtena fotografie %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Přeskočeno %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisuji sadu: %1 z %2 souborů</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Sada „%1“ je hotová. Vyber ji v Možnostech.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Zastaveno; nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic se nezapsalo: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Přejmenovat sadu obrázků</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nový název pro „%1“:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>„%1“ nelze přejmenovat na „%2“; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>„%1“ se teď jmenuje „%2“.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Přesunout sadu obrázků „%1“ do koše? Odtud ji můžeš vrátit.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Odstranit sadu obrázků</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>„%1“ nelze přesunout do koše; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>„%1“ je v koši.</translation>
     </message>
 </context>
 <context>

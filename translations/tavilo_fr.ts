@@ -186,6 +186,17 @@
     </message>
 </context>
 <context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo est fourni avec un jeu nommé « %1 », qu’Options afficherait à la place du tien</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>tu as déjà un jeu nommé « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -565,6 +576,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Jeux d’images…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -594,6 +609,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisis un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Donner aux tuiles un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour le jeu.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Dos des tuiles</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Choisis une image pour le dos</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Jeux d’images</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Tes jeux d’images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nouveau depuis un dossier…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Tes jeux d’images</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Progression du nouveau jeu</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nouveau jeu d’images</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nom du nouveau jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Un jeu ne peut pas s’appeler « %1 »&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lecture des photos de %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Photo %1 sur %2 lue&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Écriture du jeu&#xa0;: %1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Le jeu « %1 » est prêt. Choisis-le dans Options.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Arrêté&#xa0;; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n’a été écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Renommer le jeu d’images</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nouveau nom pour « %1 »&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Impossible de renommer « %1 » en « %2 »&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>« %1 » s’appelle maintenant « %2 ».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Mettre le jeu d’images « %1 » à la corbeille&#xa0;? Tu pourras l’y récupérer.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Supprimer le jeu d’images</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Impossible de mettre « %1 » à la corbeille&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>« %1 » est dans la corbeille.</translation>
     </message>
 </context>
 <context>

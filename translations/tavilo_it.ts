@@ -186,6 +186,17 @@
     </message>
 </context>
 <context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo ha già una serie chiamata «%1», che Opzioni mostrerebbe al posto della tua</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>hai già una serie chiamata «%1»</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -565,6 +576,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Serie di immagini…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -594,6 +609,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Scegli una cartella di foto</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Vuoi dare alle tessere un dorso con una tua immagine? Con No, si disegna un dorso per la serie.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Dorso delle tessere</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Scegli un’immagine per il dorso</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Serie di immagini</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Le tue serie di immagini:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nuova da una cartella…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Le tue serie di immagini</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Avanzamento della nuova serie</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nuova serie di immagini</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nome della nuova serie:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Una serie non può chiamarsi «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lettura delle foto di %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Letta la foto %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 saltato: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Scrittura della serie: %1 di %2 file</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>La serie «%1» è pronta. Sceglila in Opzioni.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Interrotto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Rinomina la serie di immagini</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nuovo nome per «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Impossibile rinominare «%1» in «%2»; resta com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>«%1» ora si chiama «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Spostare la serie di immagini «%1» nel cestino? Da lì puoi recuperarla.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Rimuovi serie di immagini</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Impossibile spostare «%1» nel cestino; resta com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>«%1» è nel cestino.</translation>
     </message>
 </context>
 <context>

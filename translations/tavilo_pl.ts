@@ -189,6 +189,17 @@
     </message>
 </context>
 <context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo ma własny zestaw o nazwie „%1”, który Opcje pokazałyby zamiast twojego</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>masz już zestaw o nazwie „%1”</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -569,6 +580,10 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Zestawy obrazków…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -598,6 +613,141 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Dać kafelkom rewers z własnego obrazka? Przy Nie rewers zostanie narysowany dla zestawu.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Rewers kafelków</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Wybierz obrazek na rewers</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Twoje zestawy obrazków:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nowy z folderu…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Zmień nazwę…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Twoje zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Postęp nowego zestawu</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nowy zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nazwa nowego zestawu:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Zestaw nie może nazywać się „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Odczytywanie zdjęć z %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Odczytano zdjęcie %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisywanie zestawu: %1 z %2 plików</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Zestaw „%1” jest gotowy. Wybierz go w Opcjach.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Zatrzymano; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Zmień nazwę zestawu obrazków</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nowa nazwa dla „%1”:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Nie można zmienić nazwy „%1” na „%2”; zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>„%1” nazywa się teraz „%2”.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Przenieść zestaw obrazków „%1” do kosza? Możesz go stamtąd przywrócić.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Usuń zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Nie można przenieść „%1” do kosza; zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>„%1” jest w koszu.</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,14 @@
 // own
+#include "aboutbox.h"
 #include "board.h"
 #include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
-#include "pictures.h"
-#include "programfixture.h"
-#include "optionswindow.h"
 #include "nameentry.h"
-#include "aboutbox.h"
+#include "optionswindow.h"
+#include "pictures.h"
+#include "picturesetswindow.h"
+#include "programfixture.h"
 #include "system.h"
 
 // Qt
@@ -73,6 +74,7 @@ private slots:
     void newDealsAgainAndClosesTheWaitingTile();
     void gatedCommandsDoNothingWhileBusy_data();
     void gatedCommandsDoNothingWhileBusy();
+    void pictureSetsOpenFromTheGameMenuAndHoldTheGame();
     void exitEndsTheProgramWhateverIsOpen();
     void unreadableLeadersFileLeavesBoardBlankAndLocked();
     void missingFacePictureIsReportedAndTheBoardGoesOn();
@@ -158,8 +160,9 @@ void TestMainWindow::windowsAreCreatedInOrder()
             windows << child;
     }
     QCOMPARE(windows,
-        (QList<QObject*> {
-            m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox }));
+        (QList<QObject*> { m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry,
+            m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox,
+            m_fixture->Running->PictureSetsWindow }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -263,7 +266,9 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
     for (QAction* action : form().GameMenu->actions())
         game << (action->isSeparator() ? QStringLiteral("-")
                                        : action->text() + ' ' + action->shortcut().toString());
-    QCOMPARE(game, (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "-", "&Exit F10" }));
+    QCOMPARE(game,
+        (QStringList {
+            "&New F2", "&Leads F3", "-", "&Show! F4", "&Picture sets… ", "-", "&Exit F10" }));
     QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().OptionsCommand->menu() == nullptr);
 }
@@ -350,6 +355,7 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
     QTest::newRow("F4") << Key(Qt::Key_F4);
     QTest::newRow("Options") << Trigger(&TMainWindow::OptionsCommand);
     QTest::newRow("About") << Trigger(&TMainWindow::AboutCommand);
+    QTest::newRow("Picture sets") << Trigger(&TMainWindow::PictureSetsCommand);
     QTest::newRow("tile") << ClickTile(4);
 }
 
@@ -370,8 +376,22 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy()
     QCOMPARE(game().Score, 40);
     QCOMPARE(game().HintsLeft, HintsPerGame);
     QCOMPARE(game().InputState, InputState::Busy);
-    for (TForm* window : std::initializer_list<TForm*> { m_fixture->Running->NameEntry, m_fixture->Running->LeadersWindow, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox })
+    for (TForm* window : std::initializer_list<TForm*> { m_fixture->Running->NameEntry,
+             m_fixture->Running->LeadersWindow, m_fixture->Running->OptionsWindow,
+             m_fixture->Running->AboutBox, m_fixture->Running->PictureSetsWindow })
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+}
+
+void TestMainWindow::pictureSetsOpenFromTheGameMenuAndHoldTheGame()
+{
+    start();
+    TPictureSetsWindow& sets = *m_fixture->Running->PictureSetsWindow;
+    form().PictureSetsCommand->trigger();
+    QTRY_VERIFY(sets.isVisible());
+    QCOMPARE(game().InputState, InputState::Busy);
+    QTest::keyClick(&sets, Qt::Key_Escape);
+    QVERIFY(!sets.isVisible());
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
@@ -381,7 +401,8 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
     QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
     // The first showing is centred over the main window.
-    QCOMPARE(m_fixture->Running->LeadersWindow->frameGeometry().center(), form().frameGeometry().center());
+    QCOMPARE(m_fixture->Running->LeadersWindow->frameGeometry().center(),
+        form().frameGeometry().center());
     QTest::keyClick(m_fixture->Running->LeadersWindow, Qt::Key_F10);
     QVERIFY(!form().isVisible());
     QVERIFY(form().Terminating());
