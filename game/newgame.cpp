@@ -28,6 +28,7 @@ void NewGame(GameState& game, const GamePorts& ports)
     if (!game.NextSetDir.isEmpty()) {
         game.SetName = std::exchange(game.NextSetName, QString());
         game.SetDir = std::exchange(game.NextSetDir, QString());
+        ports.View.ShowSetName(FolderName(game.SetName));
     }
     game.Cleared.Fill(0);
     for (int cell = 1; cell <= CellCount; ++cell) {

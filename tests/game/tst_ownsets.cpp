@@ -129,6 +129,8 @@ void TestOwnSets::removingTheSetInPlayLeavesTheGameAndDealsTheStartSetNext()
     QCOMPARE(board.Game.SetDir, Bundled + "/Animals/");
     QCOMPARE(board.Game.DealtSetDir, Bundled + "/Animals/");
     QVERIFY(board.Log.contains("load 1 " + Bundled + "/Animals/SPACE.bmp"));
+    // The main window names the set from this deal on.
+    QVERIFY(board.Log.contains("set Animals"));
     // And the one after it too.
     NewGame(board.Game, board.Ports());
     QCOMPARE(board.Game.SetDir, Bundled + "/Animals/");
@@ -145,6 +147,7 @@ void TestOwnSets::removingAnotherSetChangesNothing()
     QCOMPARE(board.Game, before);
     NewGame(board.Game, board.Ports());
     QCOMPARE(board.Game.SetDir, Own + "/Family/");
+    QVERIFY(!board.Log.join(' ').contains("set "));
 }
 
 void TestOwnSets::aChoiceInOptionsStandsOverTheStartSet()
