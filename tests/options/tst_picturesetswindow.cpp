@@ -9,6 +9,7 @@
 #include "windowrules.h"
 
 // Qt
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 // Std
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -94,6 +96,7 @@ private slots:
     void cancelAndClosingLeaveNothing_data();
     void cancelAndClosingLeaveNothing();
     void onlyOwnSetsAreListedAndTheGameWaits();
+    void everyControlIsNamedAndTheProgressIsRead();
 
 private:
     TPictureSetsWindow& window() { return *m_window; }
@@ -165,8 +168,8 @@ void TestPictureSetsWindow::writePhotos(const QString& folder, int count, QSize 
     QByteArray photo;
     for (int n = 1; n <= count; ++n) {
         if (photo.isEmpty() || !large) {
-            photo = Photos::Encoded(
-                Photos::Banded(size.width(), size.height(), QColor::fromHsv((n * 19) % 360, 200, 200)),
+            photo = Photos::Encoded(Photos::Banded(size.width(), size.height(),
+                                        QColor::fromHsv((n * 19) % 360, 200, 200)),
                 "PNG");
         }
         QFile file(QDir(folder).filePath(QStringLiteral("%1.png").arg(n)));
@@ -381,6 +384,54 @@ void TestPictureSetsWindow::onlyOwnSetsAreListedAndTheGameWaits()
     QVERIFY(InputAccepted(m_game));
     // A folder of own sets that is the game's own lists none of them.
     QCOMPARE(ListOwnSets(m_bundled, m_bundled + "/../Gfx"), QList<TPictureSetEntry>());
+}
+
+void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
+{
+    ownSet("Family");
+    ownSet("Holiday");
+    const QString photos = m_data->filePath("Photos/Garden");
+    writePhotos(photos, 18);
+    m_dialogs.Folder = photos;
+    m_dialogs.Name = "Garden";
+    open();
+    const auto accessible
+        = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    const std::pair<QWidget*, QAccessible::Role> controls[] {
+        { window().SetList, QAccessible::List },
+        { window().NewButton, QAccessible::Button },
+        { window().RenameButton, QAccessible::Button },
+        { window().RemoveButton, QAccessible::Button },
+        { window().OpenFolderButton, QAccessible::Button },
+        { window().CloseButton, QAccessible::Button },
+        { window().CancelButton, QAccessible::Button },
+        { window().Progress, QAccessible::ProgressBar },
+        { window().StatusLabel, QAccessible::StaticText },
+    };
+    for (const auto& [control, role] : controls) {
+        const QString name = accessible(control)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && !name.contains('&'), qPrintable(control->objectName() + name));
+        QCOMPARE(accessible(control)->role(), role);
+    }
+    // The list is walked set by set.
+    QAccessibleInterface* list = accessible(window().SetList);
+    QStringList walked;
+    for (int i = 0; i < list->childCount(); ++i)
+        walked << list->child(i)->text(QAccessible::Name);
+    QCOMPARE(walked, (QStringList { "Family", "Holiday" }));
+
+    // The bar reads its value out of its whole, which moves on with every photo and file.
+    QAccessibleValueInterface* bar = accessible(window().Progress)->valueInterface();
+    QVERIFY(bar);
+    QCOMPARE(bar->maximumValue().toInt(), 2 * FaceCount + 2);
+    QList<int> read;
+    connect(window().Progress.get(), &QProgressBar::valueChanged, this,
+        [&] { read << bar->currentValue().toInt(); });
+    PressAccessKey(window().NewButton.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
+    QVERIFY2(read.size() >= FaceCount, qPrintable(QString::number(read.size())));
+    QCOMPARE(read.last(), 2 * FaceCount + 2);
+    QVERIFY(std::is_sorted(read.begin(), read.end()));
 }
 
 QTEST_MAIN(TestPictureSetsWindow)
