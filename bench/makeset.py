@@ -8,7 +8,9 @@ about 3 MB each, half of them turned by their EXIF orientation). Then, in turns 
 orders, BUILD/tavilo-makeset makes a set of them and one call of vipsthumbnail (Debian's
 libvips-tools) crops the same 18 photos to their centred 240 x 240 squares. Each round's wall
 time and peak resident set size come from the kernel (wait4); the figures are the medians and
-the ratio of the medians, with the spread of the rounds' ratios.
+the ratio of the medians, with the spread of the rounds' ratios. Last, BUILD/bench_setswindow
+makes the set through the game's window of picture sets, offscreen, a few times over, and tells
+the longest time its GUI thread was kept from painting meanwhile.
 """
 
 import argparse
@@ -22,6 +24,8 @@ import time
 
 RATIO_TARGET = 0.35
 MEMORY_TARGET_MB = 150.0
+PAINT_GAP_TARGET_MS = 50.0
+WINDOW_RUNS = 3
 
 
 def measure(command, env=None):
@@ -83,6 +87,20 @@ def run(build, rounds=10):
               f"{'met' if ratio <= RATIO_TARGET else 'NOT MET'} |")
         print(f"| Peak RSS of the set maker | {peak:.0f} MB | <= {MEMORY_TARGET_MB:g} MB | | "
               f"{'met' if peak <= MEMORY_TARGET_MB else 'NOT MET'} |")
+        gaps, paints, making = [], [], []
+        for _ in range(WINDOW_RUNS):
+            output = subprocess.run([os.path.join(build, "bench_setswindow"), photos], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                    check=True).stdout
+            figures = dict(line.split() for line in output.splitlines() if len(line.split()) == 2)
+            gaps.append(float(figures["longest-gap-ms"]))
+            paints.append(int(figures["paints"]))
+            making.append(float(figures["making-ms"]))
+        gap = max(gaps)
+        print(f"| Window making the set: longest time its GUI thread could not paint "
+              f"({WINDOW_RUNS} runs) | {gap:.1f} ms | <= {PAINT_GAP_TARGET_MS:g} ms | "
+              f"{min(paints)}-{max(paints)} paints in {min(making):.0f}-{max(making):.0f} ms | "
+              f"{'met' if gap <= PAINT_GAP_TARGET_MS else 'NOT MET'} |")
         return ratio
     finally:
         shutil.rmtree(folder, ignore_errors=True)
