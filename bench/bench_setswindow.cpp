@@ -28,6 +28,9 @@
 //                             the longest time the GUI thread could not paint (the longest gap
 //                             between the ticks of a 5 ms timer), how often the window painted,
 //                             and how long the making took.
+//   bench_setswindow PHOTOS cancel   presses Cancel 150 ms into the making and prints how long
+//                             the press took to stop it, and how many entries it left in the
+//                             folder of sets.
 
 namespace {
 
@@ -75,10 +78,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "usage: bench_setswindow PHOTOS\n");
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2
+        && (arguments.size() != 3 || arguments[2] != QLatin1String("cancel"))) {
+        std::fprintf(stderr, "usage: bench_setswindow PHOTOS [cancel]\n");
         return 2;
     }
+    const bool cancel = arguments.size() == 3;
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     Answers answers(app.arguments().at(1));
@@ -116,7 +122,24 @@ int main(int argc, char** argv)
         lastTick = clock.nsecsElapsed();
         ticks.start();
     });
+    double cancelMs = 0;
+    if (cancel) {
+        QTimer::singleShot(150, [&] {
+            QElapsedTimer pressed;
+            pressed.start();
+            window.CancelButton->click();
+            cancelMs = double(pressed.nsecsElapsed()) / 1e6;
+        });
+    }
     app.exec();
+    if (cancel) {
+        const qsizetype left
+            = QDir(OwnSetsDir())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size();
+        std::printf("cancel-ms %.1f\nleft %lld\n", cancelMs, static_cast<long long>(left));
+        return left == 0 ? 0 : 1;
+    }
     const bool made
         = QFileInfo(QDir(OwnSetsDir()).filePath(QStringLiteral("Camera/names.txt"))).isFile();
     std::printf("%s\nlongest-gap-ms %.1f\npaints %d\nmaking-ms %.0f\n", made ? "made" : "NOT MADE",

@@ -10,7 +10,8 @@ libvips-tools) crops the same 18 photos to their centred 240 x 240 squares. Each
 time and peak resident set size come from the kernel (wait4); the figures are the medians and
 the ratio of the medians, with the spread of the rounds' ratios. Last, BUILD/bench_setswindow
 makes the set through the game's window of picture sets, offscreen, a few times over, and tells
-the longest time its GUI thread was kept from painting meanwhile.
+the longest time its GUI thread was kept from painting meanwhile, and how long Cancel takes to
+stop a making 150 ms into it (and that it leaves nothing).
 """
 
 import argparse
@@ -25,6 +26,7 @@ import time
 RATIO_TARGET = 0.35
 MEMORY_TARGET_MB = 150.0
 PAINT_GAP_TARGET_MS = 50.0
+CANCEL_TARGET_MS = 200.0
 WINDOW_RUNS = 3
 
 
@@ -101,6 +103,18 @@ def run(build, rounds=10):
               f"({WINDOW_RUNS} runs) | {gap:.1f} ms | <= {PAINT_GAP_TARGET_MS:g} ms | "
               f"{min(paints)}-{max(paints)} paints in {min(making):.0f}-{max(making):.0f} ms | "
               f"{'met' if gap <= PAINT_GAP_TARGET_MS else 'NOT MET'} |")
+        stops, left = [], 0
+        for _ in range(WINDOW_RUNS):
+            output = subprocess.run([os.path.join(build, "bench_setswindow"), photos, "cancel"],
+                                    env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                    text=True, check=False).stdout
+            figures = dict(line.split() for line in output.splitlines() if len(line.split()) == 2)
+            stops.append(float(figures["cancel-ms"]))
+            left += int(figures["left"])
+        stop = max(stops)
+        print(f"| Cancel 150 ms into the making, to the making stopped ({WINDOW_RUNS} runs) | "
+              f"{stop:.1f} ms, {left} entries left | <= {CANCEL_TARGET_MS:g} ms, nothing left | | "
+              f"{'met' if stop <= CANCEL_TARGET_MS and left == 0 else 'NOT MET'} |")
         return ratio
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -123,7 +123,6 @@ void TPictureSetsWindow::BuildContents()
     StatusLabel->setWordWrap(true);
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     StatusLabel->setFocusPolicy(Qt::TabFocus);
-    StatusLabel->setAccessibleName(tr("Status"));
     Progress = new QProgressBar(this);
     Progress->setAccessibleName(tr("Progress of the new set"));
     Progress->setRange(0, 2 * FaceCount + 2);
@@ -231,7 +230,8 @@ void TPictureSetsWindow::UpdateButtons()
 void TPictureSetsWindow::ShowStatus(const QString& text)
 {
     StatusLabel->setText(text);
-    StatusLabel->setAccessibleDescription(text);
+    // A screen reader reads the message itself, and the line's purpose while it is empty.
+    StatusLabel->setAccessibleName(text.isEmpty() ? tr("Status") : text);
 }
 
 void TPictureSetsWindow::NewClick()

@@ -271,6 +271,9 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
     QVERIFY2(said.startsWith("12 of the 18 pictures needed: these 2 files could not be read:"),
         qPrintable(said));
     QVERIFY2(said.contains("13 torn.png: ") && said.contains("14 empty.jpg: "), qPrintable(said));
+    // A screen reader reads the same.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name),
+        said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
 }
