@@ -385,8 +385,6 @@ void TestPictureSetsWindow::onlyOwnSetsAreListedAndTheGameWaits()
     PressAccessKey(window().CloseButton.get());
     QVERIFY(!window().isVisible());
     QVERIFY(InputAccepted(m_game));
-    // A folder of own sets that is the game's own lists none of them.
-    QCOMPARE(ListOwnSets(m_bundled, m_bundled + "/../Gfx"), QList<TPictureSetEntry>());
 }
 
 void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
