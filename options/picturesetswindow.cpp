@@ -262,9 +262,9 @@ void TPictureSetsWindow::StartMaking(const TSetRequest& request)
     m_making = std::make_unique<TSetMaking>();
     const int run = ++m_run;
     // The making tells of its steps on its own thread; the window shows them on its own.
-    m_making->PhotoRead = [this](const TPhotoOutcome& photo, qsizetype files) {
+    m_making->PhotoRead = [this](const TPhotoOutcome& photo, qsizetype) {
         QMetaObject::invokeMethod(
-            this, [this, photo, files] { PhotoShown(photo, files); }, Qt::QueuedConnection);
+            this, [this, photo] { PhotoShown(photo); }, Qt::QueuedConnection);
     };
     m_making->FileWritten = [this](int done, int total) {
         QMetaObject::invokeMethod(
@@ -286,7 +286,7 @@ void TPictureSetsWindow::StartMaking(const TSetRequest& request)
     });
 }
 
-void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo, qsizetype files)
+void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo)
 {
     if (!Making())
         return;
@@ -296,7 +296,6 @@ void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo, qsizetype files)
     } else {
         ShowStatus(tr("Skipped %1: %2").arg(photo.File, photo.Error));
     }
-    Q_UNUSED(files);
 }
 
 void TPictureSetsWindow::FileShown(int done, int total)

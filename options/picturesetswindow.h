@@ -109,7 +109,7 @@ private:
     void UpdateButtons();
     void ShowStatus(const QString& text);
     void StartMaking(const TSetRequest& request);
-    void PhotoShown(const TPhotoOutcome& photo, qsizetype files);
+    void PhotoShown(const TPhotoOutcome& photo);
     void FileShown(int done, int total);
     void MakingEnded(const TSetReport& report, const QString& name);
     // Stops a making under way and waits for its thread.
