@@ -272,8 +272,8 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
         qPrintable(said));
     QVERIFY2(said.contains("13 torn.png: ") && said.contains("14 empty.jpg: "), qPrintable(said));
     // A screen reader reads the same.
-    QCOMPARE(QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name),
-        said);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
 }
@@ -339,6 +339,7 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing_data()
     QTest::newRow("Cancel") << "Cancel";
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("window closed") << "close";
+    QTest::newRow("program ended") << "end";
 }
 
 void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
@@ -353,6 +354,15 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
     PressAccessKey(window().NewButton.get());
     QVERIFY(window().Making());
     QCOMPARE(QApplication::focusWidget(), window().CancelButton.get());
+    if (how == "end") {
+        // The program ends with its windows, whatever they are doing.
+        m_services.Terminating = true;
+        m_window.reset();
+        m_services.Terminating = false;
+        QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        return;
+    }
     if (how == "close") {
         // As the title bar's button closes it.
         window().close();
