@@ -2,10 +2,12 @@
 
 // own
 #include "board.h"
+#include "players.h"
 
 // Qt
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,8 +17,10 @@
 
 namespace {
 
-// Notifications that take turns, so that one still holds its text while the next is shown.
-constexpr int NoticeCount = 3;
+// Notifications that take turns. A notification's text is set only when its turn comes again,
+// so a screen reader that falls behind the game by fewer announcements than this still reads
+// each one's own text.
+constexpr int NoticeCount = 16;
 
 // A tile as screen readers see it: a button named by what it shows, without children of its
 // own (its picture is part of it), that a "press" turns as a click would. It has no object of its
@@ -328,12 +332,10 @@ void TBoardAccessibility::Announce(const QString& text)
     notice->show();
 }
 
-void TBoardAccessibility::ClearNotices()
+void TBoardAccessibility::HideNotices()
 {
-    for (QWidget* notice : std::as_const(m_notices)) {
+    for (QWidget* notice : std::as_const(m_notices))
         notice->hide();
-        notice->setAccessibleName(QString());
-    }
 }
 
 void TBoardAccessibility::ScoreShown()
@@ -344,15 +346,27 @@ void TBoardAccessibility::ScoreShown()
 
 void TBoardAccessibility::GameDealt()
 {
-    ClearNotices();
+    m_player.clear();
+    HideNotices();
     // The first deal comes before the window shows; the window's own name tells of it.
-    if (m_board.isVisible())
-        Announce(tr("New game, Points %1").arg(m_game.Score));
+    if (!m_board.isVisible())
+        return;
+    // The focus comes back to the frame's tile without a word when a window over the board
+    // closes, so the deal tells where the keys go on from.
+    const int framed = m_board.FramedCell();
+    const QString dealt = framed == 0
+        ? tr("New game, Points %1").arg(m_game.Score)
+        : tr("New game, Points %1. The frame is on tile %2").arg(m_game.Score).arg(framed);
+    // A game of several says whose turn it is in the same breath.
+    if (TakesTurns(m_game))
+        m_beforeTurn = dealt;
+    else
+        Announce(dealt);
 }
 
 void TBoardAccessibility::TileTurnedUp(int cell, int face, TurnStep step)
 {
-    ClearNotices();
+    HideNotices();
     // The second tile of a turn is told with the turn's result.
     if (step == TurnStep::First)
         Announce(tr("Tile %1, %2").arg(cell).arg(FaceName(cell, face)));
@@ -363,8 +377,12 @@ void TBoardAccessibility::PairFound(int first, int second)
     // The first tile's picture stays as it was, but it is matched now.
     RefreshTile(first);
 
-    Announce(
-        tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score));
+    Announce(m_player.isEmpty()
+            ? tr("Tile %1, %2, pair. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score)
+            : tr("Tile %1, %2, pair. %3, points %4")
+                  .arg(second)
+                  .arg(FaceName(second), m_player)
+                  .arg(m_game.Score));
 }
 
 void TBoardAccessibility::MismatchShown(int, int second)
@@ -372,21 +390,28 @@ void TBoardAccessibility::MismatchShown(int, int second)
     // The program answers no one during the pause, and a screen reader gives up on a program
     // that does not answer within a moment: the mismatch is told as the pause ends, as it was
     // when the second face showed.
-    m_mismatch = tr("Tile %1, %2, no match. Points %3")
-                     .arg(second)
-                     .arg(FaceName(second))
-                     .arg(m_game.Score);
+    m_mismatch = m_player.isEmpty()
+        ? tr("Tile %1, %2, no match. Points %3").arg(second).arg(FaceName(second)).arg(m_game.Score)
+        : tr("Tile %1, %2, no match. %3, points %4")
+              .arg(second)
+              .arg(FaceName(second), m_player)
+              .arg(m_game.Score);
 }
 
 void TBoardAccessibility::MismatchTurnedBack(int, int)
 {
-    Announce(m_mismatch);
+    // In a game of several the next player's turn follows at once, said with the mismatch: a
+    // second notification this soon would cut the first short.
+    if (TakesTurns(m_game))
+        m_beforeTurn = m_mismatch;
+    else
+        Announce(m_mismatch);
     m_mismatch.clear();
 }
 
 void TBoardAccessibility::HintShown(const QList<int>& cells)
 {
-    ClearNotices();
+    HideNotices();
     QList<int> sorted = cells;
     std::sort(sorted.begin(), sorted.end());
     QStringList numbers;
@@ -412,7 +437,12 @@ void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
         // Told with the turn's result.
         return;
     case ScoreReason::Hint:
-        Announce(tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score));
+        Announce(m_player.isEmpty()
+                ? tr("The hint cost %1 points. Points %2").arg(HintCost).arg(score)
+                : tr("The hint cost %1 points. %2, points %3")
+                      .arg(HintCost)
+                      .arg(m_player)
+                      .arg(score));
         return;
     case ScoreReason::TurnTakenBack:
         Announce(tr("Points %1").arg(score));
@@ -423,6 +453,38 @@ void TBoardAccessibility::ScoreChanged(std::int32_t score, ScoreReason reason)
 void TBoardAccessibility::GameOver(std::int32_t score)
 {
     Announce(tr("All pairs found. Your final score: %1 points.").arg(score));
+}
+
+void TBoardAccessibility::TurnBegan(int, const PlayerStanding& standing)
+{
+    m_player = standing.Name;
+    const QString turn = tr("%1's turn, %2 points").arg(standing.Name).arg(standing.Points);
+    Announce(m_beforeTurn.isEmpty() ? turn : QStringLiteral("%1. %2").arg(m_beforeTurn, turn));
+    m_beforeTurn.clear();
+}
+
+void TBoardAccessibility::PlayersGameOver(
+    const QList<PlayerStanding>& players, const QList<int>& winners)
+{
+    QStringList names;
+    for (const int player : winners)
+        names << players.at(player).Name;
+    const std::int32_t best = players.at(winners.front()).Points;
+    QString text = winners.size() == 1
+        ? tr("All pairs found. %1 wins with %2 points.").arg(names.front()).arg(best)
+        : tr("All pairs found. A draw: %1 share the highest score, %2 points.")
+              .arg(QLocale().createSeparatedList(names))
+              .arg(best);
+    QStringList scores;
+    for (const PlayerStanding& player : players)
+        scores << tr("%1, %2 points").arg(player.Name).arg(player.Points);
+    Announce(text + QLatin1Char(' ') + scores.join(QLatin1String("; ")) + QLatin1Char('.'));
+}
+
+void TBoardAccessibility::EdgeReached(int cell)
+{
+    // The focus stays where it was, which screen readers do not tell again.
+    Announce(tr("Edge of the board, tile %1").arg(cell));
 }
 
 void TBoardAccessibility::Press(int cell)

@@ -24,11 +24,14 @@ class TBoard;
 // What happens is announced as the rules report it, each step once, through notifications that
 // screen readers speak as they appear: the face of a tile as it turns up ("Tile 8, fox"), the
 // second tile with the result and the new score ("Tile 9, cat, no match. Points 80"), the tiles
-// the hint coloured and then its cost, a new game, the end with the final score. The program
-// answers no one during the mismatch's pause and the hint's highlight, so those are told as the
-// pause ends. A screen reader reads a notification's text only some time after it appears, so
-// each announcement has a notification of its own and keeps its text until the next turn, hint
-// or deal: then every text that names a face is emptied.
+// the hint coloured and then its cost, a new game with the tile the keyboard's frame is on, the
+// keys' frame stopped at the board's edge, the end with the final score. The program answers no
+// one during the mismatch's pause and the hint's highlight, so those are told as the pause ends.
+// A screen reader reads a notification's text only when it comes to it, which may be after the
+// player's next keys have turned more tiles: so each announcement has a notification of its own,
+// whose text stays while many more are made. Only the newest shows, until the next turn, hint
+// or deal; the others are out of the tree that screen readers walk, so nothing there names a
+// face that lies face down.
 class TBoardAccessibility : public QObject, public IGameEvents
 {
     Q_OBJECT
@@ -61,6 +64,11 @@ public:
     void HintEnded() override;
     void ScoreChanged(std::int32_t score, ScoreReason reason) override;
     void GameOver(std::int32_t score) override;
+    void TurnBegan(int player, const PlayerStanding& standing) override;
+    void PlayersGameOver(const QList<PlayerStanding>& players, const QList<int>& winners) override;
+
+    // The keys' frame stays on cell: an arrow key pointed off the board.
+    void EdgeReached(int cell);
 
     // Acts on the tile as a click on its picture would, once the event loop comes to it; screen
     // readers' "press" comes here.
@@ -79,9 +87,10 @@ private:
     // What the face shown on cell is called, and what face is called in the set cell shows.
     QString FaceName(int cell) const;
     QString FaceName(int cell, int face) const;
+    // Shows text in the notification whose turn it is, hiding the one shown before.
     void Announce(const QString& text);
-    // Empties and hides every notification.
-    void ClearNotices();
+    // Hides the notification that shows; its text stays for a screen reader that is late.
+    void HideNotices();
 
     const FaceNames& NamesFor(const QString& setDir) const;
 
@@ -97,6 +106,12 @@ private:
     // What the mismatch and the hint tell once their pause is over.
     QString m_mismatch;
     QString m_hint;
+    // The player on turn in a game of several, whose points each result tells; empty in the solo
+    // game.
+    QString m_player;
+    // What a game of several says with the next turn: the deal, or the mismatch that ended a
+    // turn.
+    QString m_beforeTurn;
     mutable QString m_namesDir;
     mutable FaceNames m_names;
     mutable bool m_namesLoaded = false;

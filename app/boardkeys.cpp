@@ -73,7 +73,10 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
         newRow = std::max(0, row - 1);
     else
         newRow = std::min(BoardRows - 1, row + 1);
-    ShowFrame(CellAt(newRow, newColumn));
+    const int cell = CellAt(newRow, newColumn);
+    ShowFrame(cell);
+    if (cell == framed)
+        emit EdgeReached(cell);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "hint.h"
 #include "newgame.h"
 #include "pictures.h"
+#include "scoreboard.h"
 #include "tileclick.h"
 #include "windowrules.h"
 
@@ -85,11 +86,16 @@ TMainWindow::TMainWindow(
     ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
+    // Left of the score, below the board's last row.
+    Scoreboard = new TScoreboard(m_board);
+    Scoreboard->setGeometry(4, 458, 238, 46);
     m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
     m_boardAccessibility
         = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
     connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
         [this](int cell) { TileClicked(cell); });
+    connect(m_boardKeys, &TBoardKeys::EdgeReached, m_boardAccessibility,
+        &TBoardAccessibility::EdgeReached);
     ShowSetName(QLatin1String(StartSetName));
 }
 
@@ -99,10 +105,10 @@ void TMainWindow::CreateMenu()
     MenuBar->setNativeMenuBar(false);
 
     const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
-    // The game's own commands keep their keys: later items come after them in this list,
-    // wherever they stand in the menu.
+    // The commands added to the game's own take the access keys its commands leave free, in
+    // the order they were added.
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Picture sets…") });
+        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Picture sets…") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     GameMenu = MenuBar->addMenu(bar[0]);
@@ -126,10 +132,11 @@ void TMainWindow::CreateMenu()
     LeadsCommand = addItem(GameMenu, game[1], Qt::Key_F3, &TMainWindow::LeadsClick);
     HintSeparator = GameMenu->addSeparator();
     HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
+    PlayersCommand = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PlayersClick);
     ExitSeparator = GameMenu->addSeparator();
     ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
     PictureSetsCommand
-        = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+        = addItem(GameMenu, game[7], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
     GameMenu->insertAction(ExitSeparator, PictureSetsCommand);
     connect(
         OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
@@ -173,6 +180,12 @@ void TMainWindow::OptionsClick()
         emit OptionsAsked();
 }
 
+void TMainWindow::PlayersClick()
+{
+    if (InputAccepted(m_game))
+        emit PlayersAsked();
+}
+
 void TMainWindow::PictureSetsClick()
 {
     if (InputAccepted(m_game))
@@ -189,6 +202,11 @@ void TMainWindow::SetScoreCaption(const QString& caption)
 }
 
 void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }
+
+void TMainWindow::ShowPlayers(const QList<PlayerStanding>& players)
+{
+    Scoreboard->ShowPlayers(players);
+}
 
 void TMainWindow::closeEvent(QCloseEvent* event)
 {

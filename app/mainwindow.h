@@ -13,6 +13,7 @@ class PictureStore;
 class TBoard;
 class TBoardAccessibility;
 class TBoardKeys;
+class TScoreboard;
 
 // The main window: the board of 36 tiles, the score and the menu. Closing it ends the program.
 // It is the rules' view of the board (the score display and the "Show!" command); its commands
@@ -43,6 +44,9 @@ public:
     QAction* AboutCommand = nullptr;
     QAction* HintSeparator = nullptr;
     QAction* HintCommand = nullptr;
+    QAction* PlayersCommand = nullptr;
+    // The players of a game of several and their points, beside the score.
+    TScoreboard* Scoreboard = nullptr;
     QAction* PictureSetsCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers, which listens to the
@@ -62,17 +66,20 @@ public:
     void AboutClick();
     void OptionsClick();
     void HintClick();
+    void PlayersClick();
     void PictureSetsClick();
 
     // IBoardView
     void SetScoreCaption(const QString& caption) override;
     void SetHintEnabled(bool enabled) override;
+    void ShowPlayers(const QList<PlayerStanding>& players) override;
 
 signals:
     // A command asks for a secondary window; the game accepted input.
     void LeadersAsked();
     void OptionsAsked();
     void AboutAsked();
+    void PlayersAsked();
     void PictureSetsAsked();
 
 protected:

@@ -13,7 +13,10 @@
 #include "nameentry.h"
 #include "optionswindow.h"
 #include "picturesetswindow.h"
+#include "players.h"
+#include "playerswindow.h"
 #include "setfolders.h"
+#include "usersettings.h"
 #include "windowaccessibility.h"
 #include "windowrules.h"
 
@@ -33,7 +36,7 @@ ProgramPlaces ProgramPlaces::OfThisSystem(
     const QString& language, const QProcessEnvironment& environment)
 {
     return { BundledSetsDir(), OwnSetsDir(), language,
-        AnsiCodePageFor(CharacterLocale(environment)) };
+        AnsiCodePageFor(CharacterLocale(environment)), UserSettingsPath() };
 }
 
 void TGameDialogs::ShowMessage(const QString& text, const QString& caption, MessageKind kind)
@@ -68,6 +71,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     m_ports = std::make_unique<GamePorts>(GamePorts { MainWindow->Board(), *MainWindow, System,
         Dialogs, GameLeaders, &MainWindow->BoardAccessibility() });
     MainWindow->Play(*m_ports);
+    // Whatever the settings file holds, the players read from it are playable: one by default.
+    SeatPlayers(Game,
+        ChoiceFromSettings(
+            Places.Settings.isEmpty() ? QVariantMap() : ReadUserSettings(Places.Settings)));
     // A table that cannot be read stops the start before the deal, and the board stays closed.
     MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });
 
@@ -76,6 +83,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     OptionsWindow = new TOptionsWindow(
         Windows, MainWindow, Game, *m_ports, Pictures, Places.BundledSets, Places.OwnSets);
     AboutBox = new TAboutBox(Windows, MainWindow, Game, System);
+    PlayersWindow = new TPlayersWindow(Windows, MainWindow, Game, *m_ports);
     SetDialogs = std::make_unique<TSetDialogs>(boxes);
     PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
         Pictures, Places.BundledSets, Places.OwnSets);
@@ -87,6 +95,15 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     QObject::connect(
         MainWindow, &TMainWindow::OptionsAsked, OptionsWindow, [this] { OptionsWindow->Show(); });
     QObject::connect(MainWindow, &TMainWindow::AboutAsked, AboutBox, [this] { AboutBox->Show(); });
+    QObject::connect(
+        MainWindow, &TMainWindow::PlayersAsked, PlayersWindow, [this] { PlayersWindow->Show(); });
+    // The players chosen are kept for the next run; a settings file that cannot take them keeps
+    // them for this run only.
+    QObject::connect(PlayersWindow, &TPlayersWindow::PlayersChosen, PlayersWindow,
+        [this](const PlayersChoice& choice) {
+            if (!Places.Settings.isEmpty())
+                StoreUserSettings(Places.Settings, SettingsOfChoice(choice));
+        });
     QObject::connect(MainWindow, &TMainWindow::PictureSetsAsked, PictureSetsWindow,
         [this] { PictureSetsWindow->Show(); });
     QObject::connect(PictureSetsWindow, &TPictureSetsWindow::SetInPlayRenamed, MainWindow,

@@ -18,6 +18,7 @@ class TMainWindow;
 class TNameEntry;
 class TLeadersWindow;
 class TOptionsWindow;
+class TPlayersWindow;
 class TAboutBox;
 class TPictureSetsWindow;
 class TSetDialogs;
@@ -36,6 +37,8 @@ struct ProgramPlaces
     QString Language;
     // The code page the leaders' names are stored in.
     int CodePage = 1252;
+    // The player's settings file (the players chosen); "" keeps none.
+    QString Settings;
 
     // The places of the running executable and the player's environment, in the language given.
     static ProgramPlaces OfThisSystem(const QString& language,
@@ -76,10 +79,10 @@ private:
 };
 
 // The running program, the one place where everything is wired: the shared game state and
-// leaders table, the services it is given, the ports the rules act through, and its six windows,
-// each created once, hidden, in the order main window, leaders, name entry, options, About,
-// picture sets. The first game is dealt once the main window exists, before any other window
-// does.
+// leaders table, the services it is given, the ports the rules act through, and its windows, each
+// created once, hidden, in the order main window, leaders, name entry, options, About, players,
+// picture sets. The players are seated from the settings and the first game is dealt once the
+// main window exists, before any other window does.
 class Program
 {
 public:
@@ -109,6 +112,7 @@ public:
     TNameEntry* NameEntry = nullptr;
     TOptionsWindow* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TPlayersWindow* PlayersWindow = nullptr;
     TPictureSetsWindow* PictureSetsWindow = nullptr;
     // What the window of picture sets asks through the desktop's dialogs.
     std::unique_ptr<TSetDialogs> SetDialogs;

@@ -10,6 +10,16 @@
 // What the rules ask of the world around them. The main window implements these with real
 // controls; tests implement them with fakes that record what was asked.
 
+// One player of a game of several, as the windows show and say it.
+struct PlayerStanding
+{
+    QString Name;
+    std::int32_t Points = 0;
+    bool OnTurn = false;
+
+    friend bool operator==(const PlayerStanding&, const PlayerStanding&) = default;
+};
+
 // One picture on the board (the image inside a tile).
 class ITile
 {
@@ -63,6 +73,9 @@ public:
     virtual void SetHintEnabled(bool enabled) = 0;
     // Names the picture set in play (its folder's name) where the window shows it.
     virtual void ShowSetName(const QString& name) = 0;
+    // Shows every player's name and points and whose turn it is, when several take turns; an
+    // empty list (the solo game) shows none.
+    virtual void ShowPlayers(const QList<PlayerStanding>& players) = 0;
 };
 
 // The operating system's services: the passage of time and the process.
@@ -168,4 +181,12 @@ public:
     virtual void ScoreChanged(std::int32_t score, ScoreReason reason) = 0;
     // The last pair is found, before the congratulation.
     virtual void GameOver(std::int32_t score) = 0;
+
+    // In a game of several players: player (from 0) is on turn, after the deal and after each
+    // mismatch. Each ScoreChanged that follows is that player's score.
+    virtual void TurnBegan(int player, const PlayerStanding& standing) = 0;
+    // In a game of several players, instead of GameOver: the last pair is found, before the
+    // message that names the winners (players from 0), with every player's points.
+    virtual void PlayersGameOver(const QList<PlayerStanding>& players, const QList<int>& winners)
+        = 0;
 };

@@ -11,6 +11,7 @@
 
 // Std
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 inline constexpr int CellCount = 36;
@@ -43,6 +44,24 @@ inline constexpr std::uint8_t HintsPerGame = 50;
 inline constexpr int HintMilliseconds = 600;
 inline constexpr std::int32_t DefaultDelay = 500;
 
+// The players a game may have, and the longest name each may have (as long as a leader's name).
+inline constexpr int MaxPlayers = 4;
+inline constexpr int PlayerNameLength = 10;
+
+// The players at the board: one in the solo game, two to MaxPlayers taking turns.
+struct PlayersAtBoard
+{
+    std::uint8_t Count = 1;
+    // The names of players 0 to Count - 1; unused in the solo game.
+    std::array<QString, MaxPlayers> Names;
+    // The points of the players not on turn: the player on turn's are the game's Score.
+    std::array<std::int32_t, MaxPlayers> Points {};
+    // The player whose turn it is, from 0.
+    std::uint8_t OnTurn = 0;
+
+    friend bool operator==(const PlayersAtBoard&, const PlayersAtBoard&) = default;
+};
+
 // The state that all windows of the program share: the board and the game in progress, the
 // picture set and the mismatch delay. Plain values: the tiles, the frames and the listener that
 // the rules act on travel in GamePorts.
@@ -56,7 +75,9 @@ struct GameState
     std::uint8_t ClearedCount = 0;
     // The cell waiting face up for its partner, or 0.
     std::uint8_t OpenCell = 0;
+    // The score of the solo player, or of the player on turn.
     std::int32_t Score = 0;
+    PlayersAtBoard Players;
     std::uint8_t HintsLeft = 0;
     ::InputState InputState = ::InputState::Busy;
     // How many passes of message processing the game's own handlers are inside (the one before
@@ -122,10 +143,7 @@ template <class Tell> void Report(const GamePorts& ports, Tell tell)
 
 // Whether the game's own handlers are inside a pass of message processing, which a window's
 // button must wait out as the board does.
-inline bool InsidePass(const GameState& game)
-{
-    return game.Passes > 0;
-}
+inline bool InsidePass(const GameState& game) { return game.Passes > 0; }
 
 // Runs pass (which lets the waiting window messages through) as a pass of message processing:
 // whatever the messages do to InputState, no click or gated command acts until it returns.

@@ -1,5 +1,8 @@
 #include "hint.h"
 
+// own
+#include "players.h"
+
 // Std
 #include <initializer_list>
 
@@ -43,6 +46,7 @@ void Charge(GameState& game, const GamePorts& ports)
     game.InputState = InputState::Ready;
     game.Score -= HintCost;
     ports.View.SetScoreCaption(QString::number(game.Score));
+    PlayersScored(game, ports);
     Report(ports, [&game](IGameEvents& events) {
         events.ScoreChanged(game.Score, IGameEvents::ScoreReason::Hint);
     });

@@ -1,5 +1,8 @@
 #include "newgame.h"
 
+// own
+#include "players.h"
+
 // Qt
 #include <QCoreApplication>
 
@@ -58,4 +61,5 @@ void NewGame(GameState& game, const GamePorts& ports)
     game.DealtSetDir = game.SetDir;
     ports.View.SetScoreCaption(QString::number(game.Score));
     Report(ports, [](IGameEvents& events) { events.GameDealt(); });
+    PlayersDealt(game, ports);
 }

@@ -1,5 +1,8 @@
 #include "tileclick.h"
 
+// own
+#include "players.h"
+
 // Qt
 #include <QCoreApplication>
 
@@ -8,9 +11,10 @@
 
 namespace {
 
-void ShowScore(GameState& game, IBoardView& view)
+void ShowScore(GameState& game, const GamePorts& ports)
 {
-    view.SetScoreCaption(QString::number(game.Score));
+    ports.View.SetScoreCaption(QString::number(game.Score));
+    PlayersScored(game, ports);
 }
 
 void ReportScore(const GameState& game, const GamePorts& ports)
@@ -22,6 +26,10 @@ void ReportScore(const GameState& game, const GamePorts& ports)
 
 void EndOfGame(GameState& game, const GamePorts& ports)
 {
+    if (TakesTurns(game)) {
+        PlayersGameOver(game, ports);
+        return;
+    }
     IDialogs& dialogs = ports.Dialogs;
     game.InputState = InputState::Busy;
     Report(ports, [&game](IGameEvents& events) { events.GameOver(game.Score); });
@@ -57,7 +65,7 @@ void TakeBack(GameState& game, const GamePorts& ports, const TurnStart& start, s
         }
     }
     game.OpenCell = 0;
-    ShowScore(game, ports.View);
+    ShowScore(game, ports);
     ReportScore(game, ports);
     game.InputState = InputState::Ready;
 }
@@ -66,7 +74,6 @@ void TakeBack(GameState& game, const GamePorts& ports, const TurnStart& start, s
 
 void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
 {
-    IBoardView& view = ports.View;
     ISystem& system = ports.System;
     if (!ClickWouldTurn(game, cell))
         return;
@@ -82,7 +89,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
             });
         } else if (game.Faces[game.OpenCell] == game.Faces[cell]) {
             game.Score += PairPoints;
-            ShowScore(game, view);
+            ShowScore(game, ports);
             game.Cleared[++game.ClearedCount] = game.OpenCell;
             game.Cleared[++game.ClearedCount] = cell;
             ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
@@ -96,7 +103,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
                 EndOfGame(game, ports);
         } else {
             game.Score -= MismatchPenalty;
-            ShowScore(game, view);
+            ShowScore(game, ports);
             ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
             // The second face must be on screen before the pause blocks the thread.
             ports.Board.Tile(cell).Update();
@@ -113,6 +120,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
                 events.MismatchTurnedBack(game.OpenCell, cell);
             });
             game.OpenCell = 0;
+            PassTurn(game, ports);
         }
         game.InputState = InputState::Ready;
     } catch (const std::exception&) {

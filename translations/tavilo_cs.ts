@@ -211,6 +211,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Vítězí %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Remíza: %1 mají nejvyšší skóre!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 bodů</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -499,6 +518,42 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Všechny dvojice nalezeny! Tvé konečné skóre: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Kartička %1, %2, dvojice! %3, body: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Kartička %1, %2, není dvojice. %3, body: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>Nápověda stála %1 bodů. %2, body: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Na tahu je %1, body: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Všechny dvojice nalezeny! Vítězí %1 s %2 body.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Všechny dvojice nalezeny! Remíza: %1 mají shodně %2 bodů.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 bodů</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nová hra, body: %1. Rámeček je na kartičce %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Okraj hrací plochy, kartička %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -579,6 +634,10 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Hráči…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -670,12 +729,12 @@ Copyright © 2026 vývojáři Tavila</translation>
         <translation>Tvoje sady obrázků</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Průběh nové sady</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -748,6 +807,44 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1“ je v koši.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Hráči</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Jeden hráč hraje sám; dva až čtyři se střídají.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Počet hráčů:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Hráč &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 bodů</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Hráči</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Παίκτης %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Νικητής: %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Ισοπαλία! Τη μεγαλύτερη βαθμολογία μοιράζονται: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 πόντοι</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -495,6 +514,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Βρέθηκαν όλα τα ζευγάρια! Τελικό σκορ: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Κάρτα %1, %2, ζευγάρι! %3, πόντοι: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει. %3, πόντοι: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>Η υπόδειξη κόστισε %1 πόντους. %2, πόντοι: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Παίζει: %1, πόντοι: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Νικητής: %1, πόντοι: %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Ισοπαλία με %2 πόντους: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 πόντοι</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Νέο παιχνίδι, πόντοι: %1. Το πλαίσιο είναι στην κάρτα %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Άκρη του ταμπλό, κάρτα %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -575,6 +630,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Παίκτες…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -666,12 +725,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Τα σετ εικόνων σου</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Κατάσταση</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Πρόοδος του νέου σετ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -744,6 +803,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>Το «%1» είναι στα απορρίμματα.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Ένας παίκτης παίζει μόνος· δύο έως τέσσερις παίζουν εναλλάξ.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Αριθμός παικτών:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Παίκτης &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 πόντοι</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
     </message>
 </context>
 <context>

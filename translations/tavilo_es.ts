@@ -208,6 +208,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>¡Gana %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Empate: ¡%1 comparten la puntuación más alta!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 puntos</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -495,6 +514,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>¡Todas las parejas encontradas! Tu puntuación final: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Ficha %1, %2, ¡pareja! %3, puntos: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Ficha %1, %2, no es pareja. %3, puntos: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>La pista ha costado %1 puntos. %2, puntos: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Turno de %1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>¡Todas las parejas encontradas! Gana %1 con %2 puntos.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>¡Todas las parejas encontradas! Empate: %1 comparten la puntuación más alta, %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nueva partida, puntos: %1. El marco está en la ficha %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Borde del tablero, ficha %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -575,6 +630,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Jugadores…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -666,12 +725,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Tus juegos de imágenes</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Progreso del juego nuevo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -744,6 +803,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» está en la papelera.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Un jugador juega solo; de dos a cuatro juegan por turnos.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Número de jugadores:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Jugador &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 puntos</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>%1 gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Égalité&#xa0;: %1 se partagent la victoire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1&#xa0;: %2&#xa0;points</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -394,7 +413,7 @@
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
-        <translation>son nom n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert par son nom ; renomme-le pour l’utiliser</translation>
+        <translation>son nom n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert par son nom&#xa0;; renomme-le pour l’utiliser</translation>
     </message>
     <message>
         <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
@@ -495,6 +514,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Toutes les paires sont trouvées&#xa0;! Ton score final&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Tuile %1, %2, une paire&#xa0;! %3, points&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Tuile %1, %2, pas de paire. %3, points&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>L’indice a coûté %1&#xa0;points. %2, points&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Au tour de %1, %2&#xa0;points</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Toutes les paires sont trouvées&#xa0;! %1 gagne avec %2&#xa0;points.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Toutes les paires sont trouvées&#xa0;! Égalité&#xa0;: %1 se partagent la victoire avec %2&#xa0;points.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2&#xa0;points</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nouvelle partie, points&#xa0;: %1. Le cadre est sur la tuile %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Bord du plateau, tuile %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -575,6 +630,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Joueurs…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -666,12 +725,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Tes jeux d’images</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Progression du nouveau jeu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -744,6 +803,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>« %1 » est dans la corbeille.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Un joueur joue seul&#xa0;; de deux à quatre jouent chacun à leur tour.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Nombre de joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Joueur &amp;%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1&#xa0;: %2&#xa0;points</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
     </message>
 </context>
 <context>

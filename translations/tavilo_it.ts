@@ -208,6 +208,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Vince %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Pareggio: %1 hanno il punteggio più alto!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 punti</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -495,6 +514,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Tutte le coppie trovate! Il tuo punteggio finale: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Tessera %1, %2, coppia! %3, punti: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Tessera %1, %2, non è una coppia. %3, punti: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>L’indizio è costato %1 punti. %2, punti: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Tocca a %1, %2 punti</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Tutte le coppie trovate! Vince %1 con %2 punti.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Tutte le coppie trovate! Pareggio: %1 hanno il punteggio più alto, %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 punti</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nuova partita, punti: %1. Il riquadro è sulla tessera %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Bordo del tabellone, tessera %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -575,6 +630,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Giocatori…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -666,12 +725,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Le tue serie di immagini</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Avanzamento della nuova serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -744,6 +803,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» è nel cestino.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Un giocatore gioca da solo; da due a quattro giocano a turno.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Numero di giocatori:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Giocatore &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 punti</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
     </message>
 </context>
 <context>

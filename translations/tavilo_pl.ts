@@ -211,6 +211,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Wygrywa %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Remis: %1 mają najwyższy wynik!</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 punktów</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -499,6 +518,42 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Wszystkie pary znalezione! Twój wynik końcowy: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Kafelek %1, %2, para! %3, punkty: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Kafelek %1, %2, to nie para. %3, punkty: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>Podpowiedź kosztowała %1 punktów. %2, punkty: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Teraz gra %1, punkty: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Wszystkie pary znalezione! Wygrywa %1 z wynikiem %2 punktów.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Wszystkie pary znalezione! Remis: %1 mają po %2 punktów.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 punktów</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Nowa gra, punkty: %1. Ramka jest na kafelku %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Krawędź planszy, kafelek %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -579,6 +634,10 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Gracze…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -670,12 +729,12 @@ Copyright © 2026 twórcy Tavilo</translation>
         <translation>Twoje zestawy obrazków</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Postęp nowego zestawu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -748,6 +807,44 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1” jest w koszu.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Jeden gracz gra sam; od dwóch do czterech graczy gra na zmianę.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Liczba graczy:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Gracz &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 punktów</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
     </message>
 </context>
 <context>

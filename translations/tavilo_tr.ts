@@ -205,6 +205,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Oyuncu %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Kazanan: %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Berabere! En yüksek puanı paylaşanlar: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 puan</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -491,6 +510,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Tüm eşler bulundu! Son puanın: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Kart %1, %2, eşleşti! %3, puan: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Kart %1, %2, eşleşmedi. %3, puan: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>İpucu %1 puana mal oldu. %2, puan: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Sıra: %1, %2 puan</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Tüm eşler bulundu! Kazanan: %1, %2 puan.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Tüm eşler bulundu! Berabere; %2 puanla en yüksek puanı paylaşanlar: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 puan</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Yeni oyun, puan: %1. Çerçeve kart %2 üzerinde</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Oyun tahtasının kenarı, kart %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -571,6 +626,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Oyuncular…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -662,12 +721,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Resim setlerin</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Durum</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Yeni setin ilerlemesi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -740,6 +799,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>“%1” çöp kutusunda.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Oyuncular</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Tek oyuncu yalnız oynar; iki ila dört oyuncu sırayla oynar.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>Oyuncu &amp;sayısı:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Oyuncu &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 puan</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Oyuncular</translation>
     </message>
 </context>
 <context>

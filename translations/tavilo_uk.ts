@@ -211,6 +211,25 @@
     </message>
 </context>
 <context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Гравець %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>Переможець — %1!</translation>
+    </message>
+    <message>
+        <source>A draw: %1 share the highest score!</source>
+        <translation>Нічия! Найбільше балів набрали: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 балів</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
@@ -499,6 +518,42 @@ Copyright © 2026 Tavilo developers</source>
         <source>All pairs found. Your final score: %1 points.</source>
         <translation>Усі пари знайдено! Підсумковий рахунок: %1.</translation>
     </message>
+    <message>
+        <source>Tile %1, %2, pair. %3, points %4</source>
+        <translation>Картка %1, %2, пара! %3, бали: %4</translation>
+    </message>
+    <message>
+        <source>Tile %1, %2, no match. %3, points %4</source>
+        <translation>Картка %1, %2, не пара. %3, бали: %4</translation>
+    </message>
+    <message>
+        <source>The hint cost %1 points. %2, points %3</source>
+        <translation>Підказка коштувала %1 балів. %2, бали: %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 points</source>
+        <translation>Ходить %1, бали: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1 wins with %2 points.</source>
+        <translation>Усі пари знайдено! Переможець — %1, бали: %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
+        <translation>Усі пари знайдено! Нічия: по %2 балів у гравців %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 балів</translation>
+    </message>
+    <message>
+        <source>New game, Points %1. The frame is on tile %2</source>
+        <translation>Нова гра, бали: %1. Рамка на картці %2</translation>
+    </message>
+    <message>
+        <source>Edge of the board, tile %1</source>
+        <translation>Край поля, картка %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -579,6 +634,10 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Tavilo: %1</source>
         <translation>Tavilo: %1</translation>
+    </message>
+    <message>
+        <source>Players…</source>
+        <translation>Гравці…</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -670,12 +729,12 @@ Copyright © 2026 Tavilo developers</source>
         <translation>Твої набори малюнків</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Стан</translation>
-    </message>
-    <message>
         <source>Progress of the new set</source>
         <translation>Хід створення набору</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>New picture set</source>
@@ -748,6 +807,44 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» у смітнику.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Гравці</translation>
+    </message>
+    <message>
+        <source>One player plays alone; two to four take turns.</source>
+        <translation>Один гравець грає сам; від двох до чотирьох ходять по черзі.</translation>
+    </message>
+    <message>
+        <source>&amp;Number of players:</source>
+        <translation>&amp;Кількість гравців:</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1:</source>
+        <translation>Гравець &amp;%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreboard</name>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1: %2 балів</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Гравці</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -37,6 +38,53 @@ QAccessibleInterface* Accessible(QObject* object)
 }
 
 QString NameOf(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+// A screen reader as the accessibility bridge serves one: told of each notification as it shows,
+// it reads the notification's text only when it comes to it, which may be long after.
+class NotificationReader : public QObject
+{
+public:
+    explicit NotificationReader(const QList<QWidget*>& notices)
+    {
+        for (QWidget* notice : notices)
+            notice->installEventFilter(this);
+    }
+
+    // How many notifications have shown.
+    qsizetype Count() const { return m_shown.size(); }
+    // The texts of the notifications shown from the one numbered from on, as each showed.
+    QStringList Told(qsizetype from = 0) const
+    {
+        QStringList texts;
+        for (qsizetype i = from; i < m_shown.size(); ++i)
+            texts << m_shown[i].Text;
+        return texts;
+    }
+    // What the same notifications say now, to a reader that comes to them only now.
+    QStringList ReadNow(qsizetype from = 0) const
+    {
+        QStringList texts;
+        for (qsizetype i = from; i < m_shown.size(); ++i)
+            texts << (m_shown[i].Notice ? NameOf(m_shown[i].Notice) : QStringLiteral("<gone>"));
+        return texts;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown << Shown { watched, NameOf(watched) };
+        return false;
+    }
+
+private:
+    struct Shown
+    {
+        QPointer<QObject> Notice;
+        QString Text;
+    };
+    QList<Shown> m_shown;
+};
 
 } // namespace
 
@@ -60,7 +108,12 @@ private slots:
     void hintsHighlightIsAnnounced();
     void turnsAreAnnounced_data();
     void turnsAreAnnounced();
-    void aMismatchIsForgottenAtTheNextTurn();
+    void aNotificationReadLateStillHoldsItsText();
+    void aFaceTurnedBackIsNamedNowhereInTheTree();
+    void aDealTellsTheTileOnTheFrame_data();
+    void aDealTellsTheTileOnTheFrame();
+    void anArrowAtTheEdgeIsAnnounced_data();
+    void anArrowAtTheEdgeIsAnnounced();
     void pressingATileTurnsItAsAClick();
     void focusingATileFramesItAsTheArrowKeysDo();
     void leadersWindowReadsAsATable();
@@ -101,19 +154,35 @@ private:
         }
         return set;
     }
-    // What the notifications hold: the one that shows, then every other that is not empty.
-    QStringList announced()
+    // What the notification that shows says; empty when none shows.
+    QStringList shownNotices()
     {
         QStringList shown;
-        QStringList kept;
         for (QWidget* notice : form().BoardAccessibility().Notices()) {
-            const QString name = NameOf(notice);
             if (notice->isVisible())
-                shown << name;
-            else if (!name.isEmpty())
-                kept << name;
+                shown << NameOf(notice);
         }
-        return shown + kept;
+        return shown;
+    }
+    // Every name in the main window's accessible tree that tells a face no tile shows, one a
+    // line.
+    QString faceDownFacesInTree()
+    {
+        QList<int> up;
+        for (int cell = 1; cell <= CellCount; ++cell)
+            up << form().Board().Shown(cell).Face;
+        QStringList told;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+            const QString name = iface->text(QAccessible::Name);
+            for (int face = 1; face <= FaceCount; ++face) {
+                if (!up.contains(face) && name.contains(faceWords(face)))
+                    told << name;
+            }
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i));
+        };
+        walk(Accessible(&form()));
+        return told.join(QLatin1Char('\n'));
     }
     QString faceWords(int face) const { return QStringLiteral("face %1 word").arg(face); }
     QByteArray everyFaceNamed() const
@@ -298,6 +367,7 @@ void TestAccessibility::scoreReadsPoints()
 void TestAccessibility::hintsHighlightIsAnnounced()
 {
     start();
+    NotificationReader reader(form().BoardAccessibility().Notices());
     const QList<QWidget*> notices = form().BoardAccessibility().Notices();
     for (QWidget* notice : notices) {
         QCOMPARE(Accessible(notice)->role(), QAccessible::Notification);
@@ -320,21 +390,21 @@ void TestAccessibility::hintsHighlightIsAnnounced()
     };
 
     // Nothing is told while the highlight holds the program, which answers no one then; once
-    // it is over, the tiles, and then the cost, while the hint's own notice still holds what it
-    // said for a late reader.
+    // it is over, the tiles, and then the cost.
     QStringList during;
     duringHint(&during);
     QCOMPARE(during, QStringList {});
-    QCOMPARE(announced(),
-        (QStringList { QStringLiteral("The hint cost 75 points. Points -75"),
-            QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)) }));
+    QCOMPARE(reader.Told(),
+        (QStringList { QStringLiteral("Hint: tiles 1 and %1").arg(partnerOf(1)),
+            QStringLiteral("The hint cost 75 points. Points -75") }));
 
     clickTile(3);
+    const qsizetype turned = reader.Count();
     duringHint(&during);
     QCOMPARE(during, QStringList {});
-    QCOMPARE(announced(),
-        (QStringList { QStringLiteral("The hint cost 75 points. Points -150"),
-            QStringLiteral("Hint: tile %1").arg(partnerOf(3)) }));
+    QCOMPARE(reader.Told(turned),
+        (QStringList { QStringLiteral("Hint: tile %1").arg(partnerOf(3)),
+            QStringLiteral("The hint cost 75 points. Points -150") }));
 }
 
 void TestAccessibility::turnsAreAnnounced_data()
@@ -349,25 +419,76 @@ void TestAccessibility::turnsAreAnnounced()
 {
     QFETCH(bool, pair);
     start();
+    NotificationReader reader(form().BoardAccessibility().Notices());
     game().SetDir = namedSet(everyFaceNamed());
     QTest::keyClick(&form(), Qt::Key_F2);
-    QCOMPARE(announced(), QStringList { QStringLiteral("New game, Points 0") });
+    QCOMPARE(reader.Told(), QStringList { QStringLiteral("New game, Points 0") });
+    QCOMPARE(shownNotices(), reader.Told());
     game().Delay = 0;
     const int second = pair ? partnerOf(1) : nonPartnerOf(1);
     clickTile(1);
-    QCOMPARE(
-        announced(), QStringList { QStringLiteral("Tile 1, %1").arg(faceWords(game().Faces[1])) });
+    QCOMPARE(reader.Told(1),
+        QStringList { QStringLiteral("Tile 1, %1").arg(faceWords(game().Faces[1])) });
     clickTile(second);
     const QString face = faceWords(game().Faces[second]);
-    QCOMPARE(announced(),
+    QCOMPARE(reader.Told(2),
         QStringList { pair
                 ? QStringLiteral("Tile %1, %2, pair. Points 100").arg(second).arg(face)
                 : QStringLiteral("Tile %1, %2, no match. Points -10").arg(second).arg(face) });
 }
 
-// The mismatch stays announced for a screen reader that asks late, but no longer than until
-// the next tile turns: then nothing in the tree tells a face that lies face down.
-void TestAccessibility::aMismatchIsForgottenAtTheNextTurn()
+// Quick keys: a screen reader comes to a notification only after the player has gone on (the
+// next tile turned, a hint, a deal), and must still read what the player was told then.
+void TestAccessibility::aNotificationReadLateStillHoldsItsText()
+{
+    start();
+    game().SetDir = namedSet(everyFaceNamed());
+    NotificationReader reader(form().BoardAccessibility().Notices());
+    QTest::keyClick(&form(), Qt::Key_F2);
+    game().Delay = 0;
+    const auto face = [this](int cell) { return faceWords(game().Faces[cell]); };
+    const int first = 1;
+    const int second = nonPartnerOf(first);
+    int third = 2;
+    while (third == second)
+        ++third;
+    const int partner = partnerOf(third);
+    int lowest = 1;
+    while (lowest == third || lowest == partner)
+        ++lowest;
+    const int hinted[]
+        = { std::min(lowest, partnerOf(lowest)), std::max(lowest, partnerOf(lowest)) };
+
+    clickTile(first);
+    clickTile(second);
+    clickTile(third);
+    QTest::keyClick(&form(), Qt::Key_F4);
+    clickTile(partner);
+    QTest::keyClick(&form(), Qt::Key_F4);
+    clickTile(lowest);
+    QTest::keyClick(&form(), Qt::Key_F2);
+
+    const QStringList told { QStringLiteral("New game, Points 0"),
+        QStringLiteral("Tile %1, %2").arg(first).arg(face(first)),
+        QStringLiteral("Tile %1, %2, no match. Points -10").arg(second).arg(face(second)),
+        QStringLiteral("Tile %1, %2").arg(third).arg(face(third)),
+        QStringLiteral("Hint: tile %1").arg(partner),
+        QStringLiteral("The hint cost 75 points. Points -85"),
+        QStringLiteral("Tile %1, %2, pair. Points 15").arg(partner).arg(face(partner)),
+        QStringLiteral("Hint: tiles %1 and %2").arg(hinted[0]).arg(hinted[1]),
+        QStringLiteral("The hint cost 75 points. Points -60"),
+        QStringLiteral("Tile %1, %2").arg(lowest).arg(face(lowest)),
+        QStringLiteral("New game, Points 0") };
+    QCOMPARE(reader.Told(), told);
+    QCOMPARE(reader.ReadNow(), told);
+    // What is kept for a late reader lies outside the tree that readers walk.
+    QCOMPARE(shownNotices(), QStringList { QStringLiteral("New game, Points 0") });
+    QCOMPARE(faceDownFacesInTree(), QString());
+}
+
+// The mismatch shows for a screen reader that asks late, but no longer than until the next tile
+// turns or the hint shows: then nothing in the tree tells a face that lies face down.
+void TestAccessibility::aFaceTurnedBackIsNamedNowhereInTheTree()
 {
     start();
     game().SetDir = namedSet(everyFaceNamed());
@@ -378,26 +499,101 @@ void TestAccessibility::aMismatchIsForgottenAtTheNextTurn()
     clickTile(second);
     QCOMPARE(
         tile(second)->text(QAccessible::Name), QStringLiteral("Tile %1, face down").arg(second));
-    QVERIFY(announced().join(QLatin1Char('|')).contains(faceWords(game().Faces[second])));
+    QCOMPARE(shownNotices(),
+        QStringList { QStringLiteral("Tile %1, %2, no match. Points -10")
+                          .arg(second)
+                          .arg(faceWords(game().Faces[second])) });
 
     const int next = second == 2 ? 3 : 2;
     clickTile(next);
-    QCOMPARE(announced(),
+    QCOMPARE(shownNotices(),
         QStringList { QStringLiteral("Tile %1, %2").arg(next).arg(faceWords(game().Faces[next])) });
-    for (const int cell : { 1, second }) {
-        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
-            const QString name = iface->text(QAccessible::Name);
-            QVERIFY2(!name.contains(faceWords(game().Faces[cell]))
-                    || game().Faces[cell] == game().Faces[next],
-                qPrintable(name));
-            for (int i = 0; i < iface->childCount(); ++i)
-                walk(iface->child(i));
-        };
-        walk(Accessible(&form()));
-    }
-    // A hint and a deal forget the face just turned up as well.
+    QCOMPARE(faceDownFacesInTree(), QString());
+    QTest::keyClick(&form(), Qt::Key_F4);
+    QCOMPARE(shownNotices(), QStringList { QStringLiteral("The hint cost 75 points. Points -85") });
+    QCOMPARE(faceDownFacesInTree(), QString());
     QTest::keyClick(&form(), Qt::Key_F2);
-    QCOMPARE(announced(), QStringList { QStringLiteral("New game, Points 0") });
+    QCOMPARE(shownNotices(), QStringList { QStringLiteral("New game, Points 0") });
+    QCOMPARE(faceDownFacesInTree(), QString());
+}
+
+void TestAccessibility::aDealTellsTheTileOnTheFrame_data()
+{
+    QTest::addColumn<int>("framed");
+    QTest::addColumn<bool>("mouseTurn");
+    QTest::addColumn<bool>("byOptions");
+    QTest::addColumn<QString>("told");
+    const QString plain = QStringLiteral("New game, Points 0");
+    const QString onEight = QStringLiteral("New game, Points 0. The frame is on tile 8");
+    QTest::newRow("F2 before any key") << 0 << false << false << plain;
+    QTest::newRow("F2 with the frame on 8") << 8 << false << false << onEight;
+    QTest::newRow("Options changed with the frame on 8") << 8 << false << true << onEight;
+    QTest::newRow("F2 after the mouse hid the frame") << 8 << true << false << plain;
+}
+
+// A window closing over the board gives the focus back to the framed tile without a word: the
+// deal tells where the keys go on from.
+void TestAccessibility::aDealTellsTheTileOnTheFrame()
+{
+    QFETCH(int, framed);
+    QFETCH(bool, mouseTurn);
+    QFETCH(bool, byOptions);
+    QFETCH(QString, told);
+    start();
+    if (framed != 0)
+        tile(framed)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    if (mouseTurn)
+        clickTile(framed);
+    NotificationReader reader(form().BoardAccessibility().Notices());
+    if (byOptions) {
+        form().OptionsCommand->trigger();
+        TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
+        QTRY_VERIFY(options.isVisible());
+        QTest::keyClick(options.DelaySlider, Qt::Key_Right);
+        QTest::mouseClick(options.OkButton, Qt::LeftButton);
+        QTRY_VERIFY(!options.isVisible());
+    } else {
+        QTest::keyClick(&form(), Qt::Key_F2);
+    }
+    QCOMPARE(reader.Told(), QStringList { told });
+    QCOMPARE(form().BoardKeys().FocusCell(), mouseTurn ? 0 : framed);
+}
+
+void TestAccessibility::anArrowAtTheEdgeIsAnnounced_data()
+{
+    QTest::addColumn<int>("framed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("framedAfter");
+    QTest::addColumn<QStringList>("told");
+    const auto edge = [](int cell) {
+        return QStringList { QStringLiteral("Edge of the board, tile %1").arg(cell) };
+    };
+    QTest::newRow("Left in the first column") << 13 << int(Qt::Key_Left) << 13 << edge(13);
+    QTest::newRow("Right in the last column") << 18 << int(Qt::Key_Right) << 18 << edge(18);
+    QTest::newRow("Up in the first row") << 3 << int(Qt::Key_Up) << 3 << edge(3);
+    QTest::newRow("Down in the last row") << 33 << int(Qt::Key_Down) << 33 << edge(33);
+    QTest::newRow("Right in the last corner") << 36 << int(Qt::Key_Right) << 36 << edge(36);
+    QTest::newRow("Right inside the board") << 13 << int(Qt::Key_Right) << 14 << QStringList {};
+    QTest::newRow("Down inside the board") << 3 << int(Qt::Key_Down) << 9 << QStringList {};
+    // The first key only shows the frame, on tile 1.
+    QTest::newRow("Left before the frame shows") << 0 << int(Qt::Key_Left) << 1 << QStringList {};
+}
+
+// An arrow that cannot move the frame leaves the focus where it was, which screen readers do not
+// tell again: the board says that its edge is reached.
+void TestAccessibility::anArrowAtTheEdgeIsAnnounced()
+{
+    QFETCH(int, framed);
+    QFETCH(int, key);
+    QFETCH(int, framedAfter);
+    QFETCH(QStringList, told);
+    start();
+    if (framed != 0)
+        tile(framed)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    NotificationReader reader(form().BoardAccessibility().Notices());
+    QTest::keyClick(&form(), Qt::Key(key));
+    QCOMPARE(form().BoardKeys().FocusCell(), framedAfter);
+    QCOMPARE(reader.Told(), told);
 }
 
 void TestAccessibility::pressingATileTurnsItAsAClick()

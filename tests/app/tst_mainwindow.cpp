@@ -8,6 +8,7 @@
 #include "optionswindow.h"
 #include "pictures.h"
 #include "picturesetswindow.h"
+#include "playerswindow.h"
 #include "programfixture.h"
 #include "system.h"
 
@@ -162,7 +163,7 @@ void TestMainWindow::windowsAreCreatedInOrder()
     QCOMPARE(windows,
         (QList<QObject*> { m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry,
             m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox,
-            m_fixture->Running->PictureSetsWindow }));
+            m_fixture->Running->PlayersWindow, m_fixture->Running->PictureSetsWindow }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -266,9 +267,10 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
     for (QAction* action : form().GameMenu->actions())
         game << (action->isSeparator() ? QStringLiteral("-")
                                        : action->text() + ' ' + action->shortcut().toString());
+    // The game's own commands keep their keys; the ones added take free keys before "Exit".
     QCOMPARE(game,
-        (QStringList {
-            "&New F2", "&Leads F3", "-", "&Show! F4", "&Picture sets… ", "-", "&Exit F10" }));
+        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "P&icture sets… ",
+            "-", "&Exit F10" }));
     QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().OptionsCommand->menu() == nullptr);
 }

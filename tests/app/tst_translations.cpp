@@ -1,13 +1,14 @@
 // own
 #include "aboutbox.h"
 #include "board.h"
-#include "boardaccessibility.h"
 #include "facenames.h"
 #include "language.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
 #include "optionswindow.h"
+#include "aboutbox.h"
+#include "boardaccessibility.h"
 #include "programfixture.h"
 #include "system.h"
 
@@ -141,98 +142,94 @@ void TestTranslations::windowsShowTheLanguage_data()
 
     QTest::newRow("English") << "LANG=en_US.UTF-8"
                              << QStringList { u"&Game"_qs, u"&Options"_qs, u"&Help"_qs }
-                             << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs,
-                                    u"&Picture sets…"_qs, u"&Exit"_qs }
+                             << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
                              << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
                                     u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
                                     u"Are you shure?"_qs };
     QTest::newRow("C") << "LANG=C" << QStringList { u"&Game"_qs, u"&Options"_qs, u"&Help"_qs }
-                       << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs,
-                              u"&Picture sets…"_qs, u"&Exit"_qs }
+                       << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
                        << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
                               u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
                               u"Are you shure?"_qs };
     QTest::newRow("de") << "LANG=de_DE.UTF-8"
                         << QStringList { u"&Spiel"_qs, u"&Optionen"_qs, u"&Hilfe"_qs }
                         << QStringList { u"&Neu"_qs, u"&Bestenliste"_qs, u"&Tipp!"_qs,
-                               u"B&ildersätze…"_qs, u"B&eenden"_qs }
+                               u"B&eenden"_qs }
                         << Texts { u"Punkte"_qs, u"Optionen"_qs, u"Bilder"_qs, u"Pause"_qs,
                                u"Über"_qs, u"Löschen"_qs, u"Gib deinen Namen ein"_qs,
                                u"Bestenliste wirklich löschen?"_qs };
     QTest::newRow("fr") << "LANG=fr_FR.UTF-8"
                         << QStringList { u"&Partie"_qs, u"&Options"_qs, u"&Aide"_qs }
                         << QStringList { u"&Nouvelle"_qs, u"&Meilleurs scores"_qs, u"&Indice !"_qs,
-                               u"&Jeux d’images…"_qs, u"&Quitter"_qs }
+                               u"&Quitter"_qs }
                         << Texts { u"Points"_qs, u"Options"_qs, u"Images"_qs, u"Délai"_qs,
                                u"À propos"_qs, u"Effacer"_qs, u"Entre ton nom"_qs,
                                u"Effacer vraiment les meilleurs scores ?"_qs };
     QTest::newRow("es") << "LANG=es_ES.UTF-8"
                         << QStringList { u"&Juego"_qs, u"&Opciones"_qs, u"&Ayuda"_qs }
                         << QStringList { u"&Nueva"_qs, u"&Récords"_qs, u"¡&Pista!"_qs,
-                               u"&Juegos de imágenes…"_qs, u"&Salir"_qs }
+                               u"&Salir"_qs }
                         << Texts { u"Puntos"_qs, u"Opciones"_qs, u"Imágenes"_qs, u"Pausa"_qs,
                                u"Acerca de"_qs, u"Borrar"_qs, u"Escribe tu nombre"_qs,
                                u"¿Seguro que quieres borrar los récords?"_qs };
     QTest::newRow("it") << "LANG=it_IT.UTF-8"
                         << QStringList { u"&Partita"_qs, u"&Opzioni"_qs, u"&Aiuto"_qs }
                         << QStringList { u"&Nuova"_qs, u"&Classifica"_qs, u"&Indizio!"_qs,
-                               u"&Serie di immagini…"_qs, u"&Esci"_qs }
+                               u"&Esci"_qs }
                         << Texts { u"Punti"_qs, u"Opzioni"_qs, u"Immagini"_qs, u"Pausa"_qs,
                                u"Informazioni"_qs, u"Azzera"_qs, u"Scrivi il tuo nome"_qs,
                                u"Vuoi davvero azzerare la classifica?"_qs };
     QTest::newRow("pt_BR") << "LANG=pt_BR.UTF-8"
                            << QStringList { u"&Jogo"_qs, u"&Opções"_qs, u"&Ajuda"_qs }
                            << QStringList { u"&Novo"_qs, u"&Recordes"_qs, u"&Dica!"_qs,
-                                  u"&Conjuntos de figuras…"_qs, u"&Sair"_qs }
+                                  u"&Sair"_qs }
                            << Texts { u"Pontos"_qs, u"Opções"_qs, u"Figuras"_qs, u"Pausa"_qs,
                                   u"Sobre"_qs, u"Apagar"_qs, u"Digite seu nome"_qs,
                                   u"Tem certeza de que quer apagar os recordes?"_qs };
     QTest::newRow("nl") << "LANG=nl_NL.UTF-8"
                         << QStringList { u"&Spel"_qs, u"&Opties"_qs, u"&Help"_qs }
                         << QStringList { u"&Nieuw"_qs, u"&Topscores"_qs, u"&Hint!"_qs,
-                               u"&Plaatjessets…"_qs, u"&Afsluiten"_qs }
+                               u"&Afsluiten"_qs }
                         << Texts { u"Punten"_qs, u"Opties"_qs, u"Plaatjes"_qs, u"Pauze"_qs,
                                u"Over"_qs, u"Wissen"_qs, u"Typ je naam"_qs,
                                u"Weet je zeker dat je de topscores wilt wissen?"_qs };
     QTest::newRow("pl") << "LANG=pl_PL.UTF-8"
                         << QStringList { u"&Gra"_qs, u"&Opcje"_qs, u"&Pomoc"_qs }
                         << QStringList { u"&Nowa"_qs, u"N&ajlepsi"_qs, u"&Podpowiedź!"_qs,
-                               u"Z&estawy obrazków…"_qs, u"&Zakończ"_qs }
+                               u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
                                u"Na pewno wyczyścić listę najlepszych?"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
                         << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"N&apověz!"_qs,
-                               u"&Sady obrázků…"_qs, u"&Konec"_qs }
+                               u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
                                u"Opravdu vymazat tabulku nejlepších?"_qs };
     QTest::newRow("ru") << "LANG=ru_RU.UTF-8"
                         << QStringList { u"&Игра"_qs, u"&Настройки"_qs, u"&Справка"_qs }
                         << QStringList { u"&Новая"_qs, u"&Рекорды"_qs, u"&Подсказка!"_qs,
-                               u"Н&аборы картинок…"_qs, u"&Выход"_qs }
+                               u"&Выход"_qs }
                         << Texts { u"Очки"_qs, u"Настройки"_qs, u"Картинки"_qs, u"Пауза"_qs,
                                u"О программе"_qs, u"Очистить"_qs, u"Введи своё имя"_qs,
                                u"Точно очистить таблицу рекордов?"_qs };
     QTest::newRow("uk") << "LANG=uk_UA.UTF-8"
                         << QStringList { u"&Гра"_qs, u"&Налаштування"_qs, u"&Довідка"_qs }
                         << QStringList { u"&Нова"_qs, u"&Рекорди"_qs, u"&Підказка!"_qs,
-                               u"Н&абори малюнків…"_qs, u"&Вихід"_qs }
+                               u"&Вихід"_qs }
                         << Texts { u"Бали"_qs, u"Налаштування"_qs, u"Малюнки"_qs, u"Пауза"_qs,
                                u"Про програму"_qs, u"Очистити"_qs, u"Введи своє ім’я"_qs,
                                u"Точно очистити таблицю рекордів?"_qs };
     QTest::newRow("el") << "LANG=el_GR.UTF-8"
                         << QStringList { u"&Παιχνίδι"_qs, u"&Επιλογές"_qs, u"&Βοήθεια"_qs }
-                        << QStringList { u"&Νέο"_qs, u"&Ρεκόρ"_qs, u"&Υπόδειξη!"_qs,
-                               u"&Σετ εικόνων…"_qs, u"&Έξοδος"_qs }
+                        << QStringList { u"&Νέο"_qs, u"&Ρεκόρ"_qs, u"&Υπόδειξη!"_qs, u"&Έξοδος"_qs }
                         << Texts { u"Σκορ"_qs, u"Επιλογές"_qs, u"Εικόνες"_qs, u"Παύση"_qs,
                                u"Σχετικά"_qs, u"Σβήσιμο"_qs, u"Γράψε το όνομά σου"_qs,
                                u"Σίγουρα να σβηστούν τα ρεκόρ;"_qs };
     QTest::newRow("tr") << "LANG=tr_TR.UTF-8"
                         << QStringList { u"&Oyun"_qs, u"&Seçenekler"_qs, u"&Yardım"_qs }
-                        << QStringList { u"&Yeni"_qs, u"&Rekorlar"_qs, u"&İpucu!"_qs,
-                               u"R&esim setleri…"_qs, u"&Çıkış"_qs }
+                        << QStringList { u"&Yeni"_qs, u"&Rekorlar"_qs, u"&İpucu!"_qs, u"&Çıkış"_qs }
                         << Texts { u"Puan"_qs, u"Seçenekler"_qs, u"Resimler"_qs, u"Süre"_qs,
                                u"Hakkında"_qs, u"Temizle"_qs, u"Adını yaz"_qs,
                                u"Rekorlar gerçekten silinsin mi?"_qs };
@@ -253,11 +250,26 @@ void TestTranslations::windowsShowTheLanguage()
         bar << action->text();
     QCOMPARE(bar, menuBar);
     QStringList game;
+    // The game's own commands, which keep their keys in every language; the commands added take
+    // keys they leave free.
     for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator())
+        if (!action->isSeparator() && action != main.PlayersCommand
+            && action != main.PictureSetsCommand)
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
+    const auto key = [](const QString& caption) {
+        return caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+    };
+    QStringList taken;
+    for (const QString& own : std::as_const(game))
+        taken << key(own);
+    for (const QAction* added : { main.PlayersCommand, main.PictureSetsCommand }) {
+        const QString caption = added->text();
+        QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
+        QVERIFY2(!taken.contains(key(caption)), qPrintable(caption));
+        taken << key(caption);
+    }
     // The function keys stay whatever the language.
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));

@@ -152,7 +152,7 @@ def scenario_picturesets(args):
         for n in range(1, 19):
             write_bmp(os.path.join(photos, "%d.bmp" % n), (n * 13, 200 - n * 9, 90), 64)
         window, reader = start(game, ("object:property-change:accessible-value",))
-        game.key(window, "alt+g", "p")
+        game.key(window, "alt+g", "i")
         sets = wait_for("the picture sets window", lambda: reader.window("Picture sets"))
         found = wait_for("the list of sets", lambda: next((o for o in reader.walk(sets)
                                                            if o.getRoleName() == "list"), None))

@@ -685,6 +685,7 @@ class Tavilo:
     def lay_out(self):
         """The fresh folder: bin with the program and its Gfx, work to start it in."""
         self.root = tempfile.mkdtemp(prefix="tavilo-e2e-")
+        self.config_home = os.path.join(self.root, "config")
         self.bin = os.path.join(self.root, "bin")
         self.work = os.path.join(self.root, "work")
         os.makedirs(self.work)
@@ -745,6 +746,8 @@ class Tavilo:
         runtime = os.path.join(self.root, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         environment["XDG_RUNTIME_DIR"] = runtime
+        # The run's own settings (the players chosen), never the tester's, unless the run asks.
+        environment["XDG_CONFIG_HOME"] = self.env.get("XDG_CONFIG_HOME", self.config_home)
         self.scale = scale or 1
         if scale:
             environment["QT_SCALE_FACTOR"] = str(scale)

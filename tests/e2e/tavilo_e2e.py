@@ -35,7 +35,7 @@ def desktop_game(args, **options):
 # hints (IceWM): the main window minimise and close (through its system menu), the About box close.
 BUTTON_ACTIONS = {"CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
 EXPECTED_BUTTONS = {"main window": {"CLOSE", "MINIMIZE"}, "About": {"CLOSE"}, "Options": set(),
-                    "leaders window": set(), "name entry": set()}
+                    "leaders window": set(), "name entry": set(), "Players": {"CLOSE"}}
 # Where openbox's default theme puts two buttons, from the frame's top right corner.
 OPENBOX_CLOSE, OPENBOX_MAXIMISE, OPENBOX_MINIMISE = (-10, 10), (-26, 10), (-42, 10)
 
@@ -186,6 +186,113 @@ def scenario_fullgame(args):
         game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
         check(game.leads() == expected, "Leads.dat changed at exit")
+
+
+# The scoreboard of a game of several players, on the board below its last row left of the
+# score: two players take a line each, 23 pixels high, the one on turn marked by a purple
+# triangle at its start.
+SCOREBOARD_LEFT, SCOREBOARD_TOP, SCOREBOARD_LINE = 4, 458, 23
+PURPLE = (128, 0, 128)
+
+
+def marked_players(game, shot, players=2):
+    """The lines of the scoreboard whose marker shows."""
+    def purple(x, y):
+        return all(abs(a - b) <= 40 for a, b in zip(game.pixel(shot, x, y), PURPLE))
+    marked = []
+    for line in range(players):
+        x = game.origin[0] + (SCOREBOARD_LEFT + 4) * game.scale
+        y = game.origin[1] + (SCOREBOARD_TOP + SCOREBOARD_LINE * line + 11) * game.scale
+        if purple(x, y):
+            marked.append(line)
+    return marked
+
+
+def below_board(game):
+    """The screen's pixels below the board's last row: the score and the scoreboard."""
+    shot = game.screenshot()
+    return [game.pixel(shot, game.origin[0] + x, game.origin[1] + y)
+            for y in range(456, 505, 2) for x in range(0, 500, 2)]
+
+
+def open_players_window(game, window):
+    """Opens the players window from the Game menu by its keys."""
+    game.key(window, "alt+g")
+    menu = wait_for("the Game menu", lambda: [w for w in game.windows_of_process("") if w != window])[0]
+    game.key(menu, "p")
+    return game.wait_window("the players window", r"^Players$")
+
+
+def choose_players(game, window, count, names=()):
+    """Opens the players window from the Game menu by its keys and chooses count players."""
+    players = open_players_window(game, window)
+    game.type(players, str(count))
+    for name in names:
+        game.key(players, "Tab")
+        game.type(players, name)
+    game.key(players, "Return")
+    wait_for("the players window to close", lambda: not game.windows_of_process(r"^Players$"))
+    return players
+
+
+def scenario_players(args):
+    """Two players take turns by the mouse to the end of a game: a mismatch hands the turn on, a
+    pair keeps it; the end names the winner and leaves the leaders table alone. Back to one
+    player, the window below the board is the solo game's again, pixel for pixel."""
+    with desktop_game(args) as game:
+        game.start()
+        window = game.wait_main_window()
+        # A window manager may show the window a moment after it is mapped.
+        wait_for("the board face down", lambda: game.board() == [0] * 36)
+        solo = wait_for("the score drawn twice alike",
+                        lambda: (lambda a, b: a if a == b else None)(below_board(game), below_board(game)))
+        leads = game.leads()
+
+        players = open_players_window(game, window)
+        check_window(game, "Players", players, window)
+        game.type(players, "2")
+        for name in ("Anna", "Ben"):
+            game.key(players, "Tab")
+            game.type(players, name)
+        game.key(players, "Return")
+        wait_for("the players window to close", lambda: not game.windows_of_process(r"^Players$"))
+        wait_for("Anna on turn", lambda: marked_players(game, game.screenshot()) == [0])
+        game.save_screenshot("players-dealt")
+        with open(os.path.join(game.config_home, "tavilo", "tavilo.conf"), encoding="utf-8") as f:
+            stored = f.read()
+        check("count=2" in stored and "name1=Anna" in stored and "name2=Ben" in stored,
+              "the players are not kept: %r" % stored)
+
+        # Before each turn, the board tells whether the last turn found a pair: the marker must
+        # have stayed after a pair and moved on after a mismatch.
+        turns = {"on turn": 0, "pairs up": None, "passes": 0}
+
+        def turn_first(cell):
+            shot = game.screenshot()
+            pairs_up = sum(1 for c in range(1, 37) if game.shown(shot, c) not in (0, None)) // 2
+            if pairs_up == turns["pairs up"]:
+                turns["on turn"] = 1 - turns["on turn"]
+                turns["passes"] += 1
+            turns["pairs up"] = pairs_up
+            wait_for("the marker on player %d alone" % (turns["on turn"] + 1),
+                     lambda: marked_players(game, game.screenshot()) == [turns["on turn"]])
+            game.click_cell(cell)
+
+        mismatches = game.learn_and_play(turn_first=turn_first)
+        check(turns["passes"] == mismatches,
+              "the turn passed %d times for %d mismatches" % (turns["passes"], mismatches))
+        box = game.wait_other_window("the final message")
+        game.save_screenshot("players-end")
+        game.key(box, "Return")
+        wait_for("the final message to close", lambda: box not in game.windows_of_process(r"^$"))
+        time.sleep(1)
+        check(not game.windows_of_process(r"^Input your name$"), "a game of two asked for a name")
+        check(game.leads() == leads, "a game of two changed Leads.dat")
+
+        choose_players(game, window, 1)
+        wait_for("the solo game's score and no scoreboard", lambda: below_board(game) == solo)
+        game.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
 
 
 def scenario_queuedclicks(args):

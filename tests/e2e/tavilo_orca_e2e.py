@@ -17,9 +17,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_driver  # noqa: E402
-from tavilo_driver import Failure, Tavilo, check, leads_bytes, wait_for  # noqa: E402
+from tavilo_driver import AccessibleTree, Failure, Tavilo, check, leads_bytes, wait_for  # noqa: E402
 
 TILE_SAID = re.compile(r"Tile (\d+), (colour \d+)")
+NOTIFICATION = re.compile(r"^notification ?(.*)$")
+FIRST_FACE = re.compile(r"^Tile (\d+), (colour \d+)\.$")
+RESULT = re.compile(r"^Tile (\d+), (colour \d+), (pair|no match)\. Points (-?\d+)\.$")
+HINT = re.compile(r"^Hint: tiles? \d+( and \d+)?\.$")
+HINT_COST = re.compile(r"^The hint cost 75 points\. Points (-?\d+)\.$")
 
 
 def start(game):
@@ -138,8 +143,69 @@ def leave(game, window):
     check(game.wait_exit() == 0, "exit code is not 0")
 
 
-def hear_new_game(orca):
-    orca.hear(r"^notification New game, Points 0\.$", "the new game")
+def hear_new_game(orca, framed=None):
+    """Hears the deal, with the tile the keys' frame is on when it shows."""
+    frame = r" The frame is on tile %d\." % framed if framed else ""
+    orca.hear(r"^notification New game, Points 0\.%s$" % frame, "the new game")
+
+
+def wait_quiet(orca, seconds=3, timeout=60):
+    """Waits until Orca has said nothing new for that many seconds."""
+    said = len(orca.said())
+    quiet_since = time.monotonic()
+    deadline = quiet_since + timeout
+    while time.monotonic() - quiet_since < seconds:
+        check(time.monotonic() < deadline, "Orca did not fall quiet")
+        time.sleep(0.25)
+        now = len(orca.said())
+        if now != said:
+            said, quiet_since = now, time.monotonic()
+
+
+def follow_notifications(told):
+    """Follows the game through the notifications Orca spoke, in order, as a player who only
+    listens would: every first face before its turn's result, each result true to the two faces
+    and stepping the score by 100 or -10, each hint's tiles before its cost of 75. Returns the
+    faces told by cell, the score, and how many turns and hints were heard."""
+    faces, score, turns, hints = {}, 0, 0, 0
+    waiting = None  # the first tile of the turn under way
+    hinted = False  # a hint's tiles heard, its cost not yet
+    for said in told:
+        text = NOTIFICATION.match(said).group(1)
+        check(text.strip(". "), "Orca read a notification without its text: %r" % told)
+        first, result = FIRST_FACE.match(text), RESULT.match(text)
+        hint, cost = HINT.match(text), HINT_COST.match(text)
+        if first:
+            check(waiting is None and not hinted, "%r came before the turn or the hint before it "
+                  "was told whole: %r" % (text, told))
+            waiting = int(first.group(1))
+            faces[waiting] = first.group(2)
+        elif result:
+            cell, face, outcome = int(result.group(1)), result.group(2), result.group(3)
+            check(waiting is not None and not hinted,
+                  "%r came without its first tile or after a hint's tiles: %r" % (text, told))
+            faces[cell] = face
+            paired = faces[waiting] == face
+            check(outcome == ("pair" if paired else "no match"),
+                  "tiles %d and %d are %s and %s, but Orca said %r" % (waiting, cell,
+                                                                       faces[waiting], face, text))
+            score += 100 if paired else -10
+            check(int(result.group(4)) == score, "%r, but the score is %d: %r" % (text, score, told))
+            waiting = None
+            turns += 1
+        elif hint:
+            check(not hinted, "two hints' tiles without a cost between them: %r" % told)
+            hinted = True
+        elif cost:
+            check(hinted, "a hint's cost without its tiles: %r" % told)
+            score -= 75
+            check(int(cost.group(1)) == score, "%r, but the score is %d: %r" % (text, score, told))
+            hinted = False
+            hints += 1
+        else:
+            raise Failure("Orca said an unexpected notification %r" % text)
+    check(not hinted, "the last hint's cost was not heard: %r" % told)
+    return faces, score, turns, hints
 
 
 def scenario_wholegame(args):
@@ -161,7 +227,7 @@ def scenario_wholegame(args):
         # A new game says so, with the score.
         player.turn_first(1)
         player.keys("F2")
-        hear_new_game(orca)
+        hear_new_game(orca, framed=1)
         player.known.clear()
         player.score = 0
         mismatches = player.play()
@@ -233,6 +299,72 @@ def scenario_slowmismatch(args):
         leave(game, window)
 
 
+def scenario_fastplay(args):
+    """A quick player: keys 50 ms apart, each turn, hint and step of the frame coming before
+    Orca has read what the last one told. Every face, result and hint's cost is heard whole and
+    in order, the score they tell is the board's, and no face is said that was not turned up."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        heard = orca.heard
+        # The first key shows the frame on tile 1, each Right goes on along the first row, and
+        # Down to the second. A key that comes during the hint's highlight is dropped, as
+        # designed: the hints come last in a burst, and one after another as soon as each
+        # highlight is over.
+        for keys, delay in ((["Right", "space", "Right", "space"], 50),
+                            (["Right", "space", "F4"], 50),
+                            (["Right", "space", "Right", "space", "Right", "space"], 50),
+                            (["F4"] * 4, 900),
+                            (["Down", "space", "F4"], 50)):
+            game.xdotool("windowfocus", "--sync", str(window))
+            game.xdotool("key", "--delay", str(delay), *keys)
+            wait_quiet(orca, seconds=1.5)
+        said = orca.since(heard)
+        told = [line for line in said if NOTIFICATION.match(line)]
+        faces, score, turns, hints = follow_notifications(told)
+        check(turns >= 2 and hints >= 3,
+              "only %d turns and %d hints were heard of the keys: %r" % (turns, hints, told))
+        for line in said:
+            for number, face in TILE_SAID.findall(line):
+                check(faces.get(int(number)) == face,
+                      "Orca named the face of tile %s, which was not turned up: %r" % (number, line))
+        reader = AccessibleTree()
+        reader.find_app()
+        shown = [o.name for o in reader.walk() if (o.name or "").startswith("Points ")]
+        check(shown == ["Points %d" % score],
+              "the board shows %r, but Orca told of %d points" % (shown, score))
+        leave(game, window)
+
+
+def scenario_frameheard(args):
+    """The keys' frame by ear: an arrow at the board's edge says so, and the deal after Options
+    closes with a change says which tile the frame is on, where the next arrow goes on from."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^A memory game of pairs", "the main window's description")
+        player = Player(game, window)
+        player.go(2)
+        player.keys("Up")
+        orca.hear(r"^notification Edge of the board, tile 2\.$", "the top edge")
+        player.go(1)
+        player.keys("Left")
+        orca.hear(r"^notification Edge of the board, tile 1\.$", "the left edge")
+        chord(game, window, "alt", "o")
+        options = game.wait_window("the options window", r"^Options$")
+        game.key(options, "Tab", "Tab", "End")
+        orca.hear(r"^2000$", "the delay at 2000 ms")
+        game.key(options, "Return")
+        wait_for("the options window to close", lambda: not game.windows_of_process(r"^Options$"))
+        hear_new_game(orca, framed=1)
+        orca.hear(r"^Tavilo: Animals frame", "the return to the board")
+        time.sleep(0.5)
+        game.key(window, "Right")
+        orca.hear(r"^Tile 2, face down push button", "the frame going on from tile 1")
+        leave(game, window)
+
+
 def scenario_setbykeys(args):
     """A picture set chosen by the arrow keys on the list is heard by name and place; an arrow on
     OK leaves the focus there and the set as it was; OK deals the set heard."""
@@ -296,6 +428,86 @@ def scenario_clearbykeys(args):
         orca.hear(r"^OK push button", "OK taking the focus")
         game.key(leaders, "Return")
         wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        leave(game, window)
+
+
+class TurnTaker(Player):
+    """A player of a game of several, who hears the board and whose turn it is: each result
+    names the player on turn with their points, and a mismatch hands the turn on."""
+
+    def __init__(self, game, window, names):
+        super().__init__(game, window)
+        self.names = names
+        self.on_turn = 0
+        self.scores = [0] * len(names)
+
+    def turn_second(self, first, cell):
+        self.go(cell)
+        self.keys("space")
+        name = self.names[self.on_turn]
+        match = self.orca.hear(r"^notification Tile %d, (colour \d+), (pair|no match)\. (\w+), "
+                               r"points (-?\d+)\." % cell, "the turn of tile %d" % cell)
+        face, result, said_name, score = match.group(1), match.group(2), match.group(3), int(match.group(4))
+        self.known[cell] = face
+        paired = self.known[first] == face
+        check(result == ("pair" if paired else "no match"),
+              "tiles %d and %d are %s and %s, but Orca said %r" % (first, cell, self.known[first],
+                                                                   face, result))
+        check(said_name == name, "Orca said the turn was %s's, not %s's" % (said_name, name))
+        self.scores[self.on_turn] += 100 if paired else -10
+        check(score == self.scores[self.on_turn],
+              "Orca said %s has %d points, not %d" % (name, score, self.scores[self.on_turn]))
+        if paired:
+            self.matched.update((first, cell))
+        else:
+            self.on_turn = (self.on_turn + 1) % len(self.names)
+            following = self.names[self.on_turn]
+            # The mismatch is said with the next player's turn, in one notification.
+            said = self.orca.since(self.orca.heard - 1)[0]
+            check(re.search(r"%s's turn, %d points\.$" % (following, self.scores[self.on_turn]), said),
+                  "Orca did not say whose turn it is after the mismatch: %r" % said)
+        return paired
+
+
+def scenario_twoplayers(args):
+    """Two players chosen by keyboard and ear in the players window, then a whole game of two by
+    ear: whose turn it is after every mismatch, each result with the player's name and points,
+    and the end with every score."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^Tavilo: Animals frame", "the main window")
+        chord(game, window, "alt", "g")
+        orca.hear(r"^New\.", "the Game menu's first command")
+        game.key(window, "p")
+        orca.hear(r"^Players frame", "the players window")
+        orca.hear(r"^Number of players: 1 spin button", "the number of players")
+        players = game.wait_window("the players window", r"^Players$")
+        game.type(players, "2")
+        for number, name in enumerate(("Anna", "Ben"), 1):
+            game.key(players, "Tab")
+            orca.hear(r"^Player %d: " % number, "player %d's name box" % number)
+            game.type(players, name)
+        game.key(players, "Return")
+        orca.hear(r"^notification New game, Points 0(\. The frame is on tile \d+)?\. Anna's turn, "
+                  r"0 points\.$", "Anna's turn")
+
+        player = TurnTaker(game, window, ["Anna", "Ben"])
+        mismatches = player.play()
+        check(mismatches > 0, "the game had no mismatch to hear")
+        best = max(player.scores)
+        winners = [n for n, s in zip(player.names, player.scores) if s == best]
+        scores = "; ".join("%s, %d points" % (n, s) for n, s in zip(player.names, player.scores))
+        if len(winners) == 1:
+            end = r"^notification All pairs found\. %s wins with %d points\. %s\.$" % (winners[0], best, re.escape(scores))
+        else:
+            end = r"^notification All pairs found\. A draw: Anna and Ben share the highest score, %d points\. %s\.$" % (best, re.escape(scores))
+        orca.hear(end, "the end with every score")
+        box = game.wait_other_window("the final message")
+        press_until(game, box, "Return", "the final message to close",
+                    lambda: box not in game.windows_of_process(r"^$"))
+        time.sleep(1)
+        check(not game.windows_of_process(r"^Input your name$"), "a game of two asked for a name")
         leave(game, window)
 
 

@@ -91,6 +91,23 @@ public:
         m_log << QStringLiteral("hint %1").arg(enabled ? "on" : "off");
     }
     void ShowSetName(const QString& name) override { m_log << QStringLiteral("set %1").arg(name); }
+    // Each player as "name points", the one on turn marked with a star.
+    void ShowPlayers(const QList<PlayerStanding>& players) override
+    {
+        m_log << QStringLiteral("players %1").arg(StandingsText(players));
+    }
+
+    static QString StandingsText(const QList<PlayerStanding>& players)
+    {
+        QStringList shown;
+        for (const PlayerStanding& player : players) {
+            shown << QStringLiteral("%1 %2%3")
+                         .arg(player.Name)
+                         .arg(player.Points)
+                         .arg(QLatin1String(player.OnTurn ? "*" : ""));
+        }
+        return shown.join(QLatin1String(", "));
+    }
 
 private:
     CallLog& m_log;
@@ -217,6 +234,21 @@ public:
                      .arg(QLatin1String(reasons[static_cast<int>(reason)]));
     }
     void GameOver(std::int32_t score) override { m_log << QStringLiteral("> over %1").arg(score); }
+    void TurnBegan(int player, const PlayerStanding& standing) override
+    {
+        m_log << QStringLiteral("> turn %1 %2 %3")
+                     .arg(player)
+                     .arg(standing.Name)
+                     .arg(standing.Points);
+    }
+    void PlayersGameOver(const QList<PlayerStanding>& players, const QList<int>& winners) override
+    {
+        QStringList won;
+        for (const int player : winners)
+            won << QString::number(player);
+        m_log << QStringLiteral("> over %1 won by %2")
+                     .arg(FakeView::StandingsText(players), won.join(QLatin1Char(' ')));
+    }
 
 private:
     CallLog& m_log;

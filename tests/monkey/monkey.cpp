@@ -148,6 +148,7 @@ public:
     }
     void SetHintEnabled(bool enabled) override { m_hintEnabled = enabled; }
     void ShowSetName(const QString&) override { }
+    void ShowPlayers(const QList<PlayerStanding>&) override { }
     void CheckPicture(const QString&) override { }
     void ProcessMessages() override { Pass(); }
     void Sleep(int milliseconds) override

@@ -39,6 +39,8 @@ public:
     void Create()
     {
         ProgramPlaces places = ProgramPlaces::OfThisSystem(Language);
+        // The player's own settings stay out of the tests: each reads the fixture's own.
+        places.Settings = Settings.isEmpty() ? FilePath(QStringLiteral("tavilo.conf")) : Settings;
         Running = std::make_unique<Program>(System, *Boxes, places);
     }
 
@@ -59,6 +61,8 @@ public:
 
     // The language of the program's texts that the test has put in force ("" English).
     QString Language;
+    // The settings file the program reads, when not the fixture's own (missing) one.
+    QString Settings;
     TestSystem System;
     // Both outlive the program.
     std::unique_ptr<MessageBoxes> Boxes = std::make_unique<MessageBoxes>();
