@@ -3,6 +3,7 @@
 // own
 #include "colors.h"
 #include "picturestore.h"
+#include "wordcard.h"
 
 // Qt
 #include <QAccessible>
@@ -36,6 +37,8 @@ public:
     int Cell = 0;
     QImage Picture;
     SetPicture Shown;
+    // The word the tile's card shows; empty while it shows a picture.
+    QString Word;
     QColor Frame = clMedGray;
 
     void LoadPicture(const QString& fileName) override
@@ -45,6 +48,16 @@ public:
         Picture = Board->m_pictures.Load(
             fileName, PictureRect(Cell).size(), Board->devicePixelRatioF());
         Shown = PictureOfPath(fileName);
+        Word.clear();
+        Board->ChangeShown(PictureRect(Cell));
+        emit Board->PictureChanged(Cell);
+    }
+
+    void ShowWord(const QString& word) override
+    {
+        Picture = WordCard(word, PictureRect(Cell).size(), Board->devicePixelRatioF());
+        Shown = SetPicture();
+        Word = word;
         Board->ChangeShown(PictureRect(Cell));
         emit Board->PictureChanged(Cell);
     }
@@ -121,8 +134,7 @@ int TBoard::TileAt(QPoint point)
 {
     const int column = (point.x() - BoardLeft) / TilePitch;
     const int row = (point.y() - BoardTop) / TilePitch;
-    if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns
-        || row >= BoardRows)
+    if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns || row >= BoardRows)
         return 0;
     const int cell = CellAt(row, column);
     return TileRect(cell).contains(point) ? cell : 0;
@@ -147,6 +159,8 @@ void TBoard::CheckPicture(const QString& fileName)
 const QImage& TBoard::Picture(int cell) const { return CellOf(cell).Picture; }
 
 const SetPicture& TBoard::Shown(int cell) const { return CellOf(cell).Shown; }
+
+const QString& TBoard::ShownWord(int cell) const { return CellOf(cell).Word; }
 
 QColor TBoard::FrameColor(int cell) const { return CellOf(cell).Frame; }
 

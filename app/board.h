@@ -44,9 +44,11 @@ public:
 
     // The picture the tile on cell shows, at its size in the screen's pixels.
     const QImage& Picture(int cell) const;
-    // What the tile on cell was last given to show: the set and its back (face 0) or a face; face
-    // -1 before its first picture.
+    // What the tile on cell was last given to show: the set and its back (face 0) or a face or
+    // its partner; face -1 before its first picture and while it shows a word.
     const SetPicture& Shown(int cell) const;
+    // The word the tile on cell shows on a card; empty while it shows a picture.
+    const QString& ShownWord(int cell) const;
     QColor FrameColor(int cell) const;
 
     // The widths of the focus frame's dark outer and light inner lines.

@@ -275,7 +275,8 @@ const FaceNames& TBoardAccessibility::NamesFor(const QString& setDir) const
 
 QString TBoardAccessibility::TileName(int cell) const
 {
-    const int face = m_board.Shown(cell).Face;
+    const int face
+        = m_board.ShownWord(cell).isEmpty() ? m_board.Shown(cell).Face : m_game.Faces[cell];
     if (face < 0)
         return tr("Tile %1, empty").arg(cell);
     if (face == 0)
@@ -291,7 +292,17 @@ QString TBoardAccessibility::FaceName(int cell) const
 
 QString TBoardAccessibility::FaceName(int cell, int face) const
 {
-    return NamesFor(m_board.Shown(cell).SetDir).Name(face);
+    // A word card is read as a word, and in a game of pictures and words a picture as a
+    // picture, so the two sides of a pair are told apart as a sighted player tells them.
+    const QString& word = m_board.ShownWord(cell);
+    if (!word.isEmpty())
+        return tr("the word %1").arg(word);
+    const SetPicture& shown = m_board.Shown(cell);
+    const FaceNames& names = NamesFor(shown.SetDir);
+    const QString name = shown.Partner ? names.PartnerName(face) : names.Name(face);
+    const bool wordsDealt = std::any_of(
+        m_game.Words.begin(), m_game.Words.end(), [](const QString& w) { return !w.isEmpty(); });
+    return wordsDealt ? tr("picture of %1").arg(name) : name;
 }
 
 QString TBoardAccessibility::TileDescription(int cell) const

@@ -9,6 +9,7 @@
 #include "colors.h"
 #include "hint.h"
 #include "newgame.h"
+#include "pairsides.h"
 #include "pictures.h"
 #include "scoreboard.h"
 #include "tileclick.h"
@@ -108,7 +109,8 @@ void TMainWindow::CreateMenu()
     // The commands added to the game's own take the access keys its commands leave free, in
     // the order they were added.
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Picture sets…") });
+        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Pictures and words"),
+        tr("Picture sets…") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     GameMenu = MenuBar->addMenu(bar[0]);
@@ -133,11 +135,17 @@ void TMainWindow::CreateMenu()
     HintSeparator = GameMenu->addSeparator();
     HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
     PlayersCommand = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PlayersClick);
+    WordsCommand = addItem(GameMenu, game[7], Qt::Key_unknown, &TMainWindow::WordsClick);
+    WordsCommand->setCheckable(true);
+    // A command greyed out says why in its tooltip.
+    GameMenu->setToolTipsVisible(true);
+    connect(GameMenu, &QMenu::aboutToShow, this, &TMainWindow::UpdateWordsCommand);
     ExitSeparator = GameMenu->addSeparator();
     ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
     PictureSetsCommand
-        = addItem(GameMenu, game[7], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
-    GameMenu->insertAction(ExitSeparator, PictureSetsCommand);
+        = addItem(GameMenu, game[8], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+    // Right after "Players…", though its key comes after every other command's.
+    GameMenu->insertAction(WordsCommand, PictureSetsCommand);
     connect(
         OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
     AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
@@ -190,6 +198,30 @@ void TMainWindow::PictureSetsClick()
 {
     if (InputAccepted(m_game))
         emit PictureSetsAsked();
+}
+
+void TMainWindow::WordsClick()
+{
+    const bool on = WordsCommand->isChecked();
+    // A command that may not act now leaves the check as the game has it.
+    if (!InputAccepted(m_game) || !WordsAvailable(*m_ports, m_game.SetDir)) {
+        WordsCommand->setChecked(m_game.PicturesAndWords);
+        return;
+    }
+    ChoosePicturesAndWords(m_game, *m_ports, on);
+    emit PicturesAndWordsChosen(on);
+}
+
+void TMainWindow::UpdateWordsCommand()
+{
+    const bool available = m_ports && WordsAvailable(*m_ports, m_game.SetDir);
+    WordsCommand->setEnabled(available);
+    WordsCommand->setChecked(m_game.PicturesAndWords && available);
+    WordsCommand->setToolTip(available
+            ? tr("One tile of each pair shows its picture's name, to read.")
+            : tr("The picture set “%1” does not name all its pictures, so its pairs cannot be "
+                 "pictures and words.")
+                  .arg(FolderName(m_game.SetName)));
 }
 
 void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }

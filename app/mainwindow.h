@@ -45,6 +45,9 @@ public:
     QAction* HintSeparator = nullptr;
     QAction* HintCommand = nullptr;
     QAction* PlayersCommand = nullptr;
+    // Checked while one tile of each pair shows its face's name; off where the set names not
+    // every face.
+    QAction* WordsCommand = nullptr;
     // The players of a game of several and their points, beside the score.
     TScoreboard* Scoreboard = nullptr;
     QAction* PictureSetsCommand = nullptr;
@@ -68,6 +71,7 @@ public:
     void HintClick();
     void PlayersClick();
     void PictureSetsClick();
+    void WordsClick();
 
     // IBoardView
     void SetScoreCaption(const QString& caption) override;
@@ -81,12 +85,16 @@ signals:
     void AboutAsked();
     void PlayersAsked();
     void PictureSetsAsked();
+    // Pictures and words were turned on or off, and a new game dealt.
+    void PicturesAndWordsChosen(bool on);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenu();
+    // Whether pictures and words can be played with the set in play, and why not.
+    void UpdateWordsCommand();
 
     GameState& m_game;
     PictureStore& m_pictures;

@@ -7,11 +7,13 @@
 #include "board.h"
 #include "boardaccessibility.h"
 #include "codepage.h"
+#include "facenames.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "nameentry.h"
 #include "optionswindow.h"
+#include "pairsides.h"
 #include "picturesetswindow.h"
 #include "players.h"
 #include "playerswindow.h"
@@ -22,6 +24,7 @@
 
 // Qt
 #include <QApplication>
+#include <QDir>
 
 void PrepareApplication()
 {
@@ -51,6 +54,28 @@ void TGameDialogs::ShowNameEntry()
         NameEntry->Show();
 }
 
+QList<int> TSetContents::PartnerFaces(const QString& setDir)
+{
+    QList<int> faces;
+    const QStringList files = QDir(setDir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files) {
+        if (const SetPicture picture = PictureOfPath(setDir + file); picture.Partner)
+            faces << picture.Face;
+    }
+    return faces;
+}
+
+QStringList TSetContents::Words(const QString& setDir)
+{
+    const FaceNames names = FaceNames::Load(setDir, m_language);
+    if (!names.NamesEveryFace())
+        return {};
+    QStringList words;
+    for (int face = 1; face <= FaceCount; ++face)
+        words << names.Name(face);
+    return words;
+}
+
 Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places)
     : System(system)
     , Places(places)
@@ -69,12 +94,14 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     LeadersWait.Owner = MainWindow;
     Leaders.Wait = &LeadersWait;
     m_ports = std::make_unique<GamePorts>(GamePorts { MainWindow->Board(), *MainWindow, System,
-        Dialogs, GameLeaders, &MainWindow->BoardAccessibility() });
+        Dialogs, GameLeaders, &MainWindow->BoardAccessibility(), &SetContents });
     MainWindow->Play(*m_ports);
-    // Whatever the settings file holds, the players read from it are playable: one by default.
-    SeatPlayers(Game,
-        ChoiceFromSettings(
-            Places.Settings.isEmpty() ? QVariantMap() : ReadUserSettings(Places.Settings)));
+    // Whatever the settings file holds, the players read from it are playable: one by default,
+    // and pictures and words are off unless it says so.
+    const QVariantMap settings
+        = Places.Settings.isEmpty() ? QVariantMap() : ReadUserSettings(Places.Settings);
+    SeatPlayers(Game, ChoiceFromSettings(settings));
+    Game.PicturesAndWords = PicturesAndWordsFromSettings(settings);
     // A table that cannot be read stops the start before the deal, and the board stays closed.
     MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });
 
@@ -104,6 +131,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
             if (!Places.Settings.isEmpty())
                 StoreUserSettings(Places.Settings, SettingsOfChoice(choice));
         });
+    QObject::connect(MainWindow, &TMainWindow::PicturesAndWordsChosen, MainWindow, [this](bool on) {
+        if (!Places.Settings.isEmpty())
+            StoreUserSettings(Places.Settings, SettingsOfPicturesAndWords(on));
+    });
     QObject::connect(MainWindow, &TMainWindow::PictureSetsAsked, PictureSetsWindow,
         [this] { PictureSetsWindow->Show(); });
     QObject::connect(PictureSetsWindow, &TPictureSetsWindow::SetInPlayRenamed, MainWindow,

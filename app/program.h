@@ -64,6 +64,21 @@ private:
     IMessageBoxes& m_boxes;
 };
 
+// What the picture sets hold beyond their pictures, as the deal asks: partner pictures and the
+// faces' names in the player's language.
+class TSetContents : public ISetContents
+{
+public:
+    explicit TSetContents(QString language)
+        : m_language(std::move(language))
+    { }
+    QList<int> PartnerFaces(const QString& setDir) override;
+    QStringList Words(const QString& setDir) override;
+
+private:
+    QString m_language;
+};
+
 // The leaders table as the rules read it.
 class TGameLeaders : public ILeaders
 {
@@ -102,6 +117,7 @@ public:
     // The rules' dialogs and their view of the leaders table.
     TGameDialogs Dialogs;
     TGameLeaders GameLeaders { Leaders };
+    TSetContents SetContents { Places.Language };
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
     // What the windows do while another copy of the game holds the leaders table.

@@ -3,6 +3,7 @@
 // Qt
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Std
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
     virtual void LoadPicture(const QString& fileName) = 0;
     // Paints the tile now, before returning.
     virtual void Update() = 0;
+    // Shows word written on a card, drawn at the tile's size.
+    virtual void ShowWord(const QString& word) = 0;
 };
 
 enum class PanelColor {
@@ -130,6 +133,19 @@ public:
 
 class IGameEvents;
 
+// What a picture set holds beyond its back and faces, as the deal asks: partner pictures and the
+// faces' names.
+class ISetContents
+{
+public:
+    virtual ~ISetContents() = default;
+    // The faces for which the set in setDir holds a partner picture ("7b.bmp").
+    virtual QList<int> PartnerFaces(const QString& setDir) = 0;
+    // The names of faces 1 to 18 in the player's language (in English where the set has no
+    // translation), when the set names every face; empty otherwise.
+    virtual QStringList Words(const QString& setDir) = 0;
+};
+
 // The ports of one game, as the program wires them; the rules take them together.
 struct GamePorts
 {
@@ -140,6 +156,8 @@ struct GamePorts
     ILeaders& Leaders;
     // Told of what happens in the game, when set.
     IGameEvents* Events = nullptr;
+    // What the sets hold beyond their pictures; without it no tile shows a partner or a word.
+    ISetContents* Contents = nullptr;
 };
 
 // The options window's preview: one picture on a panel, whose caption shows only where no

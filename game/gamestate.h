@@ -44,6 +44,10 @@ inline constexpr std::uint8_t HintsPerGame = 50;
 inline constexpr int HintMilliseconds = 600;
 inline constexpr std::int32_t DefaultDelay = 500;
 
+// What the face side of a tile shows when it is turned up: its face's picture, the face's partner
+// picture ("7b.bmp"), or the face's name written on a card.
+enum class TileShows : std::uint8_t { Face, Partner, Word };
+
 // The players a game may have, and the longest name each may have (as long as a leader's name).
 inline constexpr int MaxPlayers = 4;
 inline constexpr int PlayerNameLength = 10;
@@ -69,6 +73,17 @@ struct GameState
 {
     // The face (1 to 18) of each cell; each face lies in exactly two cells.
     IndexedArray<std::int32_t, 1, CellCount> Faces;
+    // What each cell shows of its face, as dealt: one cell of each pair may show the partner
+    // picture or the word, the other always shows the face's picture.
+    IndexedArray<TileShows, 1, CellCount> Shows;
+    // The cells that take the other side of their pair, as the deal drew them: the one of each
+    // pair that held the higher number before the numbers folded into faces.
+    IndexedArray<bool, 1, CellCount> OtherSide;
+    // The words of the faces 1 to 18 on the word cards of the game in progress; empty without.
+    std::array<QString, FaceCount> Words;
+    // Whether the player asked for pictures and words: one tile of each pair shows its face's
+    // name, where the set names every face.
+    bool PicturesAndWords = false;
     // Slots 1 to ClearedCount hold the matched cells in the order they were cleared, the
     // first-turned tile of each pair in the lower slot; the other slots hold 0.
     IndexedArray<std::uint8_t, 1, CellCount> Cleared;
@@ -98,7 +113,7 @@ struct GameState
     // play away; empty otherwise.
     QString NextSetName;
     QString NextSetDir;
-    // Which picture the options preview shows next: 0 the back, n face n.
+    // Which picture the options preview shows next: 0 the back, n face n, -n face n's partner.
     std::int32_t PreviewFrame = 0;
     LcgRandom Rng;
 
@@ -173,4 +188,10 @@ inline QString BackPicture(const GameState& game, const char* spelling)
 inline QString FacePicture(const GameState& game, int cell)
 {
     return FacePath(game.SetDir, game.Faces[cell]);
+}
+
+// The word the card of cell shows, in a game of pictures and words.
+inline QString WordOf(const GameState& game, int cell)
+{
+    return game.Words.at(std::size_t(game.Faces[cell] - 1));
 }

@@ -1,6 +1,7 @@
 #include "newgame.h"
 
 // own
+#include "pairsides.h"
 #include "players.h"
 
 // Qt
@@ -38,7 +39,8 @@ void NewGame(GameState& game, const GamePorts& ports)
         try {
             ports.Board.Tile(cell).LoadPicture(BackPicture(game, BackWhenDealing));
         } catch (const std::exception&) {
-            ports.Dialogs.ShowMessage(QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
+            ports.Dialogs.ShowMessage(
+                QCoreApplication::translate("NewGame", "Please reinstall Tavilo"),
                 QCoreApplication::translate("NewGame", "Tavilo: Error!"), MessageKind::Stop);
             ports.System.Halt(0);
             return;
@@ -51,11 +53,14 @@ void NewGame(GameState& game, const GamePorts& ports)
     ShuffleFaces(game.Faces.Items, CellCount - 1, game.Rng);
     game.OpenCell = 0;
     game.ClearedCount = 0;
-    // The numbers 1 to 36 fold into the faces 1 to 18, each twice: n and n + 18 match.
+    // The numbers 1 to 36 fold into the faces 1 to 18, each twice: n and n + 18 match. The cell
+    // of n + 18 takes the other side of the pair.
     for (int cell = 1; cell <= CellCount; ++cell) {
+        game.OtherSide[cell] = game.Faces[cell] > FaceCount;
         if (game.Faces[cell] > FaceCount)
             game.Faces[cell] -= FaceCount;
     }
+    DealSides(game, ports);
     game.Score = 0;
     game.DealtSetName = game.SetName;
     game.DealtSetDir = game.SetDir;

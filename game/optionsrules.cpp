@@ -23,18 +23,24 @@ int FindCurrentSet(const GameState& game, const QStringList& sets)
     return -1;
 }
 
-void PreviewTick(GameState& game, IPreview& preview, ISystem& system)
+void PreviewTick(GameState& game, IPreview& preview, ISystem& system, const QList<int>& partners)
 {
+    // After face n comes its partner picture, where the set holds one, and then face n + 1.
+    const auto next = [&game](int face) { game.PreviewFrame = face == FaceCount ? 0 : face + 1; };
     try {
         if (game.PreviewFrame == 0) {
             preview.LoadPicture(BackPicture(game, BackInPreview));
             system.ProcessMessages();
             game.PreviewFrame = 1;
+        } else if (game.PreviewFrame < 0) {
+            preview.LoadPicture(PartnerPath(game.SetDir, -game.PreviewFrame));
+            next(-game.PreviewFrame);
         } else {
             preview.LoadPicture(FacePath(game.SetDir, game.PreviewFrame));
-            ++game.PreviewFrame;
-            if (game.PreviewFrame == FaceCount + 1)
-                game.PreviewFrame = 0;
+            if (partners.contains(game.PreviewFrame))
+                game.PreviewFrame = -game.PreviewFrame;
+            else
+                next(game.PreviewFrame);
         }
     } catch (const std::exception&) {
         preview.SetPanelCaption(QCoreApplication::translate("Options", "ERROR"));

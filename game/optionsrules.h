@@ -19,10 +19,12 @@ inline constexpr int SearchedSetEntries = 255;
 int FindCurrentSet(const GameState& game, const QStringList& sets);
 
 // One tick of the preview: shows the picture that PreviewFrame names and steps on, through the
-// back, faces 1 to 18 and the back again. After the back it lets the waiting events run, and
+// back, faces 1 to 18 (each followed by its partner picture where partners names it) and the back
+// again. After the back it lets the waiting events run, and
 // then goes on to face 1 whatever they did meanwhile. A picture that cannot be shown puts
 // "ERROR" on the preview's panel and keeps PreviewFrame, so the next tick tries it again.
-void PreviewTick(GameState& game, IPreview& preview, ISystem& system);
+void PreviewTick(
+    GameState& game, IPreview& preview, ISystem& system, const QList<int>& partners = {});
 
 // The options window opens: the game waits until OK, and the preview starts from the back.
 void OptionsShown(GameState& game);

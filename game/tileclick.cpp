@@ -11,6 +11,23 @@
 
 namespace {
 
+// Turns cell's face up, as the deal said it shows.
+void ShowFace(const GameState& game, const GamePorts& ports, int cell)
+{
+    ITile& tile = ports.Board.Tile(cell);
+    switch (game.Shows[cell]) {
+    case TileShows::Face:
+        tile.LoadPicture(FacePicture(game, cell));
+        return;
+    case TileShows::Partner:
+        tile.LoadPicture(PartnerPath(game.SetDir, game.Faces[cell]));
+        return;
+    case TileShows::Word:
+        tile.ShowWord(WordOf(game, cell));
+        return;
+    }
+}
+
 void ShowScore(GameState& game, const GamePorts& ports)
 {
     ports.View.SetScoreCaption(QString::number(game.Score));
@@ -83,7 +100,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
         game.InputState = InputState::Busy;
         if (game.OpenCell == 0) {
             game.OpenCell = cell;
-            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
+            ShowFace(game, ports, cell);
             Report(ports, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::First);
             });
@@ -92,7 +109,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
             ShowScore(game, ports);
             game.Cleared[++game.ClearedCount] = game.OpenCell;
             game.Cleared[++game.ClearedCount] = cell;
-            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
+            ShowFace(game, ports, cell);
             Report(ports, [&game, cell](IGameEvents& events) {
                 events.TileTurnedUp(cell, game.Faces[cell], IGameEvents::TurnStep::Second);
                 events.PairFound(game.OpenCell, cell);
@@ -104,7 +121,7 @@ void TileClick(GameState& game, const GamePorts& ports, std::uint8_t cell)
         } else {
             game.Score -= MismatchPenalty;
             ShowScore(game, ports);
-            ports.Board.Tile(cell).LoadPicture(FacePicture(game, cell));
+            ShowFace(game, ports, cell);
             // The second face must be on screen before the pause blocks the thread.
             ports.Board.Tile(cell).Update();
             Report(ports, [&game, cell](IGameEvents& events) {

@@ -211,7 +211,16 @@ void TOptionsWindow::DelaySliderChange()
     SettingsChanged = true;
 }
 
-void TOptionsWindow::PreviewTimerTick() { PreviewTick(m_game, *this, m_ports.System); }
+void TOptionsWindow::PreviewTimerTick()
+{
+    // The set's partner pictures are looked up once for each set the preview shows.
+    if (m_partnersOf != m_game.SetDir) {
+        m_partnersOf = m_game.SetDir;
+        m_partners
+            = m_ports.Contents ? m_ports.Contents->PartnerFaces(m_game.SetDir) : QList<int>();
+    }
+    PreviewTick(m_game, *this, m_ports.System, m_partners);
+}
 
 void TOptionsWindow::LoadPicture(const QString& fileName) { PreviewImage->LoadPicture(fileName); }
 

@@ -88,4 +88,7 @@ private:
     QString m_gfxDir;
     QString m_ownSetsDir;
     bool m_previewTimerEnabled = true;
+    // The faces of the set in SetDir m_partnersOf that have a partner picture, for the preview.
+    QString m_partnersOf;
+    QList<int> m_partners;
 };

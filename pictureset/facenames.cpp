@@ -42,15 +42,19 @@ FaceNames FaceNames::Parse(const QByteArray& text)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue;
-        const QStringView number = QStringView(line).left(equals).trimmed();
+        QStringView number = QStringView(line).left(equals).trimmed();
+        const bool partner = number.endsWith(QLatin1Char('b'), Qt::CaseInsensitive);
+        if (partner)
+            number.chop(1);
         const QString name = QStringView(line).mid(equals + 1).trimmed().toString();
         const bool digitsOnly = !number.isEmpty() && number.size() <= 3
             && std::all_of(number.begin(), number.end(),
                 [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
         const int face = digitsOnly ? number.toInt() : 0;
-        if (face < 1 || face > FaceCount || name.isEmpty() || names.m_names.contains(face))
+        QHash<int, QString>& named = partner ? names.m_partners : names.m_names;
+        if (face < 1 || face > FaceCount || name.isEmpty() || named.contains(face))
             continue;
-        names.m_names.insert(face, name);
+        named.insert(face, name);
     }
     return names;
 }
@@ -62,6 +66,8 @@ FaceNames FaceNames::Load(const QString& setDir, const QString& language)
         const FaceNames translated = NamesIn(setDir, TranslatedNamesFileName(language));
         for (auto name = translated.m_names.begin(); name != translated.m_names.end(); ++name)
             names.m_names.insert(name.key(), name.value());
+        for (auto name = translated.m_partners.begin(); name != translated.m_partners.end(); ++name)
+            names.m_partners.insert(name.key(), name.value());
     }
     return names;
 }
@@ -72,4 +78,19 @@ QString FaceNames::Name(int face) const
     return found != m_names.constEnd()
         ? *found
         : QCoreApplication::translate("FaceNames", "picture %1").arg(face);
+}
+
+QString FaceNames::PartnerName(int face) const
+{
+    const auto found = m_partners.constFind(face);
+    return found != m_partners.constEnd() ? *found : Name(face);
+}
+
+bool FaceNames::NamesEveryFace() const
+{
+    for (int face = 1; face <= FaceCount; ++face) {
+        if (!m_names.contains(face))
+            return false;
+    }
+    return true;
 }

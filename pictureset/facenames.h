@@ -4,15 +4,16 @@
 #include <QHash>
 #include <QString>
 
-// The spoken names of a picture set's faces, for screen readers: "fox" for face 5. A set may
-// hold them in "names.txt", UTF-8, one line "5=fox" per face, and in the same form for each
-// language in "names.<language>.txt" beside it ("names.de.txt": "5=Fuchs").
+// The names of a picture set's faces, which screen readers speak and word cards show: "fox" for
+// face 5. A set may hold them in "names.txt", UTF-8, one line "5=fox" per face, and in the same
+// form for each language in "names.<language>.txt" beside it ("names.de.txt": "5=Fuchs"). A
+// partner picture is named on a line of its own, "5b=fox cub".
 class FaceNames
 {
 public:
-    // Reads the lines of a names file. A line is a face number from 1 to 18, "=" and a name;
-    // spaces around either part are dropped. Lines of any other form are ignored, and of two
-    // lines for one face the first counts.
+    // Reads the lines of a names file. A line is a face number from 1 to 18, "b" for its partner
+    // picture in either case, "=" and a name; spaces around either part are dropped. Lines of any
+    // other form are ignored, and of two lines for one picture the first counts.
     static FaceNames Parse(const QByteArray& text);
     // Reads "names.txt" in the set's folder and, for a language of the program's translations
     // ("de", "pt_BR"; none for English), "names.<language>.txt", whose names come first; a face
@@ -23,7 +24,12 @@ public:
 
     // The face's name, or "picture 12" when the set names no face 12.
     QString Name(int face) const;
+    // The name of the face's partner picture; the face's own name when the set gives none.
+    QString PartnerName(int face) const;
+    // Whether the set names every face 1 to 18, so each can be written on a card.
+    bool NamesEveryFace() const;
 
 private:
     QHash<int, QString> m_names;
+    QHash<int, QString> m_partners;
 };

@@ -32,9 +32,10 @@ bool IsControl(QChar c)
 }
 
 // The face a file name stands for in any letter case, "7.bmp" face 7; 0 when it is no face's.
-int FaceOfFileName(QStringView name)
+// With partner, "7b.bmp" stands for face 7 instead.
+int FaceOfFileName(QStringView name, bool partner = false)
 {
-    constexpr QLatin1String extension(".bmp");
+    const QLatin1String extension(partner ? "b.bmp" : ".bmp");
     if (!name.endsWith(extension, Qt::CaseInsensitive))
         return 0;
     const QStringView number = name.chopped(extension.size());
@@ -122,6 +123,8 @@ QString TranslatedNamesFileName(const QString& language)
 
 QString FaceFileName(int face) { return QString::number(face) + QLatin1String(".bmp"); }
 
+QString PartnerFileName(int face) { return QString::number(face) + QLatin1String("b.bmp"); }
+
 QString SetFolderPath(const QString& setsFolder, const QString& name)
 {
     return setsFolder + QLatin1Char('/') + name + QLatin1Char('/');
@@ -133,6 +136,8 @@ QString BackPath(const QString& setDir, const char* spelling)
 }
 
 QString FacePath(const QString& setDir, int face) { return setDir + FaceFileName(face); }
+
+QString PartnerPath(const QString& setDir, int face) { return setDir + PartnerFileName(face); }
 
 bool SameSetFileName(QAnyStringView a, QAnyStringView b)
 {
@@ -148,13 +153,15 @@ SetPicture PictureOfPath(const QString& path)
         picture.Face = 0;
     else if (const int face = FaceOfFileName(name); face != 0)
         picture.Face = face;
+    else if (const int partnered = FaceOfFileName(name, true); partnered != 0)
+        picture = { picture.SetDir, partnered, true };
     return picture;
 }
 
 bool IsSetFileName(const QString& fileName)
 {
     return SameSetFileName(fileName, QLatin1String(BackFileName)) || FaceOfFileName(fileName) != 0
-        || IsNamesFileName(fileName);
+        || FaceOfFileName(fileName, true) != 0 || IsNamesFileName(fileName);
 }
 
 QString FindSetFile(const QString& setDir, const QString& name)
@@ -223,13 +230,18 @@ SetFolderCheck CheckSetFolder(const QString& folder, QString* named)
 }
 #endif
 
-QByteArray NamesFileText(const QStringList& names)
+QByteArray NamesFileText(const QStringList& names, const QStringList& partners)
 {
     QByteArray text;
-    for (qsizetype face = 0; face < names.size(); ++face) {
-        QString name = names[face];
+    const auto line = [&text](qsizetype face, const char* suffix, QString name) {
         std::replace_if(name.begin(), name.end(), IsControl, QLatin1Char(' '));
-        text += QByteArray::number(face + 1) + '=' + name.toUtf8() + '\n';
+        text += QByteArray::number(face + 1) + suffix + '=' + name.toUtf8() + '\n';
+    };
+    for (qsizetype face = 0; face < names.size(); ++face)
+        line(face, "", names[face]);
+    for (qsizetype face = 0; face < partners.size(); ++face) {
+        if (!partners[face].trimmed().isEmpty())
+            line(face, "b", partners[face]);
     }
     return text;
 }

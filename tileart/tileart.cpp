@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -196,6 +197,23 @@ void PaintWaves(QPainter& painter, const QColor& ink)
     }
 }
 
+void PaintCrosses(QPainter& painter, const QColor& ink)
+{
+    // Plus signs in staggered rows, for the set of numbers.
+    constexpr qreal step = 16.0;
+    constexpr qreal arm = 4.5;
+    painter.setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    for (int row = -1; row <= 9; ++row) {
+        const qreal shift = row % 2 == 0 ? 0.0 : step / 2.0;
+        for (int column = -1; column <= 9; ++column) {
+            const QPointF centre(column * step + shift + 4.0, row * step + 4.0);
+            painter.drawLine(centre - QPointF(arm, 0.0), centre + QPointF(arm, 0.0));
+            painter.drawLine(centre - QPointF(0.0, arm), centre + QPointF(0.0, arm));
+        }
+    }
+}
+
 void PaintPattern(QPainter& painter, BackPattern pattern, const QColor& ink)
 {
     switch (pattern) {
@@ -213,6 +231,9 @@ void PaintPattern(QPainter& painter, BackPattern pattern, const QColor& ink)
         break;
     case BackPattern::Waves:
         PaintWaves(painter, ink);
+        break;
+    case BackPattern::Crosses:
+        PaintCrosses(painter, ink);
         break;
     }
 }
@@ -242,6 +263,81 @@ void PaintMedallion(QPainter& painter, const QColor& accent)
     painter.setPen(Qt::NoPen);
     painter.setBrush(White(235));
     painter.drawPath(star);
+}
+
+// The card every face sits on: light paper with a rim in the set's accent colour.
+QImage PaintCard(const QColor& accent)
+{
+    QImage tile(TileSide, TileSide, QImage::Format_RGB32);
+    tile.fill(Mix(accent, Qt::white, 0.55));
+
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(tile.rect()).adjusted(CardInset, CardInset, -CardInset, -CardInset);
+    QLinearGradient paper(card.topLeft(), card.bottomLeft());
+    paper.setColorAt(0.0, Qt::white);
+    paper.setColorAt(1.0, Mix(accent, Qt::white, 0.9));
+    painter.setBrush(paper);
+    painter.setPen(QPen(Mix(accent, Qt::white, 0.25), 1.5));
+    painter.drawRoundedRect(card, CardRadius, CardRadius);
+    painter.end();
+    return tile;
+}
+
+// Draws picture onto the card at topLeft with a soft shadow that lifts it off the card, as if
+// it were printed on a raised tile.
+void PaintRaised(QImage& tile, const QImage& picture, QPoint topLeft)
+{
+    constexpr int shadowMargin = 8;
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(topLeft + QPoint(-shadowMargin, -shadowMargin + 3),
+        SoftShadow(picture, shadowMargin, 3, 70));
+    painter.drawImage(topLeft, picture);
+}
+
+const QString NumeralFamily = QStringLiteral("DejaVu Sans");
+
+// Bold figures as tall as the two of "18" allow side by side on the card.
+QFont NumeralFont()
+{
+    QFont font(NumeralFamily);
+    font.setPixelSize(72);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+// Where the dots of count lie: a die's pattern up to six, then rows of five filled from the
+// left, the rows centred, a gap after the second row setting the tens apart.
+std::vector<QPointF> DotPlaces(int count)
+{
+    const QPointF centre(TileSide / 2.0, TileSide / 2.0);
+    std::vector<QPointF> places;
+    if (count <= 6) {
+        constexpr qreal pip = 28.0;
+        static const std::vector<std::vector<QPointF>> dice {
+            { { 0, 0 } },
+            { { -1, -1 }, { 1, 1 } },
+            { { -1, -1 }, { 0, 0 }, { 1, 1 } },
+            { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } },
+            { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } },
+            { { -1, -1 }, { 1, -1 }, { -1, 0 }, { 1, 0 }, { -1, 1 }, { 1, 1 } },
+        };
+        for (const QPointF& place : dice[std::size_t(std::max(count, 1) - 1)])
+            places.push_back(centre + place * pip);
+        return places;
+    }
+    constexpr int perRow = 5;
+    constexpr qreal step = 19.0;
+    constexpr qreal tensGap = 6.0;
+    const int rows = (count + perRow - 1) / perRow;
+    const auto rowOffset = [&](int row) { return row * step + (row >= 2 ? tensGap : 0.0); };
+    const qreal top = centre.y() - rowOffset(rows - 1) / 2.0;
+    const qreal left = centre.x() - (perRow - 1) * step / 2.0;
+    for (int dot = 0; dot < count; ++dot)
+        places.emplace_back(left + (dot % perRow) * step, top + rowOffset(dot / perRow));
+    return places;
 }
 
 } // namespace
@@ -286,31 +382,70 @@ QImage RenderEmoji(const QString& emoji)
 
 QImage PaintFace(const QImage& emoji, const QColor& accent)
 {
-    QImage tile(TileSide, TileSide, QImage::Format_RGB32);
-    tile.fill(Mix(accent, Qt::white, 0.55));
-
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    const QRectF card = QRectF(tile.rect()).adjusted(CardInset, CardInset, -CardInset, -CardInset);
-    QLinearGradient paper(card.topLeft(), card.bottomLeft());
-    paper.setColorAt(0.0, Qt::white);
-    paper.setColorAt(1.0, Mix(accent, Qt::white, 0.9));
-    painter.setBrush(paper);
-    painter.setPen(QPen(Mix(accent, Qt::white, 0.25), 1.5));
-    painter.drawRoundedRect(card, CardRadius, CardRadius);
-
+    QImage tile = PaintCard(accent);
     const QSize fitted = emoji.size().scaled(EmojiBox, EmojiBox, Qt::KeepAspectRatio);
     const QImage picture = emoji.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPoint topLeft((TileSide - fitted.width()) / 2, (TileSide - fitted.height()) / 2);
+    PaintRaised(tile, picture, topLeft);
+    return tile;
+}
 
-    // A soft shadow lifts the picture off the card, as if it were printed on a raised tile.
-    constexpr int shadowMargin = 8;
-    painter.drawImage(topLeft + QPoint(-shadowMargin, -shadowMargin + 3),
-        SoftShadow(picture, shadowMargin, 3, 70));
-    painter.drawImage(topLeft, picture);
+bool NumeralFontAvailable(QString* error)
+{
+    const QString found = QFontInfo(NumeralFont()).family();
+    if (found != NumeralFamily) {
+        *error = QStringLiteral("the numerals need the font \"%1\" (Debian package "
+                                "fonts-dejavu-core) but got \"%2\"")
+                     .arg(NumeralFamily, found);
+        return false;
+    }
+    return true;
+}
+
+QImage PaintNumeral(int number, const QColor& accent)
+{
+    QPainterPath figures;
+    figures.addText(0.0, 0.0, NumeralFont(), QString::number(number));
+    // Every numeral stands on one baseline at one height, its figures centred across: the
+    // height of a digit is the font's, whatever the digits.
+    const qreal digitHeight = QFontMetricsF(NumeralFont()).capHeight();
+    const QRectF bounds = figures.boundingRect();
+    figures.translate(
+        TileSide / 2.0 - bounds.center().x(), std::round((TileSide + digitHeight) / 2.0));
+
+    QImage picture(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ink(QPointF(0.0, 30.0), QPointF(0.0, 90.0));
+    ink.setColorAt(0.0, accent.lighter(115));
+    ink.setColorAt(1.0, accent.darker(125));
+    painter.setPen(QPen(accent.darker(160), 2.0));
+    painter.setBrush(ink);
+    painter.drawPath(figures);
     painter.end();
+
+    QImage tile = PaintCard(accent);
+    PaintRaised(tile, picture, QPoint(0, 0));
+    return tile;
+}
+
+QImage PaintDots(int count, const QColor& accent)
+{
+    QImage picture(TileSide, TileSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent.darker(150), 1.5));
+    painter.setBrush(accent);
+    for (const QPointF& dot : DotPlaces(count)) {
+        const qreal radius = count <= 6 ? 10.5 : 7.5;
+        painter.drawEllipse(dot, radius, radius);
+    }
+    painter.end();
+
+    QImage tile = PaintCard(accent);
+    PaintRaised(tile, picture, QPoint(0, 0));
     return tile;
 }
 
@@ -366,8 +501,9 @@ bool SaveBmp(const QImage& picture, const QString& path, QString* error)
     QSaveFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
         || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2")
-                     .arg(path, bytes.isEmpty() ? QStringLiteral("no picture") : file.errorString());
+        *error
+            = QStringLiteral("cannot write %1: %2")
+                  .arg(path, bytes.isEmpty() ? QStringLiteral("no picture") : file.errorString());
         return false;
     }
     return true;

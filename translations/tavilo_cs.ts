@@ -554,6 +554,14 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>Edge of the board, tile %1</source>
         <translation>Okraj hrací plochy, kartička %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>slovo %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>obrázek: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -638,6 +646,18 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>Players…</source>
         <translation>Hráči…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Obrázky a slova</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Jedna kartička z každé dvojice ukazuje název svého obrázku ke čtení.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>Sada „%1“ nepojmenovává všechny své obrázky, takže její dvojice nemohou být obrázky a slovy.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Rand des Spielfelds, Kärtchen %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>das Wort %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>Bild: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Spieler…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Bilder und Wörter</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Ein Kärtchen jedes Paares zeigt den Namen seines Bildes zum Lesen.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>Der Bildersatz „%1“ benennt nicht alle seine Bilder, daher gibt es keine Paare aus Bild und Wort.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

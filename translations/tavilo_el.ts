@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Άκρη του ταμπλό, κάρτα %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>η λέξη %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>εικόνα: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Παίκτες…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Εικόνες και λέξεις</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Μία κάρτα από κάθε ζευγάρι δείχνει το όνομα της εικόνας της, για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>Το σετ «%1» δεν ονομάζει όλες τις εικόνες του, οπότε τα ζευγάρια του δεν μπορούν να είναι εικόνες και λέξεις.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

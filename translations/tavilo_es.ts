@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Borde del tablero, ficha %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>la palabra %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>imagen de %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Jugadores…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Imágenes y palabras</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Una ficha de cada pareja muestra el nombre de su imagen, para leerlo.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>La colección de imágenes «%1» no nombra todas sus imágenes, así que sus parejas no pueden ser de imagen y palabra.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

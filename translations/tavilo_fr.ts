@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Bord du plateau, tuile %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>le mot %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>image de %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Joueurs…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Images et mots</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Une tuile de chaque paire montre le nom de son image, à lire.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>La collection d’images «&#xa0;%1&#xa0;» ne nomme pas toutes ses images&#xa0;: ses paires ne peuvent pas être des images et des mots.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Bordo del tabellone, tessera %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>la parola %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>immagine di %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Giocatori…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Immagini e parole</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Una tessera di ogni coppia mostra il nome della sua immagine, da leggere.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>La serie «%1» non dà un nome a tutte le sue immagini, quindi le sue coppie non possono essere immagini e parole.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Rand van het speelbord, kaartje %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>het woord %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>plaatje van %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Spelers…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Plaatjes en woorden</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Eén kaartje van elk paar toont de naam van zijn plaatje, om te lezen.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>De set ‘%1’ geeft niet al zijn plaatjes een naam, dus de paren kunnen geen plaatjes en woorden zijn.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -554,6 +554,14 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>Edge of the board, tile %1</source>
         <translation>Krawędź planszy, kafelek %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>słowo %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>obrazek: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -638,6 +646,18 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>Players…</source>
         <translation>Gracze…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Obrazki i słowa</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Jeden kafelek z każdej pary pokazuje nazwę swojego obrazka do przeczytania.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>Zestaw „%1” nie nazywa wszystkich swoich obrazków, więc jego pary nie mogą być obrazkami i słowami.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -550,6 +550,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Borda do tabuleiro, peça %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>a palavra %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>imagem de %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -634,6 +642,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Jogadores…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Imagens e palavras</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Uma peça de cada par mostra o nome da sua imagem, para ler.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>O conjunto “%1” não dá nome a todas as suas imagens, então seus pares não podem ser de imagem e palavra.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -554,6 +554,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Край поля, карточка %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>слово %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>картинка: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -638,6 +646,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Игроки…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Картинки и слова</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Одна карточка каждой пары показывает название своей картинки, чтобы его прочитать.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>В наборе «%1» названы не все картинки, поэтому его пары не могут быть картинками и словами.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -546,6 +546,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Oyun tahtasının kenarı, kart %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>%1 kelimesi</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>%1 resmi</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -630,6 +638,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Oyuncular…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Resimler ve kelimeler</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Her çiftin bir kartı, okumak için resminin adını gösterir.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>“%1” seti tüm resimlerine ad vermiyor, bu yüzden çiftleri resim ve kelime olamaz.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

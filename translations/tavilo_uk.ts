@@ -554,6 +554,14 @@ Copyright © 2026 Tavilo developers</source>
         <source>Edge of the board, tile %1</source>
         <translation>Край поля, картка %1</translation>
     </message>
+    <message>
+        <source>the word %1</source>
+        <translation>слово %1</translation>
+    </message>
+    <message>
+        <source>picture of %1</source>
+        <translation>малюнок: %1</translation>
+    </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
@@ -638,6 +646,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>Players…</source>
         <translation>Гравці…</translation>
+    </message>
+    <message>
+        <source>Pictures and words</source>
+        <translation>Малюнки й слова</translation>
+    </message>
+    <message>
+        <source>One tile of each pair shows its picture&apos;s name, to read.</source>
+        <translation>Одна картка кожної пари показує назву свого малюнка, щоб її прочитати.</translation>
+    </message>
+    <message>
+        <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
+        <translation>У наборі «%1» названо не всі малюнки, тому його пари не можуть бути малюнками й словами.</translation>
     </message>
     <message>
         <source>Picture sets…</source>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The picture library as a whole: the BMP reader, its header check and limits, the shrinker, the
-// case-blind lookup and the store of the pictures shown.
+// case-blind lookup, the store of the pictures shown and the word cards.
 
 // own
 #include "bmpheader.h"
@@ -9,3 +9,4 @@
 #include "findnocase.h"
 #include "picturestore.h"
 #include "shrinker.h"
+#include "wordcard.h"

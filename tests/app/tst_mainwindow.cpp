@@ -269,8 +269,8 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
                                        : action->text() + ' ' + action->shortcut().toString());
     // The game's own commands keep their keys; the ones added take free keys before "Exit".
     QCOMPARE(game,
-        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "P&icture sets… ",
-            "-", "&Exit F10" }));
+        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "Pi&cture sets… ",
+            "P&ictures and words ", "-", "&Exit F10" }));
     QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().OptionsCommand->menu() == nullptr);
 }

@@ -253,22 +253,20 @@ void TestTranslations::windowsShowTheLanguage()
     // The game's own commands, which keep their keys in every language; the commands added take
     // keys they leave free.
     for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator() && action != main.PlayersCommand
+        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand
             && action != main.PictureSetsCommand)
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
-    const auto key = [](const QString& caption) {
-        return caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
-    };
-    QStringList taken;
+    QStringList keys;
     for (const QString& own : std::as_const(game))
-        taken << key(own);
-    for (const QAction* added : { main.PlayersCommand, main.PictureSetsCommand }) {
+        keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+    for (const QAction* added : { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
-        QVERIFY2(!taken.contains(key(caption)), qPrintable(caption));
-        taken << key(caption);
+        const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(caption));
+        keys << key;
     }
     // The function keys stay whatever the language.
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));

@@ -1,5 +1,6 @@
 // own
 #include "appicon.h"
+#include "bmpreader.h"
 #include "language.h"
 #include "picturesets.h"
 #include "testcolours.h"
@@ -28,6 +29,7 @@ private slots:
     void facesAreDistinctAndLighterThanTheBack();
     void writesTheSameBytesEveryRun();
     void namesEveryFaceForScreenReaders();
+    void dotsCountTheirNumeral();
     void committedSetsCarryTheToolsNames();
     void testSetMatchesTheColourTable();
     void failsWithoutTheEmojiFont();
@@ -47,7 +49,8 @@ private:
 
     static Run RunDrawSets(const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
-    static QStringList PictureNames();
+    // "Space.bmp", the faces, and the partner pictures of a set that has them.
+    static QStringList PictureNames(const PictureSet& set);
     // "names.txt", then "names.<language>.txt" for every language of the game.
     static QStringList NamesFiles();
 
@@ -66,11 +69,13 @@ TestDrawSets::Run TestDrawSets::RunDrawSets(
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
 }
 
-QStringList TestDrawSets::PictureNames()
+QStringList TestDrawSets::PictureNames(const PictureSet& set)
 {
     QStringList names { QStringLiteral("Space.bmp") };
     for (int face = 1; face <= FaceCount; ++face)
         names << QStringLiteral("%1.bmp").arg(face);
+    for (int face = 1; face <= FaceCount && HasPartners(set); ++face)
+        names << QStringLiteral("%1b.bmp").arg(face);
     return names;
 }
 
@@ -96,18 +101,19 @@ void TestDrawSets::everySetHoldsEveryPictureAsA24BitBmp()
     for (const PictureSet& set : PictureSets())
         expectedSets << set.Name;
     QVERIFY(expectedSets.contains(QStringLiteral("Animals")));
+    QVERIFY(expectedSets.contains(QStringLiteral("Numbers")));
     QVERIFY(expectedSets.size() >= 4);
     expectedSets.sort();
     QCOMPARE(QDir(m_sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expectedSets);
 
-    QStringList expectedNames = PictureNames();
-    expectedNames.sort();
-    for (const QString& set : expectedSets) {
-        const QDir folder(QDir(m_sets).filePath(set));
+    for (const PictureSet& set : PictureSets()) {
+        QStringList expectedNames = PictureNames(set);
+        expectedNames.sort();
+        const QDir folder(QDir(m_sets).filePath(set.Name));
         // The game loads the pictures by these exact names, so nothing else may sit beside them.
         QStringList files = folder.entryList(QDir::Files, QDir::Name);
         for (const QString& names : NamesFiles())
-            QVERIFY2(files.removeOne(names), qPrintable(set + QLatin1Char('/') + names));
+            QVERIFY2(files.removeOne(names), qPrintable(set.Name + QLatin1Char('/') + names));
         QCOMPARE(files, expectedNames);
         for (const QString& name : expectedNames) {
             QFile file(folder.filePath(name));
@@ -136,7 +142,7 @@ void TestDrawSets::facesAreDistinctAndLighterThanTheBack()
     for (const PictureSet& set : PictureSets()) {
         const QDir folder(QDir(m_sets).filePath(set.Name));
         QList<QImage> pictures;
-        for (const QString& name : PictureNames()) {
+        for (const QString& name : PictureNames(set)) {
             pictures << QImage(folder.filePath(name));
             QVERIFY(!pictures.last().isNull());
         }
@@ -148,9 +154,9 @@ void TestDrawSets::facesAreDistinctAndLighterThanTheBack()
         }
         // Face up and face down must differ at a glance: faces sit on a light card.
         const qint64 back = meanGrey(pictures.first());
-        for (int face = 1; face <= FaceCount; ++face)
-            QVERIFY2(meanGrey(pictures[face]) > back + 60,
-                qPrintable(QStringLiteral("%1 face %2").arg(set.Name).arg(face)));
+        for (int picture = 1; picture < pictures.size(); ++picture)
+            QVERIFY2(meanGrey(pictures[picture]) > back + 60,
+                qPrintable(QStringLiteral("%1 %2").arg(set.Name, PictureNames(set)[picture])));
     }
 }
 
@@ -160,7 +166,7 @@ void TestDrawSets::writesTheSameBytesEveryRun()
     const Run run = RunDrawSets({ again });
     QCOMPARE(run.ExitCode, 0);
     for (const PictureSet& set : PictureSets()) {
-        for (const QString& name : PictureNames()) {
+        for (const QString& name : PictureNames(set)) {
             const QString relative = set.Name + QLatin1Char('/') + name;
             QFile first(QDir(m_sets).filePath(relative));
             QFile second(QDir(again).filePath(relative));
@@ -171,30 +177,100 @@ void TestDrawSets::writesTheSameBytesEveryRun()
     }
 }
 
-// A screen reader names a turned-up tile by its face: every face of every set needs a line, in
-// every language the game speaks, and no two faces of a set may sound alike.
+// A screen reader names a turned-up tile by its face, and a word card shows that name: every
+// face of every set needs a line, in every language the game speaks, and so does every partner
+// picture of a set that has them; no two pictures of a set may sound alike.
 void TestDrawSets::namesEveryFaceForScreenReaders()
 {
     for (const PictureSet& set : PictureSets()) {
+        QStringList numbers;
+        for (int face = 1; face <= FaceCount; ++face)
+            numbers << QString::number(face);
+        for (int face = 1; face <= FaceCount && HasPartners(set); ++face)
+            numbers << QStringLiteral("%1b").arg(face);
         for (const QString& namesFile : NamesFiles()) {
             const QString path = set.Name + QLatin1Char('/') + namesFile;
             QFile file(QDir(m_sets).filePath(path));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             const QList<QByteArray> lines = file.readAll().split('\n');
-            QCOMPARE(lines.size(), FaceCount + 1);
+            QCOMPARE(lines.size(), numbers.size() + 1);
             QVERIFY(lines.last().isEmpty());
             QSet<QString> names;
-            for (int face = 1; face <= FaceCount; ++face) {
-                const QByteArray prefix = QByteArray::number(face) + '=';
-                const QByteArray& line = lines[face - 1];
+            for (qsizetype i = 0; i < numbers.size(); ++i) {
+                const QByteArray prefix = numbers[i].toLatin1() + '=';
+                const QByteArray& line = lines[i];
                 QVERIFY2(line.startsWith(prefix) && line.size() > prefix.size()
                         && line.indexOf('=', prefix.size()) < 0,
                     qPrintable(path + QLatin1Char(' ') + QString::fromUtf8(line)));
                 names.insert(QString::fromUtf8(line.mid(prefix.size())).toCaseFolded());
             }
-            QVERIFY2(names.size() == FaceCount, qPrintable(path));
+            QVERIFY2(names.size() == numbers.size(), qPrintable(path));
         }
     }
+}
+
+// A child pairs a numeral with its dots by counting them: each partner picture shows exactly as
+// many separate dots as its face's number, readable by the game's own reader.
+void TestDrawSets::dotsCountTheirNumeral()
+{
+    bool anyNumerals = false;
+    for (const PictureSet& set : PictureSets()) {
+        if (set.Art != SetArt::Numerals)
+            continue;
+        anyNumerals = true;
+        const QDir folder(QDir(m_sets).filePath(set.Name));
+        const QColor accent = set.Accent;
+        for (int face = 1; face <= FaceCount; ++face) {
+            const QString name = QStringLiteral("%1b.bmp").arg(face);
+            QImage picture;
+            try {
+                picture = LoadBitmapFile(folder.filePath(name));
+            } catch (const EPictureError& error) {
+                QFAIL(error.what());
+            }
+            // A dot is a patch of the set's accent colour on the card; the card's rim, near the
+            // edge, is a paler tint of it and left out.
+            const int side = picture.width();
+            const int rim = side / 12;
+            const auto isDot = [&](int x, int y) {
+                const QColor c = picture.pixelColor(x, y);
+                return std::abs(c.red() - accent.red()) < 40
+                    && std::abs(c.green() - accent.green()) < 40
+                    && std::abs(c.blue() - accent.blue()) < 40;
+            };
+            QList<bool> seen(qsizetype(side) * side, false);
+            int dots = 0;
+            for (int y = rim; y < side - rim; ++y) {
+                for (int x = rim; x < side - rim; ++x) {
+                    if (seen[y * side + x] || !isDot(x, y))
+                        continue;
+                    int pixels = 0;
+                    QList<QPoint> stack { QPoint(x, y) };
+                    seen[y * side + x] = true;
+                    while (!stack.isEmpty()) {
+                        const QPoint at = stack.takeLast();
+                        ++pixels;
+                        for (const QPoint step :
+                            { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                            const QPoint next = at + step;
+                            if (next.x() < rim || next.y() < rim || next.x() >= side - rim
+                                || next.y() >= side - rim || seen[next.y() * side + next.x()]
+                                || !isDot(next.x(), next.y()))
+                                continue;
+                            seen[next.y() * side + next.x()] = true;
+                            stack << next;
+                        }
+                    }
+                    // A dot is large enough to see and count on a 60 pixel tile.
+                    if (pixels >= side * side / 200)
+                        ++dots;
+                }
+            }
+            QVERIFY2(dots == face,
+                qPrintable(QStringLiteral("%1/%2 shows %3 dots").arg(set.Name, name).arg(dots)));
+        }
+    }
+    QVERIFY(anyNumerals);
 }
 
 // The bundled sets are the tool's output; their names files must not drift from it.

@@ -165,7 +165,7 @@ def scenario_setswindow(args):
 
         game.start(env={"XDG_DATA_HOME": None})
         window = game.wait_main_window()
-        game.key(window, "alt+g", "i")
+        game.key(window, "alt+g", "c")
         sets = game.wait_window("the picture sets window", r"^Picture sets$")
 
         # The FIFO, the device and the bomb are passed over, and the window answers throughout.
@@ -194,7 +194,7 @@ def scenario_setswindow(args):
         game.click_cell(1)
 
         # Renamed: the game goes on with it under its new name.
-        game.key(window, "alt+g", "i")
+        game.key(window, "alt+g", "c")
         sets = game.wait_window("the picture sets window", r"^Picture sets$")
         game.key(sets, "alt+r")
         naming = game.wait_window("the new name", r"^Rename picture set$")

@@ -13,6 +13,7 @@ import os
 import re
 import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_driver  # noqa: E402
@@ -140,6 +141,93 @@ def scenario_windows(args):
         check(game.wait_exit() == 0, "exit code is not 0")
 
 
+def play_pictures_and_words(game, reader):
+    """Plays a whole game of pictures and words by mouse, as a player who reads: a picture is
+    told by its colour on screen, a word card by its look, which is a word the player learns to
+    read from the tile's name whenever it is the first of a turn (the program does not answer
+    while a mismatch is on show) or from the picture it pairs with. Returns the cells that
+    showed words."""
+    tiles = wait_for("36 named tiles", lambda: (lambda t: t if len(t) == 36 else None)(reader.tiles()))
+    known = {}  # cell: face, or the look of a word card not read yet
+    looks = {}  # the look of a word card: its face
+    matched = set()
+    words = set()
+
+    def look_of(shot, cell):
+        """The card's middle, where its word is; None when the tile shows no light card."""
+        x, y = game.cell_centre(cell)
+        if not all(v >= 200 for v in game.pixel(shot, x - 22, y - 22)):
+            return None
+        return tuple(game.pixel(shot, x + dx, y + dy) for dx in range(-24, 25, 3) for dy in range(-8, 9, 4))
+
+    def turn(cell, first):
+        game.click_cell(cell)
+
+        def seen():
+            shot = game.screenshot()
+            colour = game.shown(shot, cell)
+            if colour not in (0, None):
+                return colour
+            look = look_of(shot, cell)
+            if look is None:
+                return None
+            words.add(cell)
+            if look not in looks and first:
+                match = re.match(r"Tile %d, the word colour (\d+)" % cell, tiles[cell].name or "")
+                check(match, "tile %d shows a card but reads %r" % (cell, tiles[cell].name))
+                looks[look] = int(match.group(1))
+            return looks.get(look, look)
+        face = wait_for("tile %d to turn up" % cell, seen)
+        known[cell] = face
+        return face
+
+    while len(matched) < 36:
+        open_cells = [c for c in range(1, 37) if c not in matched]
+        unread = [c for c in open_cells if isinstance(known.get(c), tuple)]
+        first = next((c for c in open_cells if c not in known), (unread or open_cells)[0])
+        face = turn(first, True)
+        others = [c for c in open_cells if c != first]
+        partner = next((c for c in others if known.get(c) == face), None)
+        second = partner or next((c for c in others if c not in known),
+                                 next((c for c in others if isinstance(known.get(c), tuple)), others[0]))
+        if len(words) == 3:
+            game.save_screenshot("pictures-and-words")
+        seen = turn(second, False)
+        if len(matched) == 34:
+            matched.update((first, second))
+            break
+        # A pair stays up; a mismatch turns back after its pause.
+        time.sleep(1.5)
+        if game.shown(game.screenshot(), first) == 0:
+            continue
+        matched.update((first, second))
+        if seen != face:
+            looks[seen] = face
+            known[second] = face
+    return words
+
+
+def scenario_words(args):
+    """A whole game of pictures and words under GNOME's mutter, turned on from the Game menu:
+    one tile of each pair is a light card with its face's name, the other its picture, and the
+    pairs are found by reading the words."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm=os.environ.get("TAVILO_WM", "mutter"),
+                accessible=True) as game:
+        window, reader = start(game)
+        game.key(window, "alt+g")
+        menu = wait_for("the Game menu", lambda: [w for w in game.windows_of_process("") if w != window])[0]
+        game.key(menu, "i")
+        settings = os.path.join(game.config_home, "tavilo", "tavilo.conf")
+        wait_for("pictures and words to be kept",
+                 lambda: os.path.exists(settings) and "picturesAndWords=true" in open(settings).read())
+        wait_for("the menu to close", lambda: menu not in game.windows_of_process(""))
+        words = play_pictures_and_words(game, reader)
+        check(len(words) == 18, "%d tiles showed words, not 18" % len(words))
+        box = game.wait_other_window("the congratulation")
+        game.key(box, "Return")
+        game.wait_window("the name entry", r"^Input your name$")
+
+
 def scenario_picturesets(args):
     """The window of picture sets as a screen reader walks it: the list of the player's sets, its
     named buttons, and the progress bar telling each step of a new set as its value."""
@@ -152,7 +240,7 @@ def scenario_picturesets(args):
         for n in range(1, 19):
             write_bmp(os.path.join(photos, "%d.bmp" % n), (n * 13, 200 - n * 9, 90), 64)
         window, reader = start(game, ("object:property-change:accessible-value",))
-        game.key(window, "alt+g", "i")
+        game.key(window, "alt+g", "c")
         sets = wait_for("the picture sets window", lambda: reader.window("Picture sets"))
         found = wait_for("the list of sets", lambda: next((o for o in reader.walk(sets)
                                                            if o.getRoleName() == "list"), None))

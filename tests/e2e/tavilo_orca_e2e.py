@@ -431,6 +431,66 @@ def scenario_clearbykeys(args):
         leave(game, window)
 
 
+class Reader(Player):
+    """A player of pictures and words by ear: each tile is heard as a word or as a picture, and
+    the pair of a word is the picture of the same name."""
+
+    SIDE = r"(the word |picture of )(colour \d+)"
+
+    def __init__(self, game, window):
+        super().__init__(game, window)
+        self.sides = {}  # cell: "word" or "picture"
+
+    def heard(self, cell, match):
+        self.sides[cell] = "word" if match.group(1) == "the word " else "picture"
+        self.known[cell] = match.group(2)
+        return match.group(2)
+
+    def turn_first(self, cell):
+        self.go(cell)
+        self.keys("space")
+        return self.heard(cell, self.orca.hear(r"^notification Tile %d, %s\.$" % (cell, self.SIDE),
+                                               "the side of tile %d" % cell))
+
+    def turn_second(self, first, cell):
+        self.go(cell)
+        self.keys("space")
+        match = self.orca.hear(r"^notification Tile %d, %s, (pair|no match)\. Points (-?\d+)\.$"
+                               % (cell, self.SIDE), "the turn of tile %d" % cell)
+        face = self.heard(cell, match)
+        paired = self.known[first] == face
+        check(match.group(3) == ("pair" if paired else "no match"),
+              "tiles %d and %d are %s and %s, but Orca said %r" % (first, cell, self.known[first],
+                                                                   face, match.group(3)))
+        if paired:
+            check({self.sides[first], self.sides[cell]} == {"word", "picture"},
+                  "the pair of tiles %d and %d is not a word and a picture" % (first, cell))
+            self.matched.update((first, cell))
+        self.score += 100 if paired else -10
+        check(int(match.group(4)) == self.score, "Orca said the score is %s" % match.group(4))
+        return paired
+
+
+def scenario_words(args):
+    """A whole game of pictures and words by ear: Orca says each tile as the word its card shows
+    or as the picture it shows, and every pair found is one of each."""
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="icewm", orca=True) as game:
+        os.makedirs(os.path.join(game.config_home, "tavilo"))
+        with open(os.path.join(game.config_home, "tavilo", "tavilo.conf"), "w") as f:
+            f.write("[game]\npicturesAndWords=true\n")
+        orca = game.orca
+        window = start(game)
+        orca.hear(r"^Tavilo: Animals frame", "the main window")
+        player = Reader(game, window)
+        player.play()
+        check(list(player.sides.values()).count("word") == 18,
+              "Orca heard %d words" % list(player.sides.values()).count("word"))
+        box = game.wait_other_window("the congratulation")
+        press_until(game, box, "Return", "the congratulation to close",
+                    lambda: box not in game.windows_of_process(r"^$"))
+        leave(game, window)
+
+
 class TurnTaker(Player):
     """A player of a game of several, who hears the board and whose turn it is: each result
     names the player on turn with their points, and a mismatch hands the turn on."""

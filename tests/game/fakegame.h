@@ -44,6 +44,11 @@ public:
         Shown = fileName;
     }
     void Update() override { m_log << QStringLiteral("update %1").arg(m_cell); }
+    void ShowWord(const QString& word) override
+    {
+        m_log << QStringLiteral("word %1 %2").arg(m_cell).arg(word);
+        Shown = QStringLiteral("word ") + word;
+    }
 
 private:
     CallLog& m_log;
@@ -254,6 +259,32 @@ private:
     CallLog& m_log;
 };
 
+// What a fake set holds beyond its pictures: the faces with a partner picture, and the faces'
+// names (none unless given), each ask logged.
+class FakeContents : public ISetContents
+{
+public:
+    explicit FakeContents(CallLog& log)
+        : m_log(log)
+    { }
+    QList<int> Partners;
+    QStringList Names;
+
+    QList<int> PartnerFaces(const QString& setDir) override
+    {
+        m_log << QStringLiteral("partners of %1").arg(setDir);
+        return Partners;
+    }
+    QStringList Words(const QString& setDir) override
+    {
+        m_log << QStringLiteral("words of %1").arg(setDir);
+        return Names;
+    }
+
+private:
+    CallLog& m_log;
+};
+
 // The options window's preview picture and the panel beneath it.
 class FakePreview : public IPreview
 {
@@ -298,6 +329,7 @@ struct FakeBoard : IBoard
     std::array<FakePanel, CellCount> Panels = MakeAll<FakePanel>(Log);
     FakePreview Preview { Log };
     FakeEvents Events { Log };
+    FakeContents Contents { Log };
     GameState Game;
 
     FakeBoard()
@@ -317,9 +349,11 @@ struct FakeBoard : IBoard
 
     // Lets the rules' reports into the log.
     void Listen() { m_listener = &Events; }
+    // Lets the rules ask what the set holds beyond its pictures.
+    void Open() { m_contents = &Contents; }
 
     // The ports of a game on this board.
-    GamePorts Ports() { return { *this, View, System, Dialogs, Leaders, m_listener }; }
+    GamePorts Ports() { return { *this, View, System, Dialogs, Leaders, m_listener, m_contents }; }
 
     FakeTile& Tile(int cell) override { return Tiles[std::size_t(cell - 1)]; }
     // A picture is read as tile 1 reads it, and fails where that tile's does.
@@ -354,6 +388,7 @@ struct FakeBoard : IBoard
 
 private:
     IGameEvents* m_listener = nullptr;
+    ISetContents* m_contents = nullptr;
 
     template <class T> static std::array<T, CellCount> MakeAll(CallLog& log)
     {

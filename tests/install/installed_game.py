@@ -24,7 +24,9 @@ import tavilo_driver  # noqa: E402
 from tavilo_driver import DEFAULT_LEADS, Tavilo, check, report  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-SETS = ("Animals", "Fruits", "Nature", "Sports", "Vehicles")
+SETS = ("Animals", "Fruits", "Nature", "Numbers", "Sports", "Vehicles")
+# The sets whose faces have partner pictures, "1b.bmp" to "18b.bmp".
+PARTNERED = ("Numbers",)
 # The languages of the game's translations: each set names its faces in each of them.
 LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr")
 
@@ -155,7 +157,8 @@ def scenario_install(args):
     for name in SETS:
         pictures = sorted(os.listdir(p("lib", "tavilo", "Gfx", name)))
         names = ["names.txt"] + ["names.%s.txt" % language for language in LANGUAGES]
-        check(pictures == sorted(["Space.bmp"] + names + ["%d.bmp" % n for n in range(1, 19)]),
+        partners = ["%db.bmp" % n for n in range(1, 19)] if name in PARTNERED else []
+        check(pictures == sorted(["Space.bmp"] + names + ["%d.bmp" % n for n in range(1, 19)] + partners),
               "the set %s is incomplete: %s" % (name, pictures))
     check(sorted(os.listdir(p("lib", "tavilo", "Gfx"))) == sorted(SETS), "Gfx holds more than the sets")
 

@@ -69,6 +69,8 @@ public:
             std::abort();
     }
     void Update() override { }
+    // The monkey's sets hold no names: no word is ever asked for.
+    void ShowWord(const QString&) override { std::abort(); }
 };
 
 class MonkeyPanel : public IPanel

@@ -1,5 +1,6 @@
 // own
 #include "facenames.h"
+#include "setfiles.h"
 
 // Qt
 #include <QDir>
@@ -16,6 +17,7 @@ private slots:
     void linesNameFaces_data();
     void linesNameFaces();
     void faceWithoutNameIsAPictureNumber();
+    void partnersAreNamedOnLinesOfTheirOwn();
     void fileIsFoundWhateverItsLetterCase();
     void missingOrOversizedFileNamesNothing();
     void translatedNamesComeFirst_data();
@@ -65,6 +67,42 @@ void TestFaceNames::faceWithoutNameIsAPictureNumber()
     const FaceNames names = FaceNames::Parse("1=cat\n");
     QCOMPARE(names.Name(12), QStringLiteral("picture 12"));
     QCOMPARE(FaceNames().Name(3), QStringLiteral("picture 3"));
+}
+
+void TestFaceNames::partnersAreNamedOnLinesOfTheirOwn()
+{
+    const FaceNames names = FaceNames::Parse("7b=seven dots\n7=seven\n8B = eight dots \n9b=\n"
+                                             "10bb=ten\n11=eleven\n11b=first\n11b=second\n");
+    QCOMPARE(names.Name(7), QStringLiteral("seven"));
+    QCOMPARE(names.PartnerName(7), QStringLiteral("seven dots"));
+    // A partner's line names no face, and a partner without a line of its own has the face's.
+    QCOMPARE(names.Name(8), QStringLiteral("picture 8"));
+    QCOMPARE(names.PartnerName(8), QStringLiteral("eight dots"));
+    QCOMPARE(names.PartnerName(9), QStringLiteral("picture 9"));
+    QCOMPARE(names.Name(10), QStringLiteral("picture 10"));
+    QCOMPARE(names.PartnerName(11), QStringLiteral("first"));
+    QVERIFY(!names.NamesEveryFace());
+
+    QByteArray all;
+    for (int face = 1; face <= FaceCount; ++face)
+        all += QByteArray::number(face) + "=w" + QByteArray::number(face) + '\n';
+    QVERIFY(FaceNames::Parse(all).NamesEveryFace());
+    // Partners alone name no face.
+    QVERIFY(!FaceNames::Parse(QByteArray(all).replace("=", "b=")).NamesEveryFace());
+
+    // The writer's lines read back, partners after the faces.
+    QStringList faces;
+    QStringList partners;
+    for (int face = 1; face <= FaceCount; ++face) {
+        faces << QStringLiteral("face %1").arg(face);
+        partners << (face % 2 ? QStringLiteral("partner\n%1").arg(face) : QString());
+    }
+    const QByteArray text = NamesFileText(faces, partners);
+    QVERIFY(text.endsWith("17b=partner 17\n"));
+    const FaceNames read = FaceNames::Parse(text);
+    QCOMPARE(read.PartnerName(3), QStringLiteral("partner 3"));
+    QCOMPARE(read.PartnerName(4), QStringLiteral("face 4"));
+    QVERIFY(read.NamesEveryFace());
 }
 
 void TestFaceNames::fileIsFoundWhateverItsLetterCase()

@@ -92,33 +92,46 @@ void TestSetFiles::picturePathsSayWhatTheyShow_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("setDir");
     QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("partner");
     QTest::newRow("back") << "/g/Animals/Space.bmp"
-                          << "/g/Animals/" << 0;
+                          << "/g/Animals/" << 0 << false;
     QTest::newRow("back in capitals") << "/g/Animals/SPACE.BMP"
-                                      << "/g/Animals/" << 0;
+                                      << "/g/Animals/" << 0 << false;
     QTest::newRow("face") << "/g/Animals/7.bmp"
-                          << "/g/Animals/" << 7;
+                          << "/g/Animals/" << 7 << false;
     QTest::newRow("face, extension in capitals") << "/g/Animals/7.BMP"
-                                                 << "/g/Animals/" << 7;
+                                                 << "/g/Animals/" << 7 << false;
     QTest::newRow("last face") << "Gfx/18.bmp"
-                               << "Gfx/" << 18;
+                               << "Gfx/" << 18 << false;
     QTest::newRow("no folder") << "space.bmp"
-                               << "" << 0;
+                               << "" << 0 << false;
     // What a set does not hold shows nothing of it.
     QTest::newRow("face 0") << "/g/Animals/0.bmp"
-                            << "/g/Animals/" << -1;
+                            << "/g/Animals/" << -1 << false;
     QTest::newRow("face 19") << "/g/Animals/19.bmp"
-                             << "/g/Animals/" << -1;
+                             << "/g/Animals/" << -1 << false;
     QTest::newRow("leading zero") << "/g/Animals/07.bmp"
-                                  << "/g/Animals/" << -1;
+                                  << "/g/Animals/" << -1 << false;
     QTest::newRow("sign") << "/g/Animals/+7.bmp"
-                          << "/g/Animals/" << -1;
+                          << "/g/Animals/" << -1 << false;
     QTest::newRow("another kind of file") << "/g/Animals/7.png"
-                                          << "/g/Animals/" << -1;
+                                          << "/g/Animals/" << -1 << false;
     QTest::newRow("names file") << "/g/Animals/names.txt"
-                                << "/g/Animals/" << -1;
+                                << "/g/Animals/" << -1 << false;
+    QTest::newRow("partner picture") << "/g/Numbers/7b.bmp"
+                                     << "/g/Numbers/" << 7 << true;
+    QTest::newRow("partner picture in capitals") << "/g/Numbers/18B.BMP"
+                                                 << "/g/Numbers/" << 18 << true;
+    QTest::newRow("partner of face 19") << "/g/Numbers/19b.bmp"
+                                        << "/g/Numbers/" << -1 << false;
+    QTest::newRow("partner with a leading zero") << "/g/Numbers/07b.bmp"
+                                                 << "/g/Numbers/" << -1 << false;
+    QTest::newRow("a second partner") << "/g/Numbers/7bb.bmp"
+                                      << "/g/Numbers/" << -1 << false;
+    QTest::newRow("partner of no face") << "/g/Numbers/b.bmp"
+                                        << "/g/Numbers/" << -1 << false;
     QTest::newRow("number in the folder") << "/g/7.bmp/Space.bmp.old"
-                                          << "/g/7.bmp/" << -1;
+                                          << "/g/7.bmp/" << -1 << false;
 }
 
 void TestSetFiles::picturePathsSayWhatTheyShow()
@@ -126,9 +139,11 @@ void TestSetFiles::picturePathsSayWhatTheyShow()
     QFETCH(QString, path);
     QFETCH(QString, setDir);
     QFETCH(int, face);
+    QFETCH(bool, partner);
     const SetPicture picture = PictureOfPath(path);
     QCOMPARE(picture.SetDir, setDir);
     QCOMPARE(picture.Face, face);
+    QCOMPARE(picture.Partner, partner);
 }
 
 // The tiles name what they show by the path the rules asked for: each spelling of the back and
@@ -147,6 +162,11 @@ void TestSetFiles::everyPictureTheGameAsksForReadsBack()
         QCOMPARE(picture.Face, face);
         QCOMPARE(picture.SetDir, set);
         QVERIFY(IsSetFileName(FaceFileName(face)));
+        QCOMPARE(PartnerPath(set, face), set + QString::number(face) + QStringLiteral("b.bmp"));
+        const SetPicture partner = PictureOfPath(PartnerPath(set, face));
+        QCOMPARE(partner.Face, face);
+        QVERIFY(partner.Partner);
+        QVERIFY(IsSetFileName(PartnerFileName(face)));
     }
 }
 
@@ -161,6 +181,11 @@ void TestSetFiles::setFileNames_data()
     QTest::newRow("names") << "names.txt" << true;
     QTest::newRow("translated names") << "names.pt_BR.txt" << true;
     QTest::newRow("names in capitals") << "NAMES.DE.TXT" << true;
+    QTest::newRow("partner") << "7b.bmp" << true;
+    QTest::newRow("partner in capitals") << "7B.BMP" << true;
+    QTest::newRow("partner of face 19") << "19b.bmp" << false;
+    QTest::newRow("partner of a leading zero") << "07b.bmp" << false;
+    QTest::newRow("another letter") << "7c.bmp" << false;
     QTest::newRow("face 19") << "19.bmp" << false;
     QTest::newRow("face 0") << "0.bmp" << false;
     QTest::newRow("leading zero") << "07.bmp" << false;
@@ -217,8 +242,14 @@ void TestSetFiles::folderHoldingOnlyASetMayBeReplaced_data()
     QStringList capitals
         = WholeSet().replaceInStrings("bmp", "BMP").replaceInStrings("names", "NAMES");
     QTest::newRow("a whole set, in capitals") << Holding(capitals) << SetFolderCheck::SetOnly << "";
+    QTest::newRow("a whole set with partner pictures") << Holding(WholeSet() << "7b.bmp"
+                                                                             << "18B.BMP")
+                                                       << SetFolderCheck::SetOnly << "";
     QStringList noSeven = WholeSet();
     noSeven.removeAll("7.bmp");
+    // A partner picture stands for no face.
+    QTest::newRow("a partner in place of its face")
+        << Holding(QStringList(noSeven) << "7b.bmp") << SetFolderCheck::Incomplete << "7.bmp";
     // Folders that only look like sets: each is a player's, and replacing it would lose it.
     QTest::newRow("a set without face 7")
         << Holding(noSeven) << SetFolderCheck::Incomplete << "7.bmp";

@@ -51,8 +51,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
-// The faces' names for screen readers, one line "7=koala" per face, UTF-8: "names.txt" and one
-// "names.<language>.txt" for each language of the game.
+// The faces' names for screen readers and word cards, one line "7=koala" per face and
+// "7b=seven dots" per partner picture, UTF-8: "names.txt" and one "names.<language>.txt" for
+// each language of the game.
 bool WriteNames(const PictureSet& set, const QDir& folder, QString* error)
 {
     if (!WriteFile(folder.filePath(QLatin1String(NamesFileName)), NamesFile(set), error))
@@ -88,7 +89,7 @@ QString CodePoints(const QString& emoji)
 int WriteSets(const QString& outDir)
 {
     QString error;
-    if (!EmojiFontAvailable(&error))
+    if (!EmojiFontAvailable(&error) || !NumeralFontAvailable(&error))
         return Fail(error);
 
     for (const PictureSet& set : PictureSets()) {
@@ -98,6 +99,13 @@ int WriteSets(const QString& outDir)
         if (!SaveBmp(PaintBack(set.Accent, set.Pattern), BackFileIn(folder), &error))
             return Fail(error);
         for (int face = 1; face <= FaceCount; ++face) {
+            if (set.Art == SetArt::Numerals) {
+                if (!SaveBmp(PaintNumeral(face, set.Accent), FaceFileIn(folder, face), &error)
+                    || !SaveBmp(PaintDots(face, set.Accent), folder.filePath(PartnerFileName(face)),
+                        &error))
+                    return Fail(error);
+                continue;
+            }
             const Face& picture = set.Faces[std::size_t(face - 1)];
             const QString emoji = QString::fromUcs4(picture.Emoji);
             const QImage drawn = RenderEmoji(emoji);

@@ -112,28 +112,58 @@ const std::vector<PictureSet>& PictureSets()
                 { U"\U0001FAB5", "log" },
                 { U"\U0001F340", "four-leaf clover" },
             } } },
+        { QStringLiteral("Numbers"), QColor(0xb0, 0x3a, 0x78), BackPattern::Crosses,
+            { {
+                { nullptr, "one", "one dot" },
+                { nullptr, "two", "two dots" },
+                { nullptr, "three", "three dots" },
+                { nullptr, "four", "four dots" },
+                { nullptr, "five", "five dots" },
+                { nullptr, "six", "six dots" },
+                { nullptr, "seven", "seven dots" },
+                { nullptr, "eight", "eight dots" },
+                { nullptr, "nine", "nine dots" },
+                { nullptr, "ten", "ten dots" },
+                { nullptr, "eleven", "eleven dots" },
+                { nullptr, "twelve", "twelve dots" },
+                { nullptr, "thirteen", "thirteen dots" },
+                { nullptr, "fourteen", "fourteen dots" },
+                { nullptr, "fifteen", "fifteen dots" },
+                { nullptr, "sixteen", "sixteen dots" },
+                { nullptr, "seventeen", "seventeen dots" },
+                { nullptr, "eighteen", "eighteen dots" },
+            } },
+            SetArt::Numerals },
     };
     return sets;
 }
 
+bool HasPartners(const PictureSet& set) { return set.Art == SetArt::Numerals; }
+
 namespace {
 
-template <typename NameOf> QByteArray NamesFileOf(NameOf nameOf)
+template <typename NameOf, typename PartnerOf>
+QByteArray NamesFileOf(NameOf nameOf, PartnerOf partnerOf)
 {
     QStringList names;
-    for (std::size_t face = 0; face < std::size_t(FaceCount); ++face)
+    QStringList partners;
+    for (std::size_t face = 0; face < std::size_t(FaceCount); ++face) {
         names << QString::fromUtf8(nameOf(face));
-    return NamesFileText(names);
+        partners << QString::fromUtf8(partnerOf(face));
+    }
+    return NamesFileText(names, partners);
 }
 
 } // namespace
 
 QByteArray NamesFile(const PictureSet& set)
 {
-    return NamesFileOf([&](std::size_t i) { return set.Faces[i].Name; });
+    return NamesFileOf([&](std::size_t i) { return set.Faces[i].Name; },
+        [&](std::size_t i) { return set.Faces[i].Partner; });
 }
 
 QByteArray NamesFile(const TranslatedFaceNames& names)
 {
-    return NamesFileOf([&](std::size_t i) { return names.Names[i]; });
+    return NamesFileOf([&](std::size_t i) { return names.Names[i]; },
+        [&](std::size_t i) { return names.Partners[i]; });
 }
