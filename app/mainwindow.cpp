@@ -106,9 +106,11 @@ void TMainWindow::CreateMenu()
     MenuBar->setNativeMenuBar(false);
 
     const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
-    // The commands added to the game's own take the access keys its commands leave free.
+    // The commands added to the game's own take the access keys its commands leave free, in
+    // the order they were added.
     const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Pictures and words") });
+        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Pictures and words"),
+        tr("Picture sets…") });
     const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
 
     GameMenu = MenuBar->addMenu(bar[0]);
@@ -140,6 +142,10 @@ void TMainWindow::CreateMenu()
     connect(GameMenu, &QMenu::aboutToShow, this, &TMainWindow::UpdateWordsCommand);
     ExitSeparator = GameMenu->addSeparator();
     ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
+    PictureSetsCommand
+        = addItem(GameMenu, game[8], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+    // Right after "Players…", though its key comes after every other command's.
+    GameMenu->insertAction(WordsCommand, PictureSetsCommand);
     connect(
         OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
     AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
@@ -186,6 +192,12 @@ void TMainWindow::PlayersClick()
 {
     if (InputAccepted(m_game))
         emit PlayersAsked();
+}
+
+void TMainWindow::PictureSetsClick()
+{
+    if (InputAccepted(m_game))
+        emit PictureSetsAsked();
 }
 
 void TMainWindow::WordsClick()

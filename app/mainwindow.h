@@ -50,6 +50,7 @@ public:
     QAction* WordsCommand = nullptr;
     // The players of a game of several and their points, beside the score.
     TScoreboard* Scoreboard = nullptr;
+    QAction* PictureSetsCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers, which listens to the
     // game.
@@ -69,6 +70,7 @@ public:
     void OptionsClick();
     void HintClick();
     void PlayersClick();
+    void PictureSetsClick();
     void WordsClick();
 
     // IBoardView
@@ -82,6 +84,7 @@ signals:
     void OptionsAsked();
     void AboutAsked();
     void PlayersAsked();
+    void PictureSetsAsked();
     // Pictures and words were turned on or off, and a new game dealt.
     void PicturesAndWordsChosen(bool on);
 

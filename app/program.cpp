@@ -14,6 +14,7 @@
 #include "nameentry.h"
 #include "optionswindow.h"
 #include "pairsides.h"
+#include "picturesetswindow.h"
 #include "players.h"
 #include "playerswindow.h"
 #include "setfolders.h"
@@ -110,6 +111,9 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
         Windows, MainWindow, Game, *m_ports, Pictures, Places.BundledSets, Places.OwnSets);
     AboutBox = new TAboutBox(Windows, MainWindow, Game, System);
     PlayersWindow = new TPlayersWindow(Windows, MainWindow, Game, *m_ports);
+    SetDialogs = std::make_unique<TSetDialogs>(boxes);
+    PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
+        Pictures, Places.BundledSets, Places.OwnSets);
     Dialogs.NameEntry = NameEntry;
 
     // The main window's commands open the secondary windows; each has checked the input state.
@@ -131,6 +135,10 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
         if (!Places.Settings.isEmpty())
             StoreUserSettings(Places.Settings, SettingsOfPicturesAndWords(on));
     });
+    QObject::connect(MainWindow, &TMainWindow::PictureSetsAsked, PictureSetsWindow,
+        [this] { PictureSetsWindow->Show(); });
+    QObject::connect(PictureSetsWindow, &TPictureSetsWindow::SetInPlayRenamed, MainWindow,
+        [this](const QString& name) { MainWindow->ShowSetName(name); });
     QObject::connect(OptionsWindow, &TOptionsWindow::SetChosen, MainWindow,
         [this](const QString& name) { MainWindow->ShowSetName(name); });
     NameWindowsForScreenReaders(*this);

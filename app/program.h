@@ -20,6 +20,8 @@ class TLeadersWindow;
 class TOptionsWindow;
 class TPlayersWindow;
 class TAboutBox;
+class TPictureSetsWindow;
+class TSetDialogs;
 
 // What the program is told of its surroundings when it starts: where it finds the picture sets,
 // and the player's language and code page. (The leaders table is "Leads.dat" in the working
@@ -93,9 +95,9 @@ private:
 
 // The running program, the one place where everything is wired: the shared game state and
 // leaders table, the services it is given, the ports the rules act through, and its windows, each
-// created once, hidden, in the order main window, leaders, name entry, options, About, players.
-// The players are seated from the settings and the first game is dealt once the main window
-// exists, before any other window does.
+// created once, hidden, in the order main window, leaders, name entry, options, About, players,
+// picture sets. The players are seated from the settings and the first game is dealt once the
+// main window exists, before any other window does.
 class Program
 {
 public:
@@ -127,6 +129,9 @@ public:
     TOptionsWindow* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
     TPlayersWindow* PlayersWindow = nullptr;
+    TPictureSetsWindow* PictureSetsWindow = nullptr;
+    // What the window of picture sets asks through the desktop's dialogs.
+    std::unique_ptr<TSetDialogs> SetDialogs;
 
     // The ports of the game on the main window's board.
     const GamePorts& Ports() const { return *m_ports; }

@@ -1,4 +1,5 @@
 // own
+#include "photos.h"
 #include "picturebombs.h"
 #include "pictures.h"
 #include "setmaker.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 
 // Std
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -21,6 +23,8 @@
 //                                damaged JPEG files named before 18 good photos
 //   bench_pictures photo FILE    reads FILE as tavilo-makeset reads a photo
 //   bench_pictures face FILE     reads FILE as the game reads a face for a 60 x 60 tile
+//   bench_pictures camera FOLDER writes 18 photos as a camera takes them into FOLDER: 4000 x
+//                                3000 JPEGs with a sensor's noise, turned by EXIF orientation
 // Each reading prints what came of it: the picture's size, or the reason it was refused.
 
 namespace {
@@ -103,6 +107,44 @@ int Make(const QString& folder)
     return written ? 0 : 1;
 }
 
+// Eighteen photos as a camera writes them: a scene of soft light and shapes under a sensor's
+// fine noise, which leaves the JPEG as much coded data as a real photo (about 4 MB each), half
+// of them taken with the camera turned (EXIF orientations 1, 6, 3 and 8 in turn).
+int MakeCameraPhotos(const QString& folder)
+{
+    QDir().mkpath(folder);
+    constexpr quint16 orientations[] { 1, 6, 3, 8 };
+    bool written = true;
+    for (int n = 1; n <= FaceCount && written; ++n) {
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        quint32 noise = 2463534242u + quint32(n);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                const int grain = int(noise % 17) - 8;
+                const int dx = x - 2000 - n * 40;
+                const int dy = y - 1500;
+                const int ring = ((dx * dx + dy * dy) >> (12 + n % 3)) & 0x3f;
+                line[x] = qRgb(std::clamp(40 + x / 24 + ring + grain, 0, 255),
+                    std::clamp(60 + y / 16 + grain, 0, 255),
+                    std::clamp(120 + ring * 2 - x / 40 + grain, 0, 255));
+            }
+        }
+        QPainter painter(&photo);
+        painter.setBrush(QColor::fromHsv(n * 19, 180, 200));
+        painter.drawEllipse(QPoint(1200 + n * 90, 1400), 700, 500);
+        painter.end();
+        const QByteArray jpeg
+            = Photos::WithOrientation(Photos::Encoded(photo, "JPEG", 92), orientations[n % 4]);
+        written
+            = Write(folder + QStringLiteral("/IMG_%1.jpg").arg(n, 4, 10, QLatin1Char('0')), jpeg);
+    }
+    return written ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,13 +152,16 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: bench_pictures make FOLDER | photo FILE | face FILE\n");
+        std::fprintf(
+            stderr, "usage: bench_pictures make FOLDER | photo FILE | face FILE | camera FOLDER\n");
         return 2;
     }
     const QString& mode = arguments[1];
     const QString& path = arguments[2];
     if (mode == QLatin1String("make"))
         return Make(path);
+    if (mode == QLatin1String("camera"))
+        return MakeCameraPhotos(path);
     QSize size;
     QString error;
     timespec start {};

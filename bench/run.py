@@ -7,8 +7,9 @@ BUILD is a build folder configured with the tests (tools/dev.sh bench makes one)
 in-process figures come from QtTest's QBENCHMARK (bench_board, bench_rules); start-up and
 memory from bench/startup.py, which runs the program and an empty Qt window in turns under
 Xvfb; the instructions each runs to its first paint from bench/instructions.py (callgrind); the
-processor time and memory of reading the costliest pictures from bench/pictures.py. One run's
-figures are shown; on a busy machine, run it again before believing a miss.
+processor time and memory of reading the costliest pictures from bench/pictures.py; the set
+maker against vipsthumbnail from bench/makeset.py. One run's figures are shown; on a busy
+machine, run it again before believing a miss.
 """
 
 import argparse
@@ -19,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import instructions  # noqa: E402
+import makeset  # noqa: E402
 import pictures  # noqa: E402
 import startup  # noqa: E402
 
@@ -109,6 +111,8 @@ def main():
             f"{r['base_mb']:.1f} MB (empty window with a menu)", r["rss_ratio"] <= limits[1])
     print()
     pictures.run(args.build)
+    print()
+    makeset.run(args.build)
 
 
 if __name__ == "__main__":

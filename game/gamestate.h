@@ -109,6 +109,10 @@ struct GameState
     // goes on with when another one chosen cannot be opened.
     QString DealtSetName;
     QString DealtSetDir;
+    // The set the next deal takes instead, in the same forms, once the player took the set in
+    // play away; empty otherwise.
+    QString NextSetName;
+    QString NextSetDir;
     // Which picture the options preview shows next: 0 the back, n face n, -n face n's partner.
     std::int32_t PreviewFrame = 0;
     LcgRandom Rng;

@@ -9,6 +9,7 @@
 
 // Std
 #include <exception>
+#include <utility>
 
 void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
 {
@@ -26,6 +27,13 @@ void ShuffleFaces(std::span<std::int32_t> A, int High, LcgRandom& random)
 
 void NewGame(GameState& game, const GamePorts& ports)
 {
+    // The set in play was taken away meanwhile: this deal is the first with the set chosen
+    // in its place.
+    if (!game.NextSetDir.isEmpty()) {
+        game.SetName = std::exchange(game.NextSetName, QString());
+        game.SetDir = std::exchange(game.NextSetDir, QString());
+        ports.View.ShowSetName(FolderName(game.SetName));
+    }
     game.Cleared.Fill(0);
     for (int cell = 1; cell <= CellCount; ++cell) {
         try {

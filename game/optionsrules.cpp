@@ -58,6 +58,9 @@ void ChooseSet(GameState& game, const QString& name, const QString& setsFolder)
     game.PreviewFrame = 0;
     game.SetName = name + QLatin1Char('/');
     game.SetDir = SetFolderPath(setsFolder, name);
+    // The player's choice stands over the start set that a removed set gave way to.
+    game.NextSetName.clear();
+    game.NextSetDir.clear();
 }
 
 void ChooseDelay(GameState& game, int delay) { game.Delay = delay; }

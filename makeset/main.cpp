@@ -3,6 +3,7 @@
 #include "pictures.h"
 #include "setfolders.h"
 #include "setmaker.h"
+#include "setmaking.h"
 
 // Qt
 #include <QCommandLineParser>
@@ -321,19 +322,6 @@ int main(int argc, char* argv[])
             return Refuse(MakeSet::tr("%1; nothing was written").arg(folderRefusal));
     }
 
-    QStringList files;
-    QStringList misnamed;
-    QString error;
-    if (!ListPictureFiles(pictures, &files, &error, &misnamed))
-        return Refuse(error);
-    for (const QString& file : misnamed) {
-        Err() << "tavilo-makeset: "
-              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
-                             "name; rename it to use it")
-                     .arg(Native(QDir(pictures).filePath(file)))
-              << Qt::endl;
-    }
-
     const QByteArray stoppedLine = (QStringLiteral("tavilo-makeset: ")
         + MakeSet::tr("stopped; nothing was written") + QLatin1Char('\n'))
                                        .toUtf8();
@@ -341,81 +329,71 @@ int main(int argc, char* argv[])
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     Progress progress;
-    const auto stopped = [&] {
-        progress.Clear();
-        Err() << "tavilo-makeset: " << MakeSet::tr("stopped; nothing was written") << Qt::endl;
-        return Interrupted;
-    };
-
-    TSetPictures set;
-    if (parser.isSet(backOption)) {
-        const QString back = parser.value(backOption);
-        progress.Show(MakeSet::tr("Reading the back %1").arg(Native(back)));
-        set.Back = MakeSetPicture(back, &error);
-        progress.Clear();
-        if (set.Back.isNull())
-            return Refuse(MakeSet::tr("cannot use %1 as the back: %2").arg(Native(back), error));
-    } else {
-        set.Back = DrawSetBack(name);
-    }
 
     const QDir folder(pictures);
-    qsizetype tried = 0;
-    for (const QString& file : files) {
-        if (set.Faces.size() == FaceCount)
-            break;
-        ++tried;
-        progress.Show(MakeSet::tr("[%1/%2] Reading %3")
-                          .arg(set.Faces.size() + 1, 2)
-                          .arg(FaceCount)
-                          .arg(file));
-        QSize size;
-        const QImage face = MakeSetPicture(folder.filePath(file), &error, &size);
+    TSetMaking making;
+    making.PhotoRead = [&](const TPhotoOutcome& photo, qsizetype) {
         progress.Clear();
-        if (face.isNull()) {
-            Err() << "tavilo-makeset: "
-                  << MakeSet::tr("skipped %1: %2").arg(Native(folder.filePath(file)), error)
+        const QString path = Native(folder.filePath(photo.File));
+        if (photo.Face == 0) {
+            Err() << "tavilo-makeset: " << MakeSet::tr("skipped %1: %2").arg(path, photo.Error)
                   << Qt::endl;
-            continue;
+            return;
         }
         // The bundled sets are drawn at half the side; anything smaller shows its pixels.
-        if (std::min(size.width(), size.height()) < SetPictureSide / 2) {
+        if (std::min(photo.Original.width(), photo.Original.height()) < SetPictureSide / 2) {
             Err() << "tavilo-makeset: "
                   << MakeSet::tr("%1 is only %2 x %3 pixels; it will look blurred")
-                         .arg(Native(folder.filePath(file)))
-                         .arg(size.width())
-                         .arg(size.height())
+                         .arg(path)
+                         .arg(photo.Original.width())
+                         .arg(photo.Original.height())
                   << Qt::endl;
         }
-        set.Faces.append(face);
-        set.Names.append(QFileInfo(file).completeBaseName());
+        progress.Show(
+            MakeSet::tr("[%1/%2] Reading %3").arg(photo.Face, 2).arg(FaceCount).arg(photo.File));
+        // From here on the set is written, and Ctrl+C takes it away again before it ends.
+        if (photo.Face == FaceCount)
+            Writing = 1;
+    };
+    making.FileWritten = [&](int done, int total) {
+        progress.Show(MakeSet::tr("Writing the set: %1 of %2 files").arg(done).arg(total));
+        if (StopRequested)
+            making.Stop();
+    };
+    const TSetRequest request { pictures, name,
+        parser.isSet(backOption) ? parser.value(backOption) : QString(), into, replace };
+    const TSetReport report = making.Make(request);
+    progress.Clear();
+    for (const QString& file : report.Misnamed) {
+        Err() << "tavilo-makeset: "
+              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
+                             "name; rename it to use it")
+                     .arg(Native(folder.filePath(file)))
+              << Qt::endl;
     }
-    if (set.Faces.size() < FaceCount) {
+    switch (report.Result) {
+    case TSetResult::Made:
+        break;
+    case TSetResult::Stopped:
+        Err() << "tavilo-makeset: " << MakeSet::tr("stopped; nothing was written") << Qt::endl;
+        return Interrupted;
+    case TSetResult::TooFew:
         return Refuse(MakeSet::tr("found %n readable picture(s) in %1, but a set needs %2; "
                                   "nothing was written",
-            nullptr, int(set.Faces.size()))
+            nullptr, report.Faces())
                           .arg(Native(pictures))
                           .arg(FaceCount));
+    case TSetResult::Refused:
+        return Refuse(report.Error);
+    case TSetResult::NotWritten:
+        return Refuse(MakeSet::tr("%1; nothing was written").arg(report.Error));
     }
-
-    Writing = 1;
-    if (StopRequested)
-        return stopped();
-    const bool written = WriteSet(into, name, set, replace, &error, [&](int done, int total) {
-        progress.Show(MakeSet::tr("Writing the set: %1 of %2 files").arg(done).arg(total));
-        return !StopRequested;
-    });
-    progress.Clear();
-    if (StopRequested && !written)
-        return stopped();
-    if (!written)
-        return Refuse(MakeSet::tr("%1; nothing was written").arg(error));
     // The new set stands, but the old one it replaces could not be removed.
-    if (!error.isEmpty())
-        return Refuse(error);
+    if (!report.Error.isEmpty())
+        return Refuse(report.Error);
 
     const QString made = Native(into + QLatin1Char('/') + name);
-    const qsizetype unused = files.size() - tried;
+    const qsizetype unused = report.Unused;
     if (unused > 0) {
         Out() << MakeSet::tr("Made the set \"%1\" in %2 from %3 pictures; %n further file(s) "
                              "were not used.",

@@ -22,7 +22,9 @@
 
 // Std
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -129,49 +131,21 @@ QString SizeRefusal(const QSize& size, const QString& kind, qint64 mostPixels)
         .arg(mostPixels / 1000000);
 }
 
-bool IsControl(QChar c)
-{
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
-}
-
-// A letter, digit, punctuation mark or symbol: something that shows in a list, unlike spaces,
-// zero-width characters and marks without a base.
-bool IsVisible(QChar c)
-{
-    if (c.isSurrogate())
-        return true; // beyond the first plane: emoji and rare letters
-    switch (c.category()) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_NotAssigned:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return false;
-    default:
-        return !c.isSpace();
-    }
-}
-
-// Collects what the picture readers complain of while it lives, instead of printing it: the
-// program says in its own words what became of a file.
+// Collects what the picture readers complain of on its own thread while it lives, instead of
+// printing it: the program says in its own words what became of a file. Photos are read on
+// several threads at once, so each reading collects only its own thread's messages, and the
+// messages of every other thread go on to the handler that was there before.
 class ReaderComplaints
 {
 public:
     ReaderComplaints()
     {
-        s_active = this;
-        m_previous = qInstallMessageHandler(&ReaderComplaints::Record);
+        static std::once_flag installed;
+        std::call_once(
+            installed, [] { s_previous = qInstallMessageHandler(&ReaderComplaints::Record); });
+        t_active = this;
     }
-    ~ReaderComplaints()
-    {
-        qInstallMessageHandler(m_previous);
-        s_active = nullptr;
-    }
+    ~ReaderComplaints() { t_active = nullptr; }
     ReaderComplaints(const ReaderComplaints&) = delete;
     ReaderComplaints& operator=(const ReaderComplaints&) = delete;
 
@@ -185,15 +159,41 @@ public:
     }
 
 private:
-    static void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (s_active)
-            s_active->m_messages.append(message);
+        if (t_active)
+            t_active->m_messages.append(message);
+        else if (s_previous)
+            s_previous(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
 
-    static inline ReaderComplaints* s_active = nullptr;
-    QtMessageHandler m_previous = nullptr;
+    static inline thread_local ReaderComplaints* t_active = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
     QStringList m_messages;
+};
+
+// A photo's bytes as its decoder reads them, which run dry once the reading is to stop: the
+// decoder then gives up within its next few kilobytes, however large the photo.
+class StoppableBuffer : public QBuffer
+{
+public:
+    StoppableBuffer(QByteArray* data, const std::function<bool()>& stopped)
+        : QBuffer(data)
+        , m_stopped(stopped)
+    { }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_stopped && m_stopped())
+            return -1;
+        return QBuffer::readData(data, maxSize);
+    }
+
+private:
+    const std::function<bool()>& m_stopped;
 };
 
 QString ReadFailure(const QImageReader& reader)
@@ -285,35 +285,6 @@ QImage FaceOf(const QImage& picture)
 
 } // namespace
 
-QString NameRefusal(const QString& name)
-{
-    if (name.isEmpty())
-        return QCoreApplication::translate("SetMaker", "a set needs a name");
-    if (!IsListedSetName(name))
-        return QCoreApplication::translate(
-            "SetMaker", "a name beginning with \".\" is hidden from the game's list of sets");
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QCoreApplication::translate("SetMaker", "a folder name cannot hold \"/\" or \"\\\"");
-    if (std::any_of(name.begin(), name.end(), IsControl))
-        return QCoreApplication::translate(
-            "SetMaker", "a folder name cannot hold control characters");
-    if (std::any_of(name.begin(), name.end(), ChangesWritingDirection))
-        return QCoreApplication::translate("SetMaker",
-            "a set's name cannot hold characters that change the direction of "
-            "writing; letters of any script are welcome");
-    if (std::none_of(name.begin(), name.end(), IsVisible))
-        return QCoreApplication::translate("SetMaker",
-            "a set's name needs a visible character, or Options shows an "
-            "empty entry");
-    const qsizetype bytes = QFile::encodeName(name).size();
-    if (bytes > MaxSetNameBytes)
-        return QCoreApplication::translate(
-            "SetMaker", "the name is %1 bytes long; a folder name holds at most %2")
-            .arg(bytes)
-            .arg(MaxSetNameBytes);
-    return {};
-}
-
 void SortNaturally(QStringList& names)
 {
     // Qt's collator counts digits by value only under a language's rules, not in the "C"
@@ -379,7 +350,8 @@ bool ListPictureFiles(
     return true;
 }
 
-QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
+QImage MakeSetPicture(
+    const QString& path, QString* error, QSize* original, const std::function<bool()>& stopped)
 {
     QByteArray data;
     QString reason;
@@ -387,7 +359,7 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
         *error = QCoreApplication::translate("SetMaker", "cannot be opened: %1").arg(reason);
         return {};
     }
-    QBuffer buffer(&data);
+    StoppableBuffer buffer(&data, stopped);
     buffer.open(QIODevice::ReadOnly);
     const ReaderComplaints complaints;
     QImageReader reader(&buffer);
@@ -484,6 +456,10 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original)
             reader.setScaledSize(QSize(SetPictureSide, SetPictureSide));
     }
     QImage picture = reader.read();
+    if (stopped && stopped()) {
+        *error = QCoreApplication::translate("SetMaker", "stopped");
+        return {};
+    }
     if (picture.isNull()) {
         *error = ReadFailure(reader);
         return {};

@@ -2,6 +2,7 @@
 
 // own
 #include "setfiles.h"
+#include "setnames.h"
 
 // Qt
 #include <QImage>
@@ -21,17 +22,6 @@
 // so the faces stay sharp on screens at 200 %.
 inline constexpr int SetPictureSide = 240;
 
-// The longest folder name, in bytes of its file-system encoding, that file systems generally
-// take.
-inline constexpr int MaxSetNameBytes = 255;
-
-// Why a set cannot bear this name, in a few words for the player; empty when it can. A name is
-// refused when the game's list of sets would leave it out (empty, or beginning with ".") or when
-// it is no portable folder name (holding "/", "\" or a control character, or longer than 255
-// bytes), or when Options would show it blank or turned around: with no visible character (only
-// spaces or zero-width characters), or with characters that override the direction of writing.
-QString NameRefusal(const QString& name);
-
 // Sorts file names in natural order, as a file manager shows them: runs of digits compare by
 // their value ("2" before "10"), letters without regard to case, in the player's language;
 // names that still compare equal keep a fixed order.
@@ -49,7 +39,11 @@ bool ListPictureFiles(
 // orientation asks, cropped to its centred square, laid on white where it is transparent and
 // scaled smoothly to SetPictureSide pixels square. A null image with the reason in error when
 // the file is no readable picture; original receives the picture's upright size in pixels.
-QImage MakeSetPicture(const QString& path, QString* error, QSize* original = nullptr);
+// stopped, when given, is asked while the photo is decoded: once it says so, the decoding ends
+// within a few kilobytes of the file and the result is null. Safe to call on several threads at
+// once.
+QImage MakeSetPicture(const QString& path, QString* error, QSize* original = nullptr,
+    const std::function<bool()>& stopped = {});
 
 // A back for a set that brings none, drawn in the style of the game's own sets; its colour and
 // pattern follow from the set's name, so two sets usually differ face down.

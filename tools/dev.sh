@@ -48,8 +48,9 @@ test_packages=(xvfb xauth xdotool imagemagick x11-utils openbox icewm mutter xwa
 # CPack picks the executables to hand it; lintian checks the result.
 deb_packages=(dpkg-dev file lintian)
 # To run the benchmarks: the test packages, /usr/bin/time for the peak memory of a start, and
-# valgrind, whose callgrind counts the instructions to the first paint.
-bench_packages=("${test_packages[@]}" time valgrind)
+# valgrind, whose callgrind counts the instructions to the first paint; libvips-tools, whose
+# vipsthumbnail the set maker is measured against.
+bench_packages=("${test_packages[@]}" time valgrind libvips-tools)
 
 wanted=("${build_packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")

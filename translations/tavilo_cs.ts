@@ -118,14 +118,6 @@
         <translation>přerušeno; nic se nezapsalo</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Čtu rub %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 nelze použít jako rub: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Čtu %3</translation>
     </message>
@@ -194,6 +186,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Sadu obrázků „%1“ nelze otevřít: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo má vlastní sadu „%1“, kterou by Možnosti ukázaly místo tvé</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>sadu „%1“ už máš</translation>
     </message>
 </context>
 <context>
@@ -410,6 +413,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>sada je umístěna jako %1, ale starou sadu se nepodařilo odstranit a zůstává v %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>název není platné UTF-8, takže ho nelze otevřít podle názvu; přejmenuj ho, chceš-li ho použít</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 z %2 potřebných obrázků: ve složce už další obrázky nejsou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 z %2 potřebných obrázků: tento %n soubor nelze přečíst:</numerusform>
+            <numerusform>%1 z %2 potřebných obrázků: tyto %n soubory nelze přečíst:</numerusform>
+            <numerusform>%1 z %2 potřebných obrázků: těchto %n souborů nelze přečíst:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 nelze použít jako rub: %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +659,10 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>Sada „%1“ nepojmenovává všechny své obrázky, takže její dvojice nemohou být obrázky a slovy.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Sady obrázků…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -665,6 +692,141 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Vyber složku s fotografiemi</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Má mít rub kartiček tvůj vlastní obrázek? Při Ne se rub pro sadu nakreslí.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Rub kartiček</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Vyber obrázek na rub</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Sady obrázků</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Tvoje sady obrázků:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nová ze složky…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Přejmenovat…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Tvoje sady obrázků</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Průběh nové sady</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nová sada obrázků</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Název nové sady:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Sadu nelze pojmenovat „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Čtu fotografie z %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Přečtena fotografie %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Přeskočeno %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisuji sadu: %1 z %2 souborů</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Sada „%1“ je hotová. Vyber ji v Možnostech.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Zastaveno; nic se nezapsalo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic se nezapsalo: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Přejmenovat sadu obrázků</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nový název pro „%1“:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>„%1“ nelze přejmenovat na „%2“; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>„%1“ se teď jmenuje „%2“.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Přesunout sadu obrázků „%1“ do koše? Odtud ji můžeš vrátit.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Odstranit sadu obrázků</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>„%1“ nelze přesunout do koše; zůstává, jak je.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>„%1“ je v koši.</translation>
     </message>
 </context>
 <context>

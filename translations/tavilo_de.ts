@@ -117,14 +117,6 @@
         <translation>abgebrochen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lese die Rückseite %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 taugt nicht als Rückseite: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lese %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Der Bildersatz „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo bringt einen Satz namens „%1“ mit, den die Optionen statt deines zeigen würden</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>du hast schon einen Satz namens „%1“</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen und bleibt in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>der Name ist kein gültiges UTF-8, daher lässt sich die Datei nicht über ihren Namen öffnen; benenne sie um, um sie zu verwenden</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 der %2 nötigen Bilder: Der Ordner enthält keine weiteren Bilder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 der %2 nötigen Bilder: Diese %n Datei ließ sich nicht lesen:</numerusform>
+            <numerusform>%1 der %2 nötigen Bilder: Diese %n Dateien ließen sich nicht lesen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 taugt nicht als Rückseite: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>Der Bildersatz „%1“ benennt nicht alle seine Bilder, daher gibt es keine Paare aus Bild und Wort.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Bildersätze…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wähle einen Ordner mit Fotos</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Sollen die Kärtchen eine Rückseite aus einem eigenen Bild bekommen? Bei Nein wird eine Rückseite für den Satz gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Rückseite der Kärtchen</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Wähle ein Bild für die Rückseite</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Bildersätze</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Deine Bildersätze:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Neu aus einem Ordner…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Deine Bildersätze</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Fortschritt des neuen Satzes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Neuer Bildersatz</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Name des neuen Satzes:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Ein Satz kann nicht „%1“ heißen: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lese die Fotos aus %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Foto %1 von %2 gelesen: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Schreibe den Satz: %1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Der Satz „%1“ ist fertig. Wähle ihn in den Optionen.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Abgebrochen; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Es wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Bildersatz umbenennen</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Neuer Name für „%1“:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>„%1“ lässt sich nicht in „%2“ umbenennen; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>„%1“ heißt jetzt „%2“.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Den Bildersatz „%1“ in den Papierkorb verschieben? Von dort kannst du ihn zurückholen.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Bildersatz entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>„%1“ lässt sich nicht in den Papierkorb verschieben; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>„%1“ liegt im Papierkorb.</translation>
     </message>
 </context>
 <context>

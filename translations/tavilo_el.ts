@@ -117,14 +117,6 @@
         <translation>διακόπηκε· δεν γράφτηκε τίποτα</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Ανάγνωση της πλάτης %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>το %1 δεν μπορεί να γίνει πλάτη: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Ανάγνωση %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Δεν είναι δυνατό να ανοίξει το σετ εικόνων «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>το Tavilo έχει ήδη σετ με όνομα «%1», που οι Επιλογές θα έδειχναν αντί για το δικό σου</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>έχεις ήδη σετ με όνομα «%1»</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί και μένει στο %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>το όνομά του δεν είναι έγκυρο UTF-8, άρα δεν ανοίγει με το όνομά του· μετονόμασέ το για να το χρησιμοποιήσεις</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 από τις %2 εικόνες που χρειάζονται: ο φάκελος δεν έχει άλλες εικόνες.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτό το %n αρχείο δεν διαβάστηκε:</numerusform>
+            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτά τα %n αρχεία δεν διαβάστηκαν:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>το %1 δεν μπορεί να γίνει πλάτη: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>Το σετ «%1» δεν ονομάζει όλες τις εικόνες του, οπότε τα ζευγάρια του δεν μπορούν να είναι εικόνες και λέξεις.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Σετ εικόνων…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Διάλεξε έναν φάκελο με φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Να πάρουν οι κάρτες πλάτη από δική σου εικόνα; Με το Όχι, σχεδιάζεται μια πλάτη για το σετ.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Πλάτη των καρτών</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Διάλεξε μια εικόνα για την πλάτη</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Σετ εικόνων</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Τα σετ εικόνων σου:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Νέο από φάκελο…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Μετονομασία…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Τα σετ εικόνων σου</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Πρόοδος του νέου σετ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Νέο σετ εικόνων</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Όνομα του νέου σετ:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Ένα σετ δεν μπορεί να ονομαστεί «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Ανάγνωση των φωτογραφιών του %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Διαβάστηκε η φωτογραφία %1 από %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Παραλείφθηκε το %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Εγγραφή του σετ: %1 από %2 αρχεία</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Το σετ «%1» είναι έτοιμο. Διάλεξέ το στις Επιλογές.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Διακόπηκε· δεν γράφτηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Δεν γράφτηκε τίποτα: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Μετονομασία σετ εικόνων</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Νέο όνομα για το «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Το «%1» δεν μπορεί να μετονομαστεί σε «%2»· μένει όπως είναι.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>Το «%1» λέγεται τώρα «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Να μεταφερθεί το σετ εικόνων «%1» στα απορρίμματα; Από εκεί μπορείς να το επαναφέρεις.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Αφαίρεση σετ εικόνων</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Το «%1» δεν μπορεί να μεταφερθεί στα απορρίμματα· μένει όπως είναι.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>Το «%1» είναι στα απορρίμματα.</translation>
     </message>
 </context>
 <context>

@@ -25,4 +25,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SetMaker</name>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 of the %2 pictures needed: this file could not be read:</numerusform>
+            <numerusform>%1 of the %2 pictures needed: these %n files could not be read:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

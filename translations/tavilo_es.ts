@@ -117,14 +117,6 @@
         <translation>detenido; no se ha escrito nada</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Leyendo el dorso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>no se puede usar %1 como dorso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Leyendo %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>No se puede abrir el juego de imágenes «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo trae un juego llamado «%1», que Opciones mostraría en lugar del tuyo</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>ya tienes un juego llamado «%1»</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar y queda en %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>su nombre no es UTF-8 válido, así que no se puede abrir por su nombre; cámbiale el nombre para usarlo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 de las %2 imágenes necesarias: la carpeta no tiene más imágenes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 de las %2 imágenes necesarias: no se ha podido leer este %n archivo:</numerusform>
+            <numerusform>%1 de las %2 imágenes necesarias: no se han podido leer estos %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>no se puede usar %1 como dorso: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>La colección de imágenes «%1» no nombra todas sus imágenes, así que sus parejas no pueden ser de imagen y palabra.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Juegos de imágenes…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>¿Quieres que el dorso de las fichas sea una imagen tuya? Con No, se dibuja un dorso para el juego.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Dorso de las fichas</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Elige una imagen para el dorso</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Juegos de imágenes</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Tus juegos de imágenes:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nuevo desde una carpeta…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Tus juegos de imágenes</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Progreso del juego nuevo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nuevo juego de imágenes</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nombre del juego nuevo:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Un juego no puede llamarse «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Leyendo las fotos de %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Foto %1 de %2 leída: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Se salta %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Escribiendo el juego: %1 de %2 archivos</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>El juego «%1» está listo. Elígelo en Opciones.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Detenido; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>No se ha escrito nada: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Cambiar el nombre del juego de imágenes</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nuevo nombre para «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>No se puede cambiar el nombre de «%1» a «%2»; se deja como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>«%1» ahora se llama «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>¿Mover el juego de imágenes «%1» a la papelera? Desde allí puedes recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Quitar juego de imágenes</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>No se puede mover «%1» a la papelera; se deja como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>«%1» está en la papelera.</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>arrêté&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lecture du dos %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lecture de %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Impossible d’ouvrir le jeu d’images «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo est fourni avec un jeu nommé « %1 », qu’Options afficherait à la place du tien</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>tu as déjà un jeu nommé « %1 »</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé et reste dans %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>son nom n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert par son nom&#xa0;; renomme-le pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 des %2 images nécessaires&#xa0;: le dossier ne contient pas d’autres images.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 des %2 images nécessaires&#xa0;: ce fichier (%n) n’a pas pu être lu&#xa0;:</numerusform>
+            <numerusform>%1 des %2 images nécessaires&#xa0;: ces %n fichiers n’ont pas pu être lus&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>La collection d’images «&#xa0;%1&#xa0;» ne nomme pas toutes ses images&#xa0;: ses paires ne peuvent pas être des images et des mots.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Jeux d’images…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisis un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Donner aux tuiles un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour le jeu.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Dos des tuiles</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Choisis une image pour le dos</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Jeux d’images</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Tes jeux d’images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nouveau depuis un dossier…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Tes jeux d’images</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Progression du nouveau jeu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nouveau jeu d’images</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nom du nouveau jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Un jeu ne peut pas s’appeler « %1 »&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lecture des photos de %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Photo %1 sur %2 lue&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Écriture du jeu&#xa0;: %1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Le jeu « %1 » est prêt. Choisis-le dans Options.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Arrêté&#xa0;; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Rien n’a été écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Renommer le jeu d’images</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nouveau nom pour « %1 »&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Impossible de renommer « %1 » en « %2 »&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>« %1 » s’appelle maintenant « %2 ».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Mettre le jeu d’images « %1 » à la corbeille&#xa0;? Tu pourras l’y récupérer.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Supprimer le jeu d’images</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Impossible de mettre « %1 » à la corbeille&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>« %1 » est dans la corbeille.</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>interrotto; non è stato scritto nulla</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lettura del dorso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>impossibile usare %1 come dorso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lettura di %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Impossibile aprire la serie di immagini «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo ha già una serie chiamata «%1», che Opzioni mostrerebbe al posto della tua</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>hai già una serie chiamata «%1»</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie, che resta in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>il suo nome non è UTF-8 valido, quindi non si può aprire per nome; rinominalo per usarlo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 delle %2 immagini necessarie: la cartella non contiene altre immagini.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 delle %2 immagini necessarie: questo %n file non si è potuto leggere:</numerusform>
+            <numerusform>%1 delle %2 immagini necessarie: questi %n file non si sono potuti leggere:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>impossibile usare %1 come dorso: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>La serie «%1» non dà un nome a tutte le sue immagini, quindi le sue coppie non possono essere immagini e parole.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Serie di immagini…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Scegli una cartella di foto</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Vuoi dare alle tessere un dorso con una tua immagine? Con No, si disegna un dorso per la serie.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Dorso delle tessere</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Scegli un’immagine per il dorso</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Serie di immagini</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Le tue serie di immagini:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nuova da una cartella…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Le tue serie di immagini</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Avanzamento della nuova serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nuova serie di immagini</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nome della nuova serie:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Una serie non può chiamarsi «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lettura delle foto di %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Letta la foto %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 saltato: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Scrittura della serie: %1 di %2 file</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>La serie «%1» è pronta. Sceglila in Opzioni.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Interrotto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Rinomina la serie di immagini</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nuovo nome per «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Impossibile rinominare «%1» in «%2»; resta com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>«%1» ora si chiama «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Spostare la serie di immagini «%1» nel cestino? Da lì puoi recuperarla.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Rimuovi serie di immagini</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Impossibile spostare «%1» nel cestino; resta com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>«%1» è nel cestino.</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>gestopt; er is niets geschreven</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Achterkant %1 lezen</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>kan %1 niet als achterkant gebruiken: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] %3 lezen</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>De plaatjesset ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo heeft zelf een set ‘%1’, die Opties in plaats van de jouwe zou tonen</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>je hebt al een set ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>de set is neergezet als %1, maar de oude set kon niet worden verwijderd en staat nog in %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>de naam is geen geldige UTF-8, dus het kan niet op naam worden geopend; hernoem het om het te gebruiken</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 van de %2 benodigde afbeeldingen: de map bevat geen andere afbeeldingen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 van de %2 benodigde afbeeldingen: dit %n bestand kon niet worden gelezen:</numerusform>
+            <numerusform>%1 van de %2 benodigde afbeeldingen: deze %n bestanden konden niet worden gelezen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>kan %1 niet als achterkant gebruiken: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>De set ‘%1’ geeft niet al zijn plaatjes een naam, dus de paren kunnen geen plaatjes en woorden zijn.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Plaatjessets…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Kies een map met foto’s</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Wil je de kaartjes een achterkant van een eigen plaatje geven? Bij Nee wordt er een achterkant voor de set getekend.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Achterkant van de kaartjes</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Kies een plaatje voor de achterkant</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Plaatjessets</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Jouw plaatjessets:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nieuw uit een map…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Hernoemen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Jouw plaatjessets</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Voortgang van de nieuwe set</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nieuwe plaatjesset</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Naam van de nieuwe set:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Een set kan niet ‘%1’ heten: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Foto’s uit %1 lezen…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Foto %1 van %2 gelezen: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Set schrijven: %1 van %2 bestanden</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>De set ‘%1’ is klaar. Kies hem in Opties.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Gestopt; er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Er is niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Plaatjesset hernoemen</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nieuwe naam voor ‘%1’:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>‘%1’ kan niet worden hernoemd naar ‘%2’; hij blijft zoals hij is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>‘%1’ heet nu ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>De plaatjesset ‘%1’ naar de prullenbak verplaatsen? Daar kun je hem terughalen.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Plaatjesset verwijderen</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>‘%1’ kan niet naar de prullenbak worden verplaatst; hij blijft zoals hij is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>‘%1’ staat in de prullenbak.</translation>
     </message>
 </context>
 <context>

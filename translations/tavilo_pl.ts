@@ -118,14 +118,6 @@
         <translation>przerwano; nic nie zapisano</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Czytanie rewersu %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>nie można użyć %1 jako rewersu: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Czytanie %3</translation>
     </message>
@@ -194,6 +186,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Nie można otworzyć zestawu obrazków „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo ma własny zestaw o nazwie „%1”, który Opcje pokazałyby zamiast twojego</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>masz już zestaw o nazwie „%1”</translation>
     </message>
 </context>
 <context>
@@ -410,6 +413,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>zestaw jest już umieszczony jako %1, ale nie udało się usunąć starego zestawu, który zostaje w %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>nazwa nie jest poprawnym UTF-8, więc nie da się go otworzyć po nazwie; zmień nazwę, aby go użyć</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 z %2 potrzebnych obrazów: w folderze nie ma więcej obrazów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tego %n pliku:</numerusform>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tych %n plików:</numerusform>
+            <numerusform>%1 z %2 potrzebnych obrazów: nie udało się odczytać tych %n plików:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>nie można użyć %1 jako rewersu: %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +659,10 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>Zestaw „%1” nie nazywa wszystkich swoich obrazków, więc jego pary nie mogą być obrazkami i słowami.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Zestawy obrazków…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -665,6 +692,141 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Dać kafelkom rewers z własnego obrazka? Przy Nie rewers zostanie narysowany dla zestawu.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Rewers kafelków</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Wybierz obrazek na rewers</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Twoje zestawy obrazków:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Nowy z folderu…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Zmień nazwę…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Twoje zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Postęp nowego zestawu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nowy zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nazwa nowego zestawu:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Zestaw nie może nazywać się „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Odczytywanie zdjęć z %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Odczytano zdjęcie %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Zapisywanie zestawu: %1 z %2 plików</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Zestaw „%1” jest gotowy. Wybierz go w Opcjach.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Zatrzymano; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Zmień nazwę zestawu obrazków</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Nowa nazwa dla „%1”:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Nie można zmienić nazwy „%1” na „%2”; zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>„%1” nazywa się teraz „%2”.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Przenieść zestaw obrazków „%1” do kosza? Możesz go stamtąd przywrócić.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Usuń zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Nie można przenieść „%1” do kosza; zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>„%1” jest w koszu.</translation>
     </message>
 </context>
 <context>

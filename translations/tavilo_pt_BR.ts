@@ -117,14 +117,6 @@
         <translation>interrompido; nada foi gravado</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Lendo o verso %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>não é possível usar %1 como verso: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Lendo %3</translation>
     </message>
@@ -191,6 +183,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Não foi possível abrir o conjunto de figuras “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>o Tavilo vem com um conjunto chamado “%1”, que Opções mostraria no lugar do seu</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>você já tem um conjunto chamado “%1”</translation>
     </message>
 </context>
 <context>
@@ -407,6 +410,25 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>o conjunto está no lugar como %1, mas o conjunto antigo não pôde ser removido e continua em %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>o nome não é UTF-8 válido, então não pode ser aberto pelo nome; renomeie-o para usá-lo</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 das %2 imagens necessárias: a pasta não tem mais imagens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 das %2 imagens necessárias: este %n arquivo não pôde ser lido:</numerusform>
+            <numerusform>%1 das %2 imagens necessárias: estes %n arquivos não puderam ser lidos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>não é possível usar %1 como verso: %2</translation>
     </message>
 </context>
 <context>
@@ -633,6 +655,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>O conjunto “%1” não dá nome a todas as suas imagens, então seus pares não podem ser de imagem e palavra.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Conjuntos de figuras…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -662,6 +688,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Dar às peças um verso com uma figura sua? Com Não, um verso é desenhado para o conjunto.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Verso das peças</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Escolha uma figura para o verso</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Conjuntos de figuras</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Seus conjuntos de figuras:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Novo a partir de uma pasta…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Seus conjuntos de figuras</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Progresso do novo conjunto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Novo conjunto de figuras</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Nome do novo conjunto:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Um conjunto não pode se chamar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Lendo as fotos de %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Foto %1 de %2 lida: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 pulado: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Gravando o conjunto: %1 de %2 arquivos</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>O conjunto “%1” está pronto. Escolha-o em Opções.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Interrompido; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Renomear conjunto de figuras</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Novo nome para “%1”:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Não foi possível renomear “%1” para “%2”; ele fica como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>“%1” agora se chama “%2”.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Mover o conjunto de figuras “%1” para a lixeira? Você pode recuperá-lo de lá.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Remover conjunto de figuras</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Não foi possível mover “%1” para a lixeira; ele fica como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>“%1” está na lixeira.</translation>
     </message>
 </context>
 <context>

@@ -118,14 +118,6 @@
         <translation>прервано; ничего не записано</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Чтение рубашки %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>нельзя использовать %1 как рубашку: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Чтение %3</translation>
     </message>
@@ -194,6 +186,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Не удаётся открыть набор картинок «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>в Tavilo уже есть набор «%1», и настройки показали бы его вместо твоего</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>у тебя уже есть набор «%1»</translation>
     </message>
 </context>
 <context>
@@ -410,6 +413,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>набор поставлен на место как %1, но старый набор не удалось удалить, и он остаётся в %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>имя не является корректным UTF-8, поэтому файл нельзя открыть по имени; переименуй его, чтобы использовать</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 из %2 нужных изображений: других изображений в папке нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файл:</numerusform>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файла:</numerusform>
+            <numerusform>%1 из %2 нужных изображений: не удалось прочитать %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>нельзя использовать %1 как рубашку: %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +659,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>В наборе «%1» названы не все картинки, поэтому его пары не могут быть картинками и словами.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Наборы картинок…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -665,6 +692,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Выбери папку с фотографиями</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Сделать рубашку карточек из своей картинки? При «Нет» рубашка для набора будет нарисована.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Рубашка карточек</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Выбери картинку для рубашки</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Наборы картинок</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Твои наборы картинок:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Новый из папки…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Твои наборы картинок</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Ход создания набора</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Новый набор картинок</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Имя нового набора:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Набор нельзя назвать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Чтение фотографий из %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Прочитана фотография %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Пропущен %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Запись набора: файл %1 из %2</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Набор «%1» готов. Выбери его в настройках.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Остановлено; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Ничего не записано: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Переименовать набор картинок</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Новое имя для «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Не удаётся переименовать «%1» в «%2»; он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>«%1» теперь называется «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Переместить набор картинок «%1» в корзину? Оттуда его можно вернуть.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Удалить набор картинок</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Не удаётся переместить «%1» в корзину; он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>«%1» в корзине.</translation>
     </message>
 </context>
 <context>

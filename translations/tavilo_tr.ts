@@ -116,14 +116,6 @@
         <translation>durduruldu; hiçbir şey yazılmadı</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Arka okunuyor: %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>%1 arka olarak kullanılamıyor: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Okunuyor: %3</translation>
     </message>
@@ -188,6 +180,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>“%1” resim seti açılamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>Tavilo’da zaten “%1” adlı bir set var ve Seçenekler seninkinin yerine onu gösterirdi</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>zaten “%1” adlı bir setin var</translation>
     </message>
 </context>
 <context>
@@ -404,6 +407,24 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>set %1 olarak yerine kondu, ama eski set silinemedi ve %2 içinde duruyor</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>adı geçerli UTF-8 değil, bu yüzden adıyla açılamıyor; kullanmak için adını değiştir</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>Gereken %2 resimden %1 tanesi var: klasörde başka resim yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>Gereken %2 resimden %1 tanesi var: şu %n dosya okunamadı:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>%1 arka olarak kullanılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -630,6 +651,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>“%1” seti tüm resimlerine ad vermiyor, bu yüzden çiftleri resim ve kelime olamaz.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Resim setleri…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -659,6 +684,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Bir fotoğraf klasörü seç</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Kartların arkası için kendi resmin kullanılsın mı? Hayır dersen set için bir arka çizilir.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Kartların arkası</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Arka için bir resim seç</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Resim setleri</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Resim setlerin:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Klasörden yeni…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Yeniden adlandır…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Resim setlerin</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Yeni setin ilerlemesi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Yeni resim seti</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Yeni setin adı:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Bir setin adı “%1” olamaz: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>%1 içindeki fotoğraflar okunuyor…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>%2 fotoğraftan %1. okundu: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 atlandı: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Set yazılıyor: %2 dosyadan %1</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>“%1” seti hazır. Onu Seçenekler’den seç.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Durduruldu; hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Hiçbir şey yazılmadı: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Resim setini yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>“%1” için yeni ad:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>“%1”, “%2” olarak yeniden adlandırılamıyor; olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>“%1” artık “%2”.</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>“%1” resim seti çöp kutusuna taşınsın mı? Oradan geri alabilirsin.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Resim setini kaldır</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>“%1” çöp kutusuna taşınamıyor; olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>“%1” çöp kutusunda.</translation>
     </message>
 </context>
 <context>

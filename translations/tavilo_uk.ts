@@ -118,14 +118,6 @@
         <translation>перервано; нічого не записано</translation>
     </message>
     <message>
-        <source>Reading the back %1</source>
-        <translation>Читання сорочки %1</translation>
-    </message>
-    <message>
-        <source>cannot use %1 as the back: %2</source>
-        <translation>не можна використати %1 як сорочку: %2</translation>
-    </message>
-    <message>
         <source>[%1/%2] Reading %3</source>
         <translation>[%1/%2] Читання %3</translation>
     </message>
@@ -194,6 +186,17 @@
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
         <translation>Не вдається відкрити набір малюнків «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSets</name>
+    <message>
+        <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
+        <translation>у Tavilo вже є набір «%1», і налаштування показали б його замість твого</translation>
+    </message>
+    <message>
+        <source>you have a set named &quot;%1&quot; already</source>
+        <translation>у тебе вже є набір «%1»</translation>
     </message>
 </context>
 <context>
@@ -410,6 +413,26 @@
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
         <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити, і він лишається в %2</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
+        <translation>назва не є коректним UTF-8, тому файл не можна відкрити за назвою; перейменуй його, щоб використати</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
+        <translation>%1 з %2 потрібних зображень: інших зображень у теці немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
+        <translation>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файл:</numerusform>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файли:</numerusform>
+            <numerusform>%1 з %2 потрібних зображень: не вдалося прочитати %n файлів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot use %1 as the back: %2</source>
+        <translation>не можна використати %1 як сорочку: %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +659,10 @@ Copyright © 2026 Tavilo developers</source>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
         <translation>У наборі «%1» названо не всі малюнки, тому його пари не можуть бути малюнками й словами.</translation>
     </message>
+    <message>
+        <source>Picture sets…</source>
+        <translation>Набори малюнків…</translation>
+    </message>
 </context>
 <context>
     <name>TNameEntry</name>
@@ -665,6 +692,141 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSetsWindow</name>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Вибери теку з фотографіями</translation>
+    </message>
+    <message>
+        <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
+        <translation>Зробити сорочку карток зі свого малюнка? Якщо «Ні», сорочку для набору буде намальовано.</translation>
+    </message>
+    <message>
+        <source>Back of the tiles</source>
+        <translation>Сорочка карток</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the back</source>
+        <translation>Вибери малюнок для сорочки</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Набори малюнків</translation>
+    </message>
+    <message>
+        <source>Your picture sets:</source>
+        <translation>Твої набори малюнків:</translation>
+    </message>
+    <message>
+        <source>New from a folder…</source>
+        <translation>Новий з теки…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Перейменувати…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Your picture sets</source>
+        <translation>Твої набори малюнків</translation>
+    </message>
+    <message>
+        <source>Progress of the new set</source>
+        <translation>Хід створення набору</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Новий набір малюнків</translation>
+    </message>
+    <message>
+        <source>Name of the new set:</source>
+        <translation>Назва нового набору:</translation>
+    </message>
+    <message>
+        <source>Cannot name a set &quot;%1&quot;: %2</source>
+        <translation>Набір не можна назвати «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Reading the photos of %1…</source>
+        <translation>Читання фотографій з %1…</translation>
+    </message>
+    <message>
+        <source>Read photo %1 of %2: %3</source>
+        <translation>Прочитано фотографію %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>Пропущено %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing the set: %1 of %2 files</source>
+        <translation>Запис набору: файл %1 з %2</translation>
+    </message>
+    <message>
+        <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
+        <translation>Набір «%1» готовий. Вибери його в налаштуваннях.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Зупинено; нічого не записано.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1</source>
+        <translation>Нічого не записано: %1</translation>
+    </message>
+    <message>
+        <source>Rename picture set</source>
+        <translation>Перейменувати набір малюнків</translation>
+    </message>
+    <message>
+        <source>New name for &quot;%1&quot;:</source>
+        <translation>Нова назва для «%1»:</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
+        <translation>Не вдається перейменувати «%1» на «%2»; він лишається як є.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
+        <translation>«%1» тепер називається «%2».</translation>
+    </message>
+    <message>
+        <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
+        <translation>Перемістити набір малюнків «%1» до смітника? Звідти його можна повернути.</translation>
+    </message>
+    <message>
+        <source>Remove picture set</source>
+        <translation>Вилучити набір малюнків</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
+        <translation>Не вдається перемістити «%1» до смітника; він лишається як є.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the trash.</source>
+        <translation>«%1» у смітнику.</translation>
     </message>
 </context>
 <context>

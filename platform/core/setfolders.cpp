@@ -6,6 +6,7 @@
 
 // Qt
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 // Std
@@ -61,4 +62,12 @@ QList<TPictureSetEntry> ListPictureSets(const QStringList& folders)
         FindClose(rec);
     }
     return sets;
+}
+
+QList<TPictureSetEntry> ListOwnSets(const QString& bundledSets, const QString& ownSets)
+{
+    const QString bundled = QFileInfo(bundledSets).canonicalFilePath();
+    if (!bundled.isEmpty() && bundled == QFileInfo(ownSets).canonicalFilePath())
+        return {};
+    return ListPictureSets({ ownSets });
 }

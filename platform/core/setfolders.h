@@ -47,3 +47,8 @@ bool IsListedSetName(const QString& name);
 // already listed is not listed again, so the first folder wins. A folder that cannot be read
 // adds nothing.
 QList<TPictureSetEntry> ListPictureSets(const QStringList& folders);
+
+// The player's own picture sets: the sets of ownSets, in the listing's order, unless ownSets is
+// the folder of the sets that come with the game (under another path or through a link), whose
+// sets are never the player's to rename or remove.
+QList<TPictureSetEntry> ListOwnSets(const QString& bundledSets, const QString& ownSets);

@@ -1,14 +1,15 @@
 // own
+#include "aboutbox.h"
 #include "board.h"
 #include "boardtiles.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
-#include "pictures.h"
-#include "programfixture.h"
-#include "optionswindow.h"
-#include "playerswindow.h"
 #include "nameentry.h"
-#include "aboutbox.h"
+#include "optionswindow.h"
+#include "pictures.h"
+#include "picturesetswindow.h"
+#include "playerswindow.h"
+#include "programfixture.h"
 #include "system.h"
 
 // Qt
@@ -74,6 +75,7 @@ private slots:
     void newDealsAgainAndClosesTheWaitingTile();
     void gatedCommandsDoNothingWhileBusy_data();
     void gatedCommandsDoNothingWhileBusy();
+    void pictureSetsOpenFromTheGameMenuAndHoldTheGame();
     void exitEndsTheProgramWhateverIsOpen();
     void unreadableLeadersFileLeavesBoardBlankAndLocked();
     void missingFacePictureIsReportedAndTheBoardGoesOn();
@@ -159,9 +161,9 @@ void TestMainWindow::windowsAreCreatedInOrder()
             windows << child;
     }
     QCOMPARE(windows,
-        (QList<QObject*> {
-            m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox,
-            m_fixture->Running->PlayersWindow }));
+        (QList<QObject*> { m_fixture->Running->LeadersWindow, m_fixture->Running->NameEntry,
+            m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox,
+            m_fixture->Running->PlayersWindow, m_fixture->Running->PictureSetsWindow }));
     for (QObject* window : windows)
         QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 }
@@ -267,7 +269,7 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
                                        : action->text() + ' ' + action->shortcut().toString());
     // The game's own commands keep their keys; the ones added take free keys before "Exit".
     QCOMPARE(game,
-        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ",
+        (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "Pi&cture sets… ",
             "P&ictures and words ", "-", "&Exit F10" }));
     QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
     QVERIFY(form().OptionsCommand->menu() == nullptr);
@@ -355,6 +357,7 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
     QTest::newRow("F4") << Key(Qt::Key_F4);
     QTest::newRow("Options") << Trigger(&TMainWindow::OptionsCommand);
     QTest::newRow("About") << Trigger(&TMainWindow::AboutCommand);
+    QTest::newRow("Picture sets") << Trigger(&TMainWindow::PictureSetsCommand);
     QTest::newRow("tile") << ClickTile(4);
 }
 
@@ -375,8 +378,22 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy()
     QCOMPARE(game().Score, 40);
     QCOMPARE(game().HintsLeft, HintsPerGame);
     QCOMPARE(game().InputState, InputState::Busy);
-    for (TForm* window : std::initializer_list<TForm*> { m_fixture->Running->NameEntry, m_fixture->Running->LeadersWindow, m_fixture->Running->OptionsWindow, m_fixture->Running->AboutBox })
+    for (TForm* window : std::initializer_list<TForm*> { m_fixture->Running->NameEntry,
+             m_fixture->Running->LeadersWindow, m_fixture->Running->OptionsWindow,
+             m_fixture->Running->AboutBox, m_fixture->Running->PictureSetsWindow })
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+}
+
+void TestMainWindow::pictureSetsOpenFromTheGameMenuAndHoldTheGame()
+{
+    start();
+    TPictureSetsWindow& sets = *m_fixture->Running->PictureSetsWindow;
+    form().PictureSetsCommand->trigger();
+    QTRY_VERIFY(sets.isVisible());
+    QCOMPARE(game().InputState, InputState::Busy);
+    QTest::keyClick(&sets, Qt::Key_Escape);
+    QVERIFY(!sets.isVisible());
+    QCOMPARE(game().InputState, InputState::Ready);
 }
 
 void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
@@ -386,7 +403,8 @@ void TestMainWindow::exitEndsTheProgramWhateverIsOpen()
     QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
     // The first showing is centred over the main window.
-    QCOMPARE(m_fixture->Running->LeadersWindow->frameGeometry().center(), form().frameGeometry().center());
+    QCOMPARE(m_fixture->Running->LeadersWindow->frameGeometry().center(),
+        form().frameGeometry().center());
     QTest::keyClick(m_fixture->Running->LeadersWindow, Qt::Key_F10);
     QVERIFY(!form().isVisible());
     QVERIFY(form().Terminating());

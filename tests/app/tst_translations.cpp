@@ -253,14 +253,15 @@ void TestTranslations::windowsShowTheLanguage()
     // The game's own commands, which keep their keys in every language; the commands added take
     // keys they leave free.
     for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand)
+        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand
+            && action != main.PictureSetsCommand)
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
     QStringList keys;
     for (const QString& own : std::as_const(game))
         keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
-    for (const QAction* added : { main.PlayersCommand, main.WordsCommand }) {
+    for (const QAction* added : { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
         const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();

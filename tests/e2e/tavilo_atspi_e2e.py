@@ -11,12 +11,13 @@ Usage: tavilo_atspi_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bu
 
 import os
 import re
+import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_driver  # noqa: E402
-from tavilo_driver import AccessibleTree, Tavilo, check, wait_for  # noqa: E402
+from tavilo_driver import AccessibleTree, Tavilo, check, wait_for, write_bmp  # noqa: E402
 
 
 def start(game, events=()):
@@ -225,6 +226,53 @@ def scenario_words(args):
         box = game.wait_other_window("the congratulation")
         game.key(box, "Return")
         game.wait_window("the name entry", r"^Input your name$")
+
+
+def scenario_picturesets(args):
+    """The window of picture sets as a screen reader walks it: the list of the player's sets, its
+    named buttons, and the progress bar telling each step of a new set as its value."""
+    with Tavilo(args.exe, drawsets=args.drawsets, accessible=True) as game:
+        data = os.path.join(game.root, "data")
+        game.env["XDG_DATA_HOME"] = data
+        shutil.copytree(game.gfx("Animals"), os.path.join(data, "tavilo", "Gfx", "Family"))
+        photos = os.path.join(game.root, "Photos")
+        os.makedirs(photos)
+        for n in range(1, 19):
+            write_bmp(os.path.join(photos, "%d.bmp" % n), (n * 13, 200 - n * 9, 90), 64)
+        window, reader = start(game, ("object:property-change:accessible-value",))
+        game.key(window, "alt+g", "c")
+        sets = wait_for("the picture sets window", lambda: reader.window("Picture sets"))
+        found = wait_for("the list of sets", lambda: next((o for o in reader.walk(sets)
+                                                           if o.getRoleName() == "list"), None))
+        check(found.name == "Your picture sets", "the list reads %r" % found.name)
+        items = [found.getChildAtIndex(i).name for i in range(found.childCount)]
+        check(items == ["Family"], "the list holds %r" % items)
+        # Cancel shows only while a set is made.
+        buttons = sorted(o.name for o in reader.walk(sets) if o.getRoleName() == "push button"
+                         and o.getState().contains(reader.pyatspi.STATE_SHOWING))
+        check(buttons == sorted(["New from a folder…", "Rename…", "Remove", "Open folder", "Close"]),
+              "the buttons read %r" % buttons)
+
+        on_screen = game.wait_window("the window on screen", r"^Picture sets$")
+        game.key(on_screen, "alt+n")
+        chooser = game.wait_window("the folder chooser", r"^Choose a folder of photos$")
+        game.key(chooser, "ctrl+a")
+        game.type(chooser, photos)
+        game.key(chooser, "Return")
+        game.key(game.wait_window("the name", r"^New picture set$"), "Return")
+        game.key(game.wait_window("the back", r"^Back of the tiles$"), "Escape")
+        made = os.path.join(data, "tavilo", "Gfx", "Photos", "names.txt")
+        wait_for("the set to be made", lambda: os.path.isfile(made), timeout=30)
+
+        # The bridge tells each change of the bar's value; the value itself is read from the bar.
+        def told():
+            reader.pump()
+            return [ev for ev in reader.events if ev[0] == "object:property-change:accessible-value"
+                    and ev[2] == "progress bar" and ev[3] == "Progress of the new set"]
+        wait_for("the progress told photo by photo", lambda: len(told()) >= 18)
+        bar = next(o for o in reader.walk(sets) if o.getRoleName() == "progress bar")
+        value = bar.queryValue()
+        wait_for("the bar at its end", lambda: value.currentValue == value.maximumValue == 38.0)
         game.key(window, "F10")
         check(game.wait_exit() == 0, "exit code is not 0")
 

@@ -75,6 +75,7 @@ private slots:
     void aSetNameNeedsTextAndNoLeadingDot_data();
     void namesThatTurnTheWritingAreNotListed();
     void aSetNameNeedsTextAndNoLeadingDot();
+    void ownSetsAreNeverTheGamesOwn();
 };
 
 void TestSetFolders::ownSetsFollowXdgDataHome_data()
@@ -203,6 +204,32 @@ void TestSetFolders::namesThatTurnTheWritingAreNotListed()
         u"\u0633\u0644\u0627\u0645"_qs };
     expected.sort();
     QCOMPARE(listed, expected);
+}
+
+// The player's own sets are those of their folder, unless that folder is the game's, reached by
+// another path or a link: the game's sets are never offered for renaming or removal.
+void TestSetFolders::ownSetsAreNeverTheGamesOwn()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString gameSets = dir.filePath("bin/Gfx");
+    const QString ownSets = dir.filePath("share/tavilo/Gfx");
+    MakeEntries(gameSets, { "Animals" });
+    MakeEntries(ownSets, { "Family", "Animals" });
+    const QList<TPictureSetEntry> own = ListOwnSets(gameSets, ownSets);
+    QStringList names;
+    for (const TPictureSetEntry& set : own) {
+        names << set.Name;
+        QCOMPARE(set.Folder, ownSets);
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList { "Animals", "Family" }));
+    QVERIFY(QFile::link(gameSets, dir.filePath("link")));
+    for (const QString& same : { gameSets, gameSets + "/", dir.filePath("bin/../bin/Gfx"),
+             dir.filePath("link") })
+        QCOMPARE(ListOwnSets(gameSets, same), QList<TPictureSetEntry>());
+    // Without a folder of the game's, the player's are listed all the same.
+    QCOMPARE(ListOwnSets(dir.filePath("missing"), ownSets).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSetFolders)

@@ -1,0 +1,410 @@
+#include "picturesetswindow.h"
+
+// own
+#include "accesskeys.h"
+#include "ownsets.h"
+#include "picturestore.h"
+#include "setfiles.h"
+#include "setfolders.h"
+#include "windowrules.h"
+
+// Qt
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// Std
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The side of a set's preview in the list, in pixels.
+constexpr int PreviewSide = 40;
+
+} // namespace
+
+QString TSetDialogs::ChooseFolder(QWidget* owner)
+{
+    return QFileDialog::getExistingDirectory(
+        owner, TPictureSetsWindow::tr("Choose a folder of photos"), QDir::homePath());
+}
+
+std::optional<QString> TSetDialogs::AskName(
+    QWidget* owner, const QString& caption, const QString& label, const QString& suggested)
+{
+    bool ok = false;
+    const QString name
+        = QInputDialog::getText(owner, caption, label, QLineEdit::Normal, suggested, &ok);
+    if (!ok)
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> TSetDialogs::ChooseBack(QWidget* owner)
+{
+    const MsgResult own = m_boxes.Show({ TPictureSetsWindow::tr(
+                                             "Give the tiles a back of your own picture? With "
+                                             "No, a back is drawn for the set."),
+        TPictureSetsWindow::tr("Back of the tiles"), MsgIcon::Question, MsgButtons::YesNo, owner });
+    if (own != MsgResult::Yes)
+        return QString();
+    const QString back = QFileDialog::getOpenFileName(
+        owner, TPictureSetsWindow::tr("Choose a picture for the back"), QDir::homePath());
+    if (back.isEmpty())
+        return std::nullopt;
+    return back;
+}
+
+TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game,
+    ISystem& system, ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
+    const QString& ownSets)
+    : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
+    , m_game(game)
+    , m_system(system)
+    , m_dialogs(dialogs)
+    , m_pictures(pictures)
+    , m_bundledSets(bundledSets)
+    , m_ownSets(ownSets)
+{
+    SetCaption(tr("Picture sets"));
+    SetClientSize(440, 330);
+}
+
+TPictureSetsWindow::~TPictureSetsWindow() { StopMaking(); }
+
+void TPictureSetsWindow::BuildContents()
+{
+    const QStringList keys = AssignAccessKeys({ tr("Your picture sets:"), tr("New from a folder…"),
+        tr("Rename…"), tr("Remove"), tr("Open folder"), tr("Close"), tr("Cancel") });
+    ListCaption = new QLabel(keys[0], this);
+    SetList = new QListWidget(this);
+    SetList->setIconSize(QSize(PreviewSide, PreviewSide));
+    SetList->setAccessibleName(tr("Your picture sets"));
+    ListCaption->setBuddy(SetList);
+    connect(SetList, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+
+    NewButton = new QPushButton(keys[1], this);
+    RenameButton = new QPushButton(keys[2], this);
+    RemoveButton = new QPushButton(keys[3], this);
+    OpenFolderButton = new QPushButton(keys[4], this);
+    CloseButton = new QPushButton(keys[5], this);
+    CancelButton = new QPushButton(keys[6], this);
+    // Screen readers say a button's name without the access key's mark.
+    const std::pair<QPushButton*, QString> buttons[] { { NewButton, tr("New from a folder…") },
+        { RenameButton, tr("Rename…") }, { RemoveButton, tr("Remove") },
+        { OpenFolderButton, tr("Open folder") }, { CloseButton, tr("Close") },
+        { CancelButton, tr("Cancel") } };
+    for (const auto& [button, name] : buttons) {
+        button->setAccessibleName(name);
+        button->setAutoDefault(true);
+    }
+    connect(NewButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewClick(); }); });
+    connect(
+        RenameButton, &QPushButton::clicked, this, [this] { Guarded([this] { RenameClick(); }); });
+    connect(
+        RemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveClick(); }); });
+    connect(OpenFolderButton, &QPushButton::clicked, this,
+        [this] { Guarded([this] { OpenFolderClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { hide(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClick(); });
+
+    StatusLabel = new QLabel(this);
+    StatusLabel->setWordWrap(true);
+    StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    StatusLabel->setFocusPolicy(Qt::TabFocus);
+    Progress = new QProgressBar(this);
+    Progress->setAccessibleName(tr("Progress of the new set"));
+    Progress->setRange(0, 2 * FaceCount + 2);
+    Progress->setValue(0);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(ListCaption);
+    left->addWidget(SetList, 1);
+    top->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    right->addSpacing(ListCaption->sizeHint().height());
+    for (QPushButton* button :
+        { NewButton.get(), RenameButton.get(), RemoveButton.get(), OpenFolderButton.get() })
+        right->addWidget(button);
+    right->addStretch(1);
+    right->addWidget(CloseButton);
+    top->addLayout(right);
+    layout->addLayout(top, 1);
+    layout->addWidget(StatusLabel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Progress, 1);
+    bottom->addWidget(CancelButton);
+    layout->addLayout(bottom);
+
+    setTabOrder(SetList, NewButton);
+    setTabOrder(NewButton, RenameButton);
+    setTabOrder(RenameButton, RemoveButton);
+    setTabOrder(RemoveButton, OpenFolderButton);
+    setTabOrder(OpenFolderButton, CloseButton);
+    setTabOrder(CloseButton, StatusLabel);
+    setTabOrder(StatusLabel, CancelButton);
+    Progress->setVisible(false);
+    CancelButton->setVisible(false);
+}
+
+void TPictureSetsWindow::FormShow()
+{
+    LockingWindowShown(m_game);
+    ListSets();
+    ShowStatus(QString());
+    SetList->setFocus();
+}
+
+void TPictureSetsWindow::FormHide()
+{
+    // Nothing is made behind a closed window: the set goes with it, and nothing is left.
+    StopMaking();
+    LockingWindowHidden(m_game);
+}
+
+void TPictureSetsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && SetList->hasFocus() && RemoveButton->isEnabled()) {
+        RemoveButton->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (Making())
+            CancelClick();
+        else
+            hide();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+void TPictureSetsWindow::ListSets(const QString& selected)
+{
+    SetList->clear();
+    for (const TPictureSetEntry& set : ListOwnSets(m_bundledSets, m_ownSets)) {
+        auto* item = new QListWidgetItem(set.Name, SetList);
+        // A set's first face stands for it; a set whose face cannot be read is listed without.
+        try {
+            const QImage face = m_pictures.Load(FacePath(SetFolderPath(set.Folder, set.Name), 1),
+                QSize(PreviewSide, PreviewSide), devicePixelRatioF());
+            item->setIcon(QIcon(QPixmap::fromImage(face)));
+        } catch (const std::exception&) { }
+        if (set.Name == selected)
+            SetList->setCurrentItem(item);
+    }
+    if (SetList->currentRow() < 0 && SetList->count() > 0)
+        SetList->setCurrentRow(0);
+    UpdateButtons();
+}
+
+QString TPictureSetsWindow::SelectedSet() const
+{
+    const QListWidgetItem* item = SetList->currentItem();
+    return item ? item->text() : QString();
+}
+
+void TPictureSetsWindow::UpdateButtons()
+{
+    const bool idle = !Making();
+    const bool chosen = idle && !SelectedSet().isEmpty();
+    NewButton->setEnabled(idle);
+    RenameButton->setEnabled(chosen);
+    RemoveButton->setEnabled(chosen);
+    Progress->setVisible(!idle);
+    CancelButton->setVisible(!idle);
+}
+
+void TPictureSetsWindow::ShowStatus(const QString& text)
+{
+    StatusLabel->setText(text);
+    // A screen reader reads the message itself, and the line's purpose while it is empty.
+    StatusLabel->setAccessibleName(text.isEmpty() ? tr("Status") : text);
+}
+
+void TPictureSetsWindow::NewClick()
+{
+    if (Making())
+        return;
+    const QString folder = m_dialogs.ChooseFolder(this);
+    if (folder.isEmpty())
+        return;
+    const std::optional<QString> name = m_dialogs.AskName(this, tr("New picture set"),
+        tr("Name of the new set:"), QFileInfo(QDir::cleanPath(folder)).fileName());
+    if (!name)
+        return;
+    const QString refusal = OwnSetNameRefusal(
+        *name, ListPictureSets({ m_bundledSets }), ListOwnSets(m_bundledSets, m_ownSets));
+    if (!refusal.isEmpty()) {
+        ShowStatus(tr("Cannot name a set \"%1\": %2").arg(*name, refusal));
+        return;
+    }
+    const std::optional<QString> back = m_dialogs.ChooseBack(this);
+    if (!back)
+        return;
+    StartMaking({ folder, *name, *back, m_ownSets, false });
+}
+
+void TPictureSetsWindow::StartMaking(const TSetRequest& request)
+{
+    m_making = std::make_unique<TSetMaking>();
+    const int run = ++m_run;
+    // The making tells of its steps on its own thread; the window shows them on its own.
+    m_making->PhotoRead = [this](const TPhotoOutcome& photo, qsizetype) {
+        QMetaObject::invokeMethod(
+            this, [this, photo] { PhotoShown(photo); }, Qt::QueuedConnection);
+    };
+    m_making->FileWritten = [this](int done, int total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { FileShown(done, total); }, Qt::QueuedConnection);
+    };
+    Progress->setValue(0);
+    ShowStatus(tr("Reading the photos of %1…").arg(QDir::toNativeSeparators(request.Photos)));
+    UpdateButtons();
+    CancelButton->setFocus();
+    m_worker = std::thread([this, request, run, making = m_making.get()] {
+        const TSetReport report = making->Make(request);
+        QMetaObject::invokeMethod(
+            this,
+            [this, report, run, name = request.Name] {
+                if (run == m_run)
+                    MakingEnded(report, name);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo)
+{
+    if (!Making())
+        return;
+    if (photo.Face > 0) {
+        Progress->setValue(photo.Face);
+        ShowStatus(tr("Read photo %1 of %2: %3").arg(photo.Face).arg(FaceCount).arg(photo.File));
+    } else {
+        ShowStatus(tr("Skipped %1: %2").arg(photo.File, photo.Error));
+    }
+}
+
+void TPictureSetsWindow::FileShown(int done, int total)
+{
+    if (!Making())
+        return;
+    Progress->setValue(FaceCount + done);
+    ShowStatus(tr("Writing the set: %1 of %2 files").arg(done).arg(total));
+}
+
+void TPictureSetsWindow::MakingEnded(const TSetReport& report, const QString& name)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    m_making.reset();
+    switch (report.Result) {
+    case TSetResult::Made:
+        ShowStatus(report.Error.isEmpty()
+                ? tr("Made the set \"%1\". Choose it in Options.").arg(name)
+                : report.Error);
+        ListSets(name);
+        emit SetsChanged();
+        break;
+    case TSetResult::TooFew:
+        ShowStatus(TooFewText(report));
+        break;
+    case TSetResult::Stopped:
+        ShowStatus(tr("Stopped; nothing was written."));
+        break;
+    case TSetResult::Refused:
+    case TSetResult::NotWritten:
+        ShowStatus(tr("Nothing was written: %1").arg(report.Error));
+        break;
+    }
+    UpdateButtons();
+    SetList->setFocus();
+}
+
+void TPictureSetsWindow::CancelClick()
+{
+    if (!Making())
+        return;
+    StopMaking();
+    ShowStatus(tr("Stopped; nothing was written."));
+    UpdateButtons();
+    SetList->setFocus();
+}
+
+void TPictureSetsWindow::StopMaking()
+{
+    if (!m_making)
+        return;
+    m_making->Stop();
+    if (m_worker.joinable())
+        m_worker.join();
+    m_making.reset();
+    ++m_run;
+}
+
+void TPictureSetsWindow::RenameClick()
+{
+    const QString name = SelectedSet();
+    if (Making() || name.isEmpty())
+        return;
+    const std::optional<QString> newName = m_dialogs.AskName(
+        this, tr("Rename picture set"), tr("New name for \"%1\":").arg(name), name);
+    if (!newName || *newName == name)
+        return;
+    const QString refusal = OwnSetNameRefusal(
+        *newName, ListPictureSets({ m_bundledSets }), ListOwnSets(m_bundledSets, m_ownSets), name);
+    if (!refusal.isEmpty()) {
+        ShowStatus(tr("Cannot name a set \"%1\": %2").arg(*newName, refusal));
+        return;
+    }
+    if (!QDir(m_ownSets).rename(name, *newName)) {
+        ShowStatus(tr("Cannot rename \"%1\" to \"%2\"; it is left as it is.").arg(name, *newName));
+        return;
+    }
+    if (OwnSetRenamed(m_game, m_ownSets, name, *newName))
+        emit SetInPlayRenamed(*newName);
+    ListSets(*newName);
+    ShowStatus(tr("\"%1\" is now \"%2\".").arg(name, *newName));
+    emit SetsChanged();
+}
+
+void TPictureSetsWindow::RemoveClick()
+{
+    const QString name = SelectedSet();
+    if (Making() || name.isEmpty())
+        return;
+    const MsgResult sure = Boxes().Show({ tr("Move the picture set \"%1\" to the trash? You can "
+                                             "bring it back from there.")
+                                              .arg(name),
+        tr("Remove picture set"), MsgIcon::Question, MsgButtons::YesNo, this });
+    if (sure != MsgResult::Yes)
+        return;
+    QString inTrash;
+    if (!QFile::moveToTrash(QDir(m_ownSets).filePath(name), &inTrash)) {
+        ShowStatus(tr("Cannot move \"%1\" to the trash; it is left as it is.").arg(name));
+        return;
+    }
+    OwnSetRemoved(m_game, m_ownSets, name, inTrash, m_bundledSets);
+    ListSets();
+    ShowStatus(tr("\"%1\" is in the trash.").arg(name));
+    emit SetsChanged();
+}
+
+void TPictureSetsWindow::OpenFolderClick()
+{
+    QDir().mkpath(m_ownSets);
+    m_system.ShellOpen(QUrl::fromLocalFile(m_ownSets).toString());
+}
