@@ -195,14 +195,14 @@ void TestTranslations::windowsShowTheLanguage_data()
                                u"Weet je zeker dat je de topscores wilt wissen?"_qs };
     QTest::newRow("pl") << "LANG=pl_PL.UTF-8"
                         << QStringList { u"&Gra"_qs, u"&Opcje"_qs, u"&Pomoc"_qs }
-                        << QStringList { u"&Nowa"_qs, u"N&ajlepsi"_qs, u"&Podpowiedź!"_qs,
+                        << QStringList { u"&Nowa"_qs, u"N&ajlepsze wyniki"_qs, u"&Podpowiedź!"_qs,
                                u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
                                u"Na pewno wyczyścić listę najlepszych?"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
-                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"N&apověz!"_qs,
+                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs,
                                u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
@@ -271,8 +271,11 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
     QCOMPARE(main.PointsLabel->text(), texts[0]);
-    // Set names are folder names, the same in every language.
-    QCOMPARE(main.Caption(), QStringLiteral("Tavilo: Animals"));
+    // Set names are folder names, the same in every language; French sets a no-break space
+    // before the colon.
+    QCOMPARE(main.Caption(),
+        variables.contains(QLatin1String("fr_")) ? u"Tavilo\u00A0: Animals"_qs
+                                                 : u"Tavilo: Animals"_qs);
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
     QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
