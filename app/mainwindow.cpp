@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 // Std
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -72,7 +73,7 @@ TMainWindow::TMainWindow(
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    CreateMenu();
+    CreateMenu(language);
     layout->setMenuBar(MenuBar);
 
     m_board = new TBoard(this, m_pictures);
@@ -100,20 +101,24 @@ TMainWindow::TMainWindow(
     ShowSetName(QLatin1String(StartSetName));
 }
 
-void TMainWindow::CreateMenu()
+void TMainWindow::CreateMenu(const QString& language)
 {
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
 
-    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
+    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") }, language);
     // The commands added to the game's own take the access keys its commands leave free.
-    const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Pictures and words") });
-    const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
+    const QStringList game = AssignAccessKeys(
+        { tr("New"), tr("Leads"), QStringLiteral("-"), tr("Show!"), QStringLiteral("-"), tr("Exit"),
+            tr("Players…"), tr("Pictures and words") },
+        language);
+    const QStringList help = AssignAccessKeys({ tr("About Tavilo") }, language);
 
     GameMenu = MenuBar->addMenu(bar[0]);
     OptionsCommand = MenuBar->addAction(bar[1]);
     HelpMenu = MenuBar->addMenu(bar[2]);
+    for (QWidget* menu : std::initializer_list<QWidget*> { MenuBar, GameMenu, HelpMenu })
+        MatchAccessKeysIn(menu, language);
 
     // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
     // secondary window; modal message boxes still hold them back.
