@@ -331,12 +331,13 @@ void TestTranslations::everyTextFitsItsRoom()
     TNameEntry& entry = *program.NameEntry;
     QVERIFY2(TextWidth(&entry, entry.Caption()) < entry.width(), qPrintable(entry.Caption()));
 
-    // Options: "Delay" up to the delay itself, the group's title along its frame, the preview's
-    // "ERROR" inside its bevels.
+    // Options: "Delay" a space before the delay itself, the group's title along its frame, the
+    // preview's "ERROR" inside its bevels.
     TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    CheckLabel(options.DelayCaption, options.DelayValue->x(), options.DelaySlider->y());
+    const int space = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(options.DelayCaption, options.DelayValue->x() - space, options.DelaySlider->y());
     QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title()) < options.PreviewPanel->x() - 8,
         qPrintable(options.SetGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
