@@ -19,10 +19,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,7 +35,7 @@
 
 namespace {
 
-QFont ScoreFont()
+QFont ComicFont()
 {
     QFont font;
     // Comic Neue stands in where the Windows font is not installed. A family that is not
@@ -46,10 +49,31 @@ QFont ScoreFont()
     return font;
 }
 
-QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
+// The comic font where it has every letter of caption. A script it lacks (Cyrillic, Greek)
+// would be drawn in a fallback beside the comic digits, so then the family Qt falls back to
+// draws the digits as well.
+QFont ScoreFont(const QString& caption)
+{
+    QFont font = ComicFont();
+    const QString comic = QRawFont::fromFont(font).familyName();
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (family != comic) {
+            font.setFamilies({ family });
+            break;
+        }
+    }
+    return font;
+}
+
+QLabel* MakeScoreLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(ScoreFont());
+    label->setFont(font);
     SetTextColor(label, clPurple);
     label->move(left, top);
     label->adjustSize();
@@ -84,8 +108,10 @@ TMainWindow::TMainWindow(
         TileClicked(cell);
     });
 
-    PointsLabel = MakeScoreLabel(m_board, tr("Points"), 248, 462);
-    ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
+    const QString points = tr("Points");
+    const QFont scoreFont = ScoreFont(points);
+    PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
+    ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
     // Left of the score, below the board's last row.

@@ -16,17 +16,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
 // Std
 #include <memory>
+#include <set>
 
 // The windows in each language the program speaks: they show its texts, English and the C
 // locale exactly the texts as they always were, and every text fits the room the fixed layout
@@ -93,6 +97,19 @@ void CheckLabel(QLabel* label, int right, int bottom)
     QVERIFY2(label->geometry().bottom() < bottom, qPrintable(label->text()));
 }
 
+// The families that draw text in label's font, as Qt lays it out with its fallbacks.
+std::set<QString> DrawingFamilies(const QLabel& label, const QString& text)
+{
+    QTextLayout layout(text, label.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::set<QString> families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families.insert(run.rawFont().familyName());
+    return families;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -106,6 +123,8 @@ private slots:
     void windowsShowTheLanguage();
     void everyTextFitsItsRoom_data();
     void everyTextFitsItsRoom();
+    void scoreIsDrawnInOneFont_data();
+    void scoreIsDrawnInOneFont();
     void facesAreNamedInTheLanguage_data();
     void facesAreNamedInTheLanguage();
 
@@ -353,6 +372,32 @@ void TestTranslations::everyTextFitsItsRoom()
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
     CheckLabel(about.VersionLabel, about.Frame->width() - 2, about.MailLink->y());
     CheckButton(about.OkButton);
+}
+
+void TestTranslations::scoreIsDrawnInOneFont_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<bool>("comic");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << true;
+    QTest::newRow("German") << "LANG=de_DE.UTF-8" << true;
+    QTest::newRow("Polish") << "LANG=pl_PL.UTF-8" << true;
+    QTest::newRow("Russian") << "LANG=ru_RU.UTF-8" << false;
+    QTest::newRow("Ukrainian") << "LANG=uk_UA.UTF-8" << false;
+    QTest::newRow("Greek") << "LANG=el_GR.UTF-8" << false;
+}
+
+// "Points" and the score beside it in one family, the comic one where it has the caption's
+// letters; a script it lacks would otherwise mix a fallback's letters with its digits.
+void TestTranslations::scoreIsDrawnInOneFont()
+{
+    QFETCH(QString, variables);
+    QFETCH(bool, comic);
+    StartIn(variables);
+    const TMainWindow& main = *m_program->Running->MainWindow;
+    std::set<QString> families = DrawingFamilies(*main.PointsLabel, main.PointsLabel->text());
+    families.merge(DrawingFamilies(*main.ScoreLabel, QStringLiteral("0123456789")));
+    QCOMPARE(families.size(), std::size_t(1));
+    QCOMPARE(*families.begin() == QLatin1String("Comic Neue"), comic);
 }
 
 void TestTranslations::facesAreNamedInTheLanguage_data()
