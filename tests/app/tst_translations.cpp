@@ -221,8 +221,7 @@ void TestTranslations::windowsShowTheLanguage_data()
                                u"Na pewno wyczyścić listę najlepszych?"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
-                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs,
-                               u"&Konec"_qs }
+                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs, u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
                                u"Opravdu vymazat tabulku nejlepších?"_qs };
