@@ -19,19 +19,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 // Std
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
-QFont ScoreFont()
+QFont ComicFont()
 {
     QFont font;
     // Comic Neue stands in where the Windows font is not installed. A family that is not
@@ -45,10 +49,31 @@ QFont ScoreFont()
     return font;
 }
 
-QLabel* MakeScoreLabel(QWidget* parent, const QString& text, int left, int top)
+// The comic font where it has every letter of caption. A script it lacks (Cyrillic, Greek)
+// would be drawn in a fallback beside the comic digits, so then the family Qt falls back to
+// draws the digits as well.
+QFont ScoreFont(const QString& caption)
+{
+    QFont font = ComicFont();
+    const QString comic = QRawFont::fromFont(font).familyName();
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (family != comic) {
+            font.setFamilies({ family });
+            break;
+        }
+    }
+    return font;
+}
+
+QLabel* MakeScoreLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(ScoreFont());
+    label->setFont(font);
     SetTextColor(label, clPurple);
     label->move(left, top);
     label->adjustSize();
@@ -72,7 +97,7 @@ TMainWindow::TMainWindow(
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    CreateMenu();
+    CreateMenu(language);
     layout->setMenuBar(MenuBar);
 
     m_board = new TBoard(this, m_pictures);
@@ -83,8 +108,10 @@ TMainWindow::TMainWindow(
         TileClicked(cell);
     });
 
-    PointsLabel = MakeScoreLabel(m_board, tr("Points"), 248, 462);
-    ScoreLabel = MakeScoreLabel(m_board, QString(), 326, 462);
+    const QString points = tr("Points");
+    const QFont scoreFont = ScoreFont(points);
+    PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
+    ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, 326, 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
     // Left of the score, below the board's last row.
@@ -100,22 +127,25 @@ TMainWindow::TMainWindow(
     ShowSetName(QLatin1String(StartSetName));
 }
 
-void TMainWindow::CreateMenu()
+void TMainWindow::CreateMenu(const QString& language)
 {
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
 
-    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") });
-    // The commands added to the game's own take the access keys its commands leave free, in
-    // the order they were added.
-    const QStringList game = AssignAccessKeys({ tr("New"), tr("Leads"), QStringLiteral("-"),
-        tr("Show!"), QStringLiteral("-"), tr("Exit"), tr("Players…"), tr("Pictures and words"),
-        tr("Picture sets…") });
-    const QStringList help = AssignAccessKeys({ tr("About Tavilo") });
+    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") }, language);
+    // The commands added to the game's own take the access keys its commands leave free, in the
+    // order they were added.
+    const QStringList game = AssignAccessKeys(
+        { tr("New"), tr("Leads"), QStringLiteral("-"), tr("Show!"), QStringLiteral("-"), tr("Exit"),
+            tr("Players…"), tr("Pictures and words"), tr("Picture sets…") },
+        language);
+    const QStringList help = AssignAccessKeys({ tr("About Tavilo") }, language);
 
     GameMenu = MenuBar->addMenu(bar[0]);
     OptionsCommand = MenuBar->addAction(bar[1]);
     HelpMenu = MenuBar->addMenu(bar[2]);
+    for (QWidget* menu : std::initializer_list<QWidget*> { MenuBar, GameMenu, HelpMenu })
+        MatchAccessKeysIn(menu, language);
 
     // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
     // secondary window; modal message boxes still hold them back.

@@ -92,7 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateMenu();
+    void CreateMenu(const QString& language);
     // Whether pictures and words can be played with the set in play, and why not.
     void UpdateWordsCommand();
 

@@ -96,7 +96,10 @@ void TOptionsWindow::BuildContents()
     DelayCaption->adjustSize();
 
     DelayValue = new QLabel(this);
-    DelayValue->move(53, 88);
+    // A space apart from its caption, which some languages make longer than the room before it.
+    const int afterCaption = DelayCaption->geometry().right() + 1
+        + DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    DelayValue->move(std::max(53, afterCaption), 88);
 
     DelaySlider = new TRxSlider(this);
     DelaySlider->setGeometry(8, 104, 297, 33);

@@ -114,9 +114,11 @@ bool InstallTranslations(const QString& language)
     // English is the texts as written, but for the forms of their plurals.
     if (language.isEmpty())
         return LoadedTranslator(QStringLiteral("tavilo_en"), QStringLiteral(":/i18n")) != nullptr;
-    // Qt's texts are not ours to ship: a system without them shows Qt's English buttons.
-    LoadedTranslator(
-        QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's texts are the system's; for a language it has none of, the few the game shows (its
+    // message boxes' buttons) come with the program.
+    const QString qtTexts = QStringLiteral("qtbase_") + language;
+    if (LoadedTranslator(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) == nullptr)
+        LoadedTranslator(qtTexts, QStringLiteral(":/i18n"));
     return LoadedTranslator(QStringLiteral("tavilo_") + language, QStringLiteral(":/i18n"))
         != nullptr;
 }

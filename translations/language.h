@@ -21,8 +21,9 @@ QString ChooseLanguage(
     const QProcessEnvironment& environment, const QStringList& translated = TranslatedLanguages());
 
 // Puts the program's translation into language, and Qt's own (the buttons of its message boxes)
-// where it is installed, in force for the running application; for English (""), the forms of
-// its plurals. Returns whether the program's translation was found.
+// where it is installed, else the few of Qt's texts the program carries for a language the
+// system has none of, in force for the running application; for English (""), the forms of its
+// plurals. Returns whether the program's translation was found.
 bool InstallTranslations(const QString& language);
 
 // InstallTranslations(ChooseLanguage(environment)), returning the language in force ("" for

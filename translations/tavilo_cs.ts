@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>pozor: Tavilo má vlastní sadu „%1“, kterou Možnosti ukážou místo tvé; --name dá tvé jiný název.</translation>
+        <translation>poznámka: Tavilo má vlastní sadu „%1“, kterou Možnosti ukážou místo tvé; --name dá tvé jiný název.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -244,7 +244,7 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>obrázek má %1 x %2 pixelů, je moc velký na čtení (obrázek %3 smí mít nejvýš %4 pixelů na stranu a %5 milionů celkem)</translation>
+        <translation>obrázek má %1 x %2 pixelů, je moc velký na čtení (obrázek ve formátu %3 smí mít nejvýš %4 pixelů na stranu a %5 milionů celkem)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
@@ -468,7 +468,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Tile %1, face down</source>
-        <translation>Kartička %1, otočená</translation>
+        <translation>Kartička %1, zakrytá</translation>
     </message>
     <message>
         <source>Tile %1, %2, matched</source>
@@ -492,11 +492,11 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Hint: tile %1</source>
-        <translation>Nápověda: kartička %1</translation>
+        <translation>Tip: kartička %1</translation>
     </message>
     <message>
         <source>Hint: tiles %1 and %2</source>
-        <translation>Nápověda: kartičky %1 a %2</translation>
+        <translation>Tip: kartičky %1 a %2</translation>
     </message>
     <message>
         <source>New game, Points %1</source>
@@ -512,7 +512,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>The hint cost %1 points. Points %2</source>
-        <translation>Nápověda stála %1 bodů. Body: %2</translation>
+        <translation>Tip stál %1 bodů. Body: %2</translation>
     </message>
     <message>
         <source>All pairs found. Your final score: %1 points.</source>
@@ -528,7 +528,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>The hint cost %1 points. %2, points %3</source>
-        <translation>Nápověda stála %1 bodů. %2, body: %3</translation>
+        <translation>Tip stál %1 bodů. %2, body: %3</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 points</source>
@@ -629,7 +629,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Show!</source>
-        <translation>Napověz!</translation>
+        <translation>Tip!</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Jedes Bild wird auf sein mittiges Quadrat zugeschnitten und weich auf %1 x %1 Pixel skaliert. Der Satz wird als Ordner NAME geschrieben, mit 1.bmp bis %2.bmp (24-Bit-BMP), der Rückseite der Kärtchen als Space.bmp und names.txt, das jedes Bild für Bildschirmleser nach dem Dateinamen seines Fotos ohne Endung benennt („7=Oma“).</translation>
+        <translation>Jedes Bild wird auf sein mittiges Quadrat zugeschnitten und weich auf %1 x %1 Pixel skaliert. Der Bildersatz wird als Ordner NAME geschrieben, mit 1.bmp bis %2.bmp (24-Bit-BMP), der Rückseite der Kärtchen als Space.bmp und names.txt, das jedes Bild für Bildschirmleser nach dem Dateinamen seines Fotos ohne Endung benennt („7=Oma“).</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>Der Satz wird zuerst in einen versteckten Ordner geschrieben und erst umbenannt, wenn er vollständig ist; ein Fehler oder Strg+C hinterlässt also nichts. Ein vorhandener Satz wird nie ohne --replace überschrieben, und --replace ersetzt nur einen Ordner, der nichts als die Dateien eines Satzes enthält, nie den Ordner der Fotos.</translation>
+        <translation>Der Bildersatz wird zuerst in einen versteckten Ordner geschrieben und erst umbenannt, wenn er vollständig ist; ein Fehler oder Strg+C hinterlässt also nichts. Ein vorhandener Bildersatz wird nie ohne --replace überschrieben, und --replace ersetzt nur einen Ordner, der nichts als die Dateien eines Bildersatzes enthält, nie den Ordner der Fotos.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
-        <translation>Tavilo zeigt deine Sätze unter Optionen nach den Sätzen, die zum Spiel gehören; ein Satz mit dem Namen eines solchen wird nicht aufgeführt.</translation>
+        <translation>Tavilo zeigt deine Bildersätze unter Optionen nach den Bildersätzen, die zum Spiel gehören; ein Bildersatz mit dem Namen eines solchen wird nicht aufgeführt.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
-        <translation>Rückgabewert: 0, wenn der Satz geschrieben wurde, 1, wenn nichts geschrieben wurde, 2, wenn die Befehlszeile falsch ist, 130, wenn abgebrochen.</translation>
+        <translation>Rückgabewert: 0, wenn der Bildersatz geschrieben wurde, 1, wenn nichts geschrieben wurde, 2, wenn die Befehlszeile falsch ist, 130, wenn abgebrochen.</translation>
     </message>
     <message>
         <source>Usage:</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Der Name des Satzes, wie Optionen ihn zeigt; sonst der Name von PICTURES_FOLDER. Er darf nicht mit „.“ beginnen, kein „/“, „\“ oder Steuerzeichen enthalten und nicht länger als %1 Bytes sein.</translation>
+        <translation>Der Name des Bildersatzes, wie Optionen ihn zeigt; sonst der Name von PICTURES_FOLDER. Er darf nicht mit „.“ beginnen, kein „/“, „\“ oder Steuerzeichen enthalten und nicht länger als %1 Bytes sein.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>Die Rückseite der Kärtchen, aus PICTURE gemacht wie die Bilder. Ohne sie wird eine Rückseite im Stil der Sätze des Spiels gezeichnet.</translation>
+        <translation>Die Rückseite der Kärtchen, aus PICTURE gemacht wie die Bilder. Ohne sie wird eine Rückseite im Stil der Bildersätze des Spiels gezeichnet.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Wohin der Satz kommt, als FOLDER/NAME; wird angelegt, wenn er fehlt. Sonst deine eigenen Sätze, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx ohne XDG_DATA_HOME), hier %1.</translation>
+        <translation>Wohin der Bildersatz kommt, als FOLDER/NAME; wird angelegt, wenn er fehlt. Sonst deine eigenen Bildersätze, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx ohne XDG_DATA_HOME), hier %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -94,15 +94,15 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>ein Satz kann nicht „%1“ heißen: %2</translation>
+        <translation>ein Bildersatz kann nicht „%1“ heißen: %2</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
-        <translation>ein Satz kann nicht „%1“ heißen: %2 (der Name ist der des Ordners; wähle mit --name einen anderen)</translation>
+        <translation>ein Bildersatz kann nicht „%1“ heißen: %2 (der Name ist der des Ordners; wähle mit --name einen anderen)</translation>
     </message>
     <message>
         <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
-        <translation>in %2 gibt es schon einen Satz „%1“; --replace ersetzt ihn</translation>
+        <translation>in %2 gibt es schon einen Bildersatz „%1“; --replace ersetzt ihn</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>[%1/%2] Reading %3</source>
-        <translation>[%1/%2] Lese %3</translation>
+        <translation>[%1/%2] %3 wird gelesen</translation>
     </message>
     <message>
         <source>skipped %1: %2</source>
@@ -131,28 +131,28 @@
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
         <translation>
-            <numerusform>in %1 ist nur %n lesbares Bild, ein Satz braucht aber %2; es wurde nichts geschrieben</numerusform>
-            <numerusform>in %1 sind nur %n lesbare Bilder, ein Satz braucht aber %2; es wurde nichts geschrieben</numerusform>
+            <numerusform>in %1 ist nur %n lesbares Bild, ein Bildersatz braucht aber %2; es wurde nichts geschrieben</numerusform>
+            <numerusform>in %1 sind nur %n lesbare Bilder, ein Bildersatz braucht aber %2; es wurde nichts geschrieben</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Schreibe den Satz: %1 von %2 Dateien</translation>
+        <translation>Der Bildersatz wird geschrieben: %1 von %2 Dateien</translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>Der Satz „%1“ wurde in %2 aus %3 Bildern gemacht; %n weitere Datei blieb unbenutzt.</numerusform>
-            <numerusform>Der Satz „%1“ wurde in %2 aus %3 Bildern gemacht; %n weitere Dateien blieben unbenutzt.</numerusform>
+            <numerusform>Der Bildersatz „%1“ wurde in %2 aus %3 Bildern gemacht; %n weitere Datei blieb unbenutzt.</numerusform>
+            <numerusform>Der Bildersatz „%1“ wurde in %2 aus %3 Bildern gemacht; %n weitere Dateien blieben unbenutzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
-        <translation>Der Satz „%1“ wurde in %2 aus %3 Bildern gemacht.</translation>
+        <translation>Der Bildersatz „%1“ wurde in %2 aus %3 Bildern gemacht.</translation>
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>Hinweis: Tavilo bringt einen Satz namens „%1“ mit, den Optionen statt deines zeigt; mit --name bekommt deiner einen anderen Namen.</translation>
+        <translation>Hinweis: Tavilo bringt einen Bildersatz namens „%1“ mit, den Optionen statt deines zeigt; mit --name bekommt deiner einen anderen Namen.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>Ersetzt einen gleichnamigen Satz in FOLDER, wenn er vollständig ist und nichts anderes enthält: Space.bmp, 1.bmp bis %1.bmp und Namensdateien (names.txt, names.de.txt).</translation>
+        <translation>Ersetzt einen gleichnamigen Bildersatz in FOLDER, wenn er vollständig ist und nichts anderes enthält: Space.bmp, 1.bmp bis %1.bmp und Namensdateien (names.txt, names.de.txt).</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>a set needs a name</source>
-        <translation>ein Satz braucht einen Namen</translation>
+        <translation>ein Bildersatz braucht einen Namen</translation>
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>ein Name, der mit „.“ beginnt, ist in der Liste der Sätze des Spiels verborgen</translation>
+        <translation>ein Name, der mit „.“ beginnt, ist in der Liste der Bildersätze des Spiels verborgen</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>der Name eines Satzes darf keine Zeichen enthalten, die die Schreibrichtung ändern; Buchstaben jeder Schrift sind willkommen</translation>
+        <translation>der Name eines Bildersatzes darf keine Zeichen enthalten, die die Schreibrichtung ändern; Buchstaben jeder Schrift sind willkommen</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
-        <translation>der Name eines Satzes braucht ein sichtbares Zeichen, sonst zeigt Optionen einen leeren Eintrag</translation>
+        <translation>der Name eines Bildersatzes braucht ein sichtbares Zeichen, sonst zeigt Optionen einen leeren Eintrag</translation>
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
-        <translation>%1 ist kein Ordner eines Satzes; er bleibt, wie er ist</translation>
+        <translation>%1 ist kein Ordner eines Bildersatzes; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>%1 enthält die Fotos, aus denen der Satz gemacht wird; er bleibt, wie er ist</translation>
+        <translation>%1 enthält die Fotos, aus denen der Bildersatz gemacht wird; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
-        <translation>%1 enthält %2, was kein Bildersatz dieses Programms enthält; ersetzt wird nur ein Satz, den es gemacht hat, und dieser Ordner bleibt, wie er ist</translation>
+        <translation>%1 enthält %2, was kein Bildersatz dieses Programms enthält; ersetzt wird nur ein Bildersatz, den es gemacht hat, und dieser Ordner bleibt, wie er ist</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>ein Satz kann nicht „%1“ heißen: %2</translation>
+        <translation>ein Bildersatz kann nicht „%1“ heißen: %2</translation>
     </message>
     <message>
         <source>a set needs %1 faces</source>
-        <translation>ein Satz braucht %1 Bilder</translation>
+        <translation>ein Bildersatz braucht %1 Bilder</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>a set named &quot;%1&quot; is already in %2</source>
-        <translation>in %2 gibt es schon einen Satz namens „%1“</translation>
+        <translation>in %2 gibt es schon einen Bildersatz namens „%1“</translation>
     </message>
     <message>
         <source>cannot write into the folder %1</source>
@@ -361,15 +361,15 @@
     </message>
     <message>
         <source>cannot replace the set %1</source>
-        <translation>der Satz %1 lässt sich nicht ersetzen</translation>
+        <translation>der Bildersatz %1 lässt sich nicht ersetzen</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>der Satz lässt sich nicht als %1 ablegen</translation>
+        <translation>der Bildersatz lässt sich nicht als %1 ablegen</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation>in %1 fehlt %2, was jeder Bildersatz enthält; ersetzt wird nur ein vollständiger Satz, und dieser Ordner bleibt, wie er ist</translation>
+        <translation>in %1 fehlt %2, was jeder Bildersatz enthält; ersetzt wird nur ein vollständiger Bildersatz, und dieser Ordner bleibt, wie er ist</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
@@ -385,31 +385,31 @@
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation>der Ordner %1, in den der Satz geschrieben werden sollte, wurde von jemand anderem verschoben oder ersetzt</translation>
+        <translation>der Ordner %1, in den der Bildersatz geschrieben werden sollte, wurde von jemand anderem verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation>der Ordner %1, in den der Satz geschrieben wurde, wurde von jemand anderem verschoben oder ersetzt</translation>
+        <translation>der Ordner %1, in den der Bildersatz geschrieben wurde, wurde von jemand anderem verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>der Satz lässt sich nicht als %1 ablegen: %2</translation>
+        <translation>der Bildersatz lässt sich nicht als %1 ablegen: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation>der Satz %1 wurde von jemand anderem verschoben oder ersetzt; er bleibt, wie er ist</translation>
+        <translation>der Bildersatz %1 wurde von jemand anderem verschoben oder ersetzt; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen (%2) und bleibt in %3</translation>
+        <translation>der Bildersatz ist als %1 abgelegt, aber der alte Bildersatz ließ sich nicht entfernen (%2) und bleibt in %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>der Satz %1 lässt sich zum Ersetzen nicht entfernen: %2; er bleibt, wie er ist</translation>
+        <translation>der Bildersatz %1 lässt sich zum Ersetzen nicht entfernen: %2; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>der Satz ist als %1 abgelegt, aber der alte Satz ließ sich nicht entfernen und bleibt in %2</translation>
+        <translation>der Bildersatz ist als %1 abgelegt, aber der alte Bildersatz ließ sich nicht entfernen und bleibt in %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -930,7 +930,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The set&apos;s pictures, one after another</source>
-        <translation>Die Bilder des Satzes, eines nach dem anderen</translation>
+        <translation>Die Bilder des Bildersatzes, eines nach dem anderen</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>

@@ -241,11 +241,11 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>η εικόνα είναι %1 x %2 pixel, πολύ μεγάλη για ανάγνωση (μια εικόνα %3 μπορεί να έχει το πολύ %4 pixel ανά πλευρά και %5 εκατομμύρια συνολικά)</translation>
+        <translation>η εικόνα είναι %1 x %2 pixel, πολύ μεγάλη για ανάγνωση (μια εικόνα σε μορφή %3 μπορεί να έχει το πολύ %4 pixel ανά πλευρά και %5 εκατομμύρια συνολικά)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>προοδευτική JPEG</translation>
+        <translation>JPEG προοδευτικής σάρωσης</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
@@ -484,7 +484,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Points %1</source>
-        <translation>Πόντοι: %1</translation>
+        <translation>Σκορ: %1</translation>
     </message>
     <message>
         <source>Hint: tile %1</source>
@@ -496,19 +496,19 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New game, Points %1</source>
-        <translation>Νέο παιχνίδι, πόντοι: %1</translation>
+        <translation>Νέο παιχνίδι, σκορ: %1</translation>
     </message>
     <message>
         <source>Tile %1, %2, pair. Points %3</source>
-        <translation>Κάρτα %1, %2, ζευγάρι! Πόντοι: %3</translation>
+        <translation>Κάρτα %1, %2, ζευγάρι! Σκορ: %3</translation>
     </message>
     <message>
         <source>Tile %1, %2, no match. Points %3</source>
-        <translation>Κάρτα %1, %2, δεν ταιριάζει. Πόντοι: %3</translation>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει. Σκορ: %3</translation>
     </message>
     <message>
         <source>The hint cost %1 points. Points %2</source>
-        <translation>Η υπόδειξη κόστισε %1 πόντους. Πόντοι: %2</translation>
+        <translation>Η υπόδειξη κόστισε %1 πόντους. Σκορ: %2</translation>
     </message>
     <message>
         <source>All pairs found. Your final score: %1 points.</source>
@@ -516,23 +516,23 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tile %1, %2, pair. %3, points %4</source>
-        <translation>Κάρτα %1, %2, ζευγάρι! %3, πόντοι: %4</translation>
+        <translation>Κάρτα %1, %2, ζευγάρι! %3, σκορ: %4</translation>
     </message>
     <message>
         <source>Tile %1, %2, no match. %3, points %4</source>
-        <translation>Κάρτα %1, %2, δεν ταιριάζει. %3, πόντοι: %4</translation>
+        <translation>Κάρτα %1, %2, δεν ταιριάζει. %3, σκορ: %4</translation>
     </message>
     <message>
         <source>The hint cost %1 points. %2, points %3</source>
-        <translation>Η υπόδειξη κόστισε %1 πόντους. %2, πόντοι: %3</translation>
+        <translation>Η υπόδειξη κόστισε %1 πόντους. %2, σκορ: %3</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 points</source>
-        <translation>Παίζει: %1, πόντοι: %2</translation>
+        <translation>Παίζει: %1, σκορ: %2</translation>
     </message>
     <message>
         <source>All pairs found. %1 wins with %2 points.</source>
-        <translation>Βρέθηκαν όλα τα ζευγάρια! Νικητής: %1, πόντοι: %2.</translation>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Νικητής: %1, σκορ: %2.</translation>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
@@ -544,7 +544,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New game, Points %1. The frame is on tile %2</source>
-        <translation>Νέο παιχνίδι, πόντοι: %1. Το πλαίσιο είναι στην κάρτα %2</translation>
+        <translation>Νέο παιχνίδι, σκορ: %1. Το πλαίσιο είναι στην κάρτα %2</translation>
     </message>
     <message>
         <source>Edge of the board, tile %1</source>
@@ -878,7 +878,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The points of the game in progress</source>
-        <translation>Οι πόντοι του τρέχοντος παιχνιδιού</translation>
+        <translation>Το σκορ του τρέχοντος παιχνιδιού</translation>
     </message>
     <message>
         <source>Leaders</source>

@@ -31,7 +31,7 @@
     <name>MakeSet</name>
     <message>
         <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
-        <translation>Convierte una carpeta de fotos en un juego de imágenes para Tavilo, el juego de memoria.</translation>
+        <translation>Convierte una carpeta de fotos en una colección de imágenes para Tavilo, el juego de memoria.</translation>
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Cada imagen se recorta a su cuadrado central y se escala con suavidad a %1 x %1 píxeles. El juego se escribe como la carpeta NAME con 1.bmp a %2.bmp (BMP de 24 bits), el dorso de las fichas como Space.bmp y names.txt, que nombra cada imagen según el nombre de archivo de su foto sin la extensión («7=Abuela»), para los lectores de pantalla.</translation>
+        <translation>Cada imagen se recorta a su cuadrado central y se escala con suavidad a %1 x %1 píxeles. La colección se escribe como la carpeta NAME con 1.bmp a %2.bmp (BMP de 24 bits), el dorso de las fichas como Space.bmp y names.txt, que nombra cada imagen según el nombre de archivo de su foto sin la extensión («7=Abuela»), para los lectores de pantalla.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>El juego se escribe primero en una carpeta oculta y se renombra cuando está completo, así que un fallo, o Ctrl+C, no deja nada. Un juego existente nunca se sobrescribe sin --replace, y --replace solo sustituye una carpeta que no tiene más que los archivos de un juego, nunca la carpeta de las fotos.</translation>
+        <translation>La colección se escribe primero en una carpeta oculta y se renombra cuando está completa, así que un fallo, o Ctrl+C, no deja nada. Una colección existente nunca se sobrescribe sin --replace, y --replace solo sustituye una carpeta que no tiene más que los archivos de una colección, nunca la carpeta de las fotos.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
-        <translation>Tavilo muestra tus juegos en Opciones, después de los que trae el juego; un juego que se llame como uno de ellos no aparece.</translation>
+        <translation>Tavilo muestra tus colecciones en Opciones, después de las que trae el juego; una colección que se llame como una de ellas no aparece.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
-        <translation>Estado de salida: 0 si se escribió el juego, 1 si no se escribió nada, 2 si la línea de órdenes es incorrecta, 130 si se detuvo.</translation>
+        <translation>Estado de salida: 0 si se escribió la colección, 1 si no se escribió nada, 2 si la línea de órdenes es incorrecta, 130 si se detuvo.</translation>
     </message>
     <message>
         <source>Usage:</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>El nombre del juego tal como lo muestra Opciones; por omisión, el de PICTURES_FOLDER. No puede empezar por «.», contener «/», «\» ni caracteres de control, ni ocupar más de %1 bytes.</translation>
+        <translation>El nombre de la colección tal como lo muestra Opciones; por omisión, el de PICTURES_FOLDER. No puede empezar por «.», contener «/», «\» ni caracteres de control, ni ocupar más de %1 bytes.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>El dorso de las fichas, hecho con PICTURE como las imágenes. Sin él se dibuja un dorso al estilo de los juegos que trae el juego.</translation>
+        <translation>El dorso de las fichas, hecho con PICTURE como las imágenes. Sin él se dibuja un dorso al estilo de las colecciones que trae el juego.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Dónde va el juego, como FOLDER/NAME; se crea si falta. Por omisión tus propios juegos, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sin XDG_DATA_HOME), aquí %1.</translation>
+        <translation>Dónde va la colección, como FOLDER/NAME; se crea si falta. Por omisión tus propias colecciones, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sin XDG_DATA_HOME), aquí %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -94,15 +94,15 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>un juego no puede llamarse «%1»: %2</translation>
+        <translation>una colección no puede llamarse «%1»: %2</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
-        <translation>un juego no puede llamarse «%1»: %2 (el nombre es el de la carpeta; elige otro con --name)</translation>
+        <translation>una colección no puede llamarse «%1»: %2 (el nombre es el de la carpeta; elige otro con --name)</translation>
     </message>
     <message>
         <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
-        <translation>ya hay un juego «%1» en %2; --replace lo sustituye</translation>
+        <translation>ya hay una colección «%1» en %2; --replace la sustituye</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -131,28 +131,28 @@
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
         <translation>
-            <numerusform>hay %n imagen legible en %1, pero un juego necesita %2; no se ha escrito nada</numerusform>
-            <numerusform>hay %n imágenes legibles en %1, pero un juego necesita %2; no se ha escrito nada</numerusform>
+            <numerusform>hay %n imagen legible en %1, pero una colección necesita %2; no se ha escrito nada</numerusform>
+            <numerusform>hay %n imágenes legibles en %1, pero una colección necesita %2; no se ha escrito nada</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Escribiendo el juego: %1 de %2 archivos</translation>
+        <translation>Escribiendo la colección: %1 de %2 archivos</translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>Se ha creado el juego «%1» en %2 con %3 imágenes; %n archivo más no se ha usado.</numerusform>
-            <numerusform>Se ha creado el juego «%1» en %2 con %3 imágenes; %n archivos más no se han usado.</numerusform>
+            <numerusform>Se ha creado la colección «%1» en %2 con %3 imágenes; %n archivo más no se ha usado.</numerusform>
+            <numerusform>Se ha creado la colección «%1» en %2 con %3 imágenes; %n archivos más no se han usado.</numerusform>
         </translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
-        <translation>Se ha creado el juego «%1» en %2 con %3 imágenes.</translation>
+        <translation>Se ha creado la colección «%1» en %2 con %3 imágenes.</translation>
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>nota: Tavilo trae un juego llamado «%1», que Opciones muestra en lugar del tuyo; --name le da otro nombre al tuyo.</translation>
+        <translation>nota: Tavilo trae una colección llamada «%1», que Opciones muestra en lugar de la tuya; --name le da otro nombre a la tuya.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>Sustituye un juego del mismo nombre en FOLDER si está completo y no contiene nada más: Space.bmp, 1.bmp a %1.bmp y los archivos de nombres (names.txt, names.es.txt).</translation>
+        <translation>Sustituye una colección del mismo nombre en FOLDER si está completa y no contiene nada más: Space.bmp, 1.bmp a %1.bmp y los archivos de nombres (names.txt, names.es.txt).</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
-        <translation>No se puede abrir el juego de imágenes «%1»: %2</translation>
+        <translation>No se puede abrir la colección de imágenes «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>a set needs a name</source>
-        <translation>un juego necesita un nombre</translation>
+        <translation>una colección necesita un nombre</translation>
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>un nombre que empieza por «.» queda oculto en la lista de juegos</translation>
+        <translation>un nombre que empieza por «.» queda oculto en la lista de colecciones</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>el nombre de un juego no puede contener caracteres que cambien la dirección de la escritura; las letras de cualquier escritura son bienvenidas</translation>
+        <translation>el nombre de una colección no puede contener caracteres que cambien la dirección de la escritura; las letras de cualquier escritura son bienvenidas</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
-        <translation>el nombre de un juego necesita un carácter visible, o Opciones mostrará una entrada vacía</translation>
+        <translation>el nombre de una colección necesita un carácter visible, o Opciones mostrará una entrada vacía</translation>
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
-        <translation>%1 no es una carpeta de juego; se deja como está</translation>
+        <translation>%1 no es una carpeta de colección; se deja como está</translation>
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>%1 contiene las fotos con las que se hace el juego; se deja como está</translation>
+        <translation>%1 contiene las fotos con las que se hace la colección; se deja como está</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
-        <translation>%1 contiene %2, que ningún juego de imágenes de este programa contiene; solo se sustituye un juego que él haya hecho, y esta carpeta se deja como está</translation>
+        <translation>%1 contiene %2, que ninguna colección de imágenes de este programa contiene; solo se sustituye una colección que él haya hecho, y esta carpeta se deja como está</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>un juego no puede llamarse «%1»: %2</translation>
+        <translation>una colección no puede llamarse «%1»: %2</translation>
     </message>
     <message>
         <source>a set needs %1 faces</source>
-        <translation>un juego necesita %1 imágenes</translation>
+        <translation>una colección necesita %1 imágenes</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>a set named &quot;%1&quot; is already in %2</source>
-        <translation>ya hay un juego llamado «%1» en %2</translation>
+        <translation>ya hay una colección llamada «%1» en %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1</source>
@@ -361,15 +361,15 @@
     </message>
     <message>
         <source>cannot replace the set %1</source>
-        <translation>no se puede sustituir el juego %1</translation>
+        <translation>no se puede sustituir la colección %1</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>no se puede colocar el juego como %1</translation>
+        <translation>no se puede colocar la colección como %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation>%1 no contiene %2, que tiene todo juego de imágenes; solo se sustituye un juego completo, y esta carpeta se deja como está</translation>
+        <translation>%1 no contiene %2, que tiene toda colección de imágenes; solo se sustituye una colección completa, y esta carpeta se deja como está</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
@@ -385,31 +385,31 @@
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se iba a escribir el juego</translation>
+        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se iba a escribir la colección</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se ha escrito el juego</translation>
+        <translation>otra persona ha movido o sustituido la carpeta %1, en la que se ha escrito la colección</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>no se puede colocar el juego como %1: %2</translation>
+        <translation>no se puede colocar la colección como %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation>otra persona ha movido o sustituido el juego %1; se deja como está</translation>
+        <translation>otra persona ha movido o sustituido la colección %1; se deja como está</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar (%2) y queda en %3</translation>
+        <translation>la colección ya está colocada como %1, pero la colección anterior no se ha podido eliminar (%2) y queda en %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>no se puede eliminar el juego %1 para sustituirlo: %2; se deja como está</translation>
+        <translation>no se puede eliminar la colección %1 para sustituirla: %2; se deja como está</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>el juego ya está colocado como %1, pero el juego anterior no se ha podido eliminar y queda en %2</translation>
+        <translation>la colección ya está colocada como %1, pero la colección anterior no se ha podido eliminar y queda en %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -456,7 +456,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 fichas en seis filas de seis. Las flechas pasan de una ficha a otra, Espacio o Intro da la vuelta a una; F4 muestra dónde está su pareja.</translation>
+        <translation>36 fichas en seis filas de seis. Con las flechas pasas de una ficha a otra, Espacio o Intro da la vuelta a una; F4 muestra dónde está su pareja.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -918,11 +918,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>
-        <translation>Juego de imágenes: las imágenes de las fichas</translation>
+        <translation>Colección de imágenes: las imágenes de las fichas</translation>
     </message>
     <message>
         <source>Picture sets</source>
-        <translation>Juegos de imágenes</translation>
+        <translation>Colecciones de imágenes</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -930,7 +930,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The set&apos;s pictures, one after another</source>
-        <translation>Las imágenes del juego, una tras otra</translation>
+        <translation>Las imágenes de la colección, una tras otra</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>

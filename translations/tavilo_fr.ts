@@ -31,7 +31,7 @@
     <name>MakeSet</name>
     <message>
         <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
-        <translation>Transforme un dossier de photos en jeu d’images pour Tavilo, le jeu de mémoire.</translation>
+        <translation>Transforme un dossier de photos en collection d’images pour Tavilo, le jeu de mémoire.</translation>
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Chaque image est recadrée sur son carré central et mise à l’échelle en douceur à %1 x %1&#xa0;pixels. Le jeu est écrit dans le dossier NAME, avec 1.bmp à %2.bmp (BMP 24&#xa0;bits), le dos des tuiles en Space.bmp et names.txt, qui nomme chaque image d’après le nom du fichier de sa photo sans l’extension («&#xa0;7=Mamie&#xa0;»), pour les lecteurs d’écran.</translation>
+        <translation>Chaque image est recadrée sur son carré central et mise à l’échelle en douceur à %1 x %1&#xa0;pixels. La collection est écrite dans le dossier NAME, avec 1.bmp à %2.bmp (BMP 24&#xa0;bits), le dos des tuiles en Space.bmp et names.txt, qui nomme chaque image d’après le nom du fichier de sa photo sans l’extension («&#xa0;7=Mamie&#xa0;»), pour les lecteurs d’écran.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>Le jeu est d’abord écrit dans un dossier caché, puis renommé une fois complet&#xa0;: un échec ou Ctrl+C ne laisse donc rien derrière lui. Un jeu existant n’est jamais écrasé sans --replace, et --replace ne remplace qu’un dossier qui ne contient que les fichiers d’un jeu, jamais le dossier des photos.</translation>
+        <translation>La collection est d’abord écrite dans un dossier caché, puis renommée une fois complète&#xa0;: un échec ou Ctrl+C ne laisse donc rien derrière lui. Une collection existante n’est jamais écrasée sans --replace, et --replace ne remplace qu’un dossier qui ne contient que les fichiers d’une collection, jamais le dossier des photos.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
-        <translation>Tavilo liste tes jeux dans Options, après ceux fournis avec le jeu&#xa0;; un jeu qui porte le nom de l’un d’eux n’est pas listé.</translation>
+        <translation>Tavilo liste tes collections dans Options, après celles fournies avec le jeu&#xa0;; une collection qui porte le nom de l’une d’elles n’est pas listée.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
-        <translation>Code de retour&#xa0;: 0 si le jeu a été écrit, 1 si rien n’a été écrit, 2 si la ligne de commande est fausse, 130 en cas d’arrêt.</translation>
+        <translation>Code de retour&#xa0;: 0 si la collection a été écrite, 1 si rien n’a été écrit, 2 si la ligne de commande est fausse, 130 en cas d’arrêt.</translation>
     </message>
     <message>
         <source>Usage:</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Le nom du jeu tel qu’Options l’affiche&#xa0;; par défaut le nom de PICTURES_FOLDER. Il ne peut pas commencer par «&#xa0;.&#xa0;», contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou des caractères de contrôle, ni dépasser %1&#xa0;octets.</translation>
+        <translation>Le nom de la collection tel qu’Options l’affiche&#xa0;; par défaut le nom de PICTURES_FOLDER. Il ne peut pas commencer par «&#xa0;.&#xa0;», contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou des caractères de contrôle, ni dépasser %1&#xa0;octets.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>Le dos des tuiles, fait à partir de PICTURE comme les images. Sans lui, un dos est dessiné dans le style des jeux fournis avec le jeu.</translation>
+        <translation>Le dos des tuiles, fait à partir de PICTURE comme les images. Sans lui, un dos est dessiné dans le style des collections fournies avec le jeu.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Où va le jeu, sous la forme FOLDER/NAME&#xa0;; créé s’il manque. Par défaut tes propres jeux, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sans XDG_DATA_HOME), ici %1.</translation>
+        <translation>Où va la collection, sous la forme FOLDER/NAME&#xa0;; créé s’il manque. Par défaut tes propres collections, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sans XDG_DATA_HOME), ici %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -94,15 +94,15 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>impossible de nommer une collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
-        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2 (c’est le nom du dossier&#xa0;; choisis-en un autre avec --name)</translation>
+        <translation>impossible de nommer une collection «&#xa0;%1&#xa0;»&#xa0;: %2 (c’est le nom du dossier&#xa0;; choisis-en un autre avec --name)</translation>
     </message>
     <message>
         <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
-        <translation>il y a déjà un jeu «&#xa0;%1&#xa0;» dans %2&#xa0;; --replace le remplace</translation>
+        <translation>il y a déjà une collection «&#xa0;%1&#xa0;» dans %2&#xa0;; --replace la remplace</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -131,28 +131,28 @@
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
         <translation>
-            <numerusform>%n image lisible trouvée dans %1, mais un jeu en demande %2&#xa0;; rien n’a été écrit</numerusform>
-            <numerusform>%n images lisibles trouvées dans %1, mais un jeu en demande %2&#xa0;; rien n’a été écrit</numerusform>
+            <numerusform>%n image lisible trouvée dans %1, mais une collection en demande %2&#xa0;; rien n’a été écrit</numerusform>
+            <numerusform>%n images lisibles trouvées dans %1, mais une collection en demande %2&#xa0;; rien n’a été écrit</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Écriture du jeu&#xa0;: %1 fichiers sur %2</translation>
+        <translation>Écriture de la collection&#xa0;: %1 fichiers sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images&#xa0;; %n autre fichier n’a pas servi.</numerusform>
-            <numerusform>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images&#xa0;; %n autres fichiers n’ont pas servi.</numerusform>
+            <numerusform>La collection «&#xa0;%1&#xa0;» a été créée dans %2 à partir de %3&#xa0;images&#xa0;; %n autre fichier n’a pas servi.</numerusform>
+            <numerusform>La collection «&#xa0;%1&#xa0;» a été créée dans %2 à partir de %3&#xa0;images&#xa0;; %n autres fichiers n’ont pas servi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
-        <translation>Le jeu «&#xa0;%1&#xa0;» a été créé dans %2 à partir de %3&#xa0;images.</translation>
+        <translation>La collection «&#xa0;%1&#xa0;» a été créée dans %2 à partir de %3&#xa0;images.</translation>
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>remarque&#xa0;: Tavilo est fourni avec un jeu nommé «&#xa0;%1&#xa0;», qu’Options affiche à la place du tien&#xa0;; --name donne un autre nom au tien.</translation>
+        <translation>remarque&#xa0;: Tavilo est fourni avec une collection nommée «&#xa0;%1&#xa0;», qu’Options affiche à la place de la tienne&#xa0;; --name donne un autre nom à la tienne.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>Remplace un jeu du même nom dans FOLDER s’il est complet et ne contient rien d’autre&#xa0;: Space.bmp, 1.bmp à %1.bmp et les fichiers de noms (names.txt, names.fr.txt).</translation>
+        <translation>Remplace une collection du même nom dans FOLDER si elle est complète et ne contient rien d’autre&#xa0;: Space.bmp, 1.bmp à %1.bmp et les fichiers de noms (names.txt, names.fr.txt).</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir le jeu d’images «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d’ouvrir la collection d’images «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>a set needs a name</source>
-        <translation>un jeu a besoin d’un nom</translation>
+        <translation>une collection a besoin d’un nom</translation>
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>un nom qui commence par «&#xa0;.&#xa0;» est caché dans la liste des jeux</translation>
+        <translation>un nom qui commence par «&#xa0;.&#xa0;» est caché dans la liste des collections</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>le nom d’un jeu ne peut pas contenir de caractères qui changent le sens de l’écriture&#xa0;; les lettres de toute écriture sont les bienvenues</translation>
+        <translation>le nom d’une collection ne peut pas contenir de caractères qui changent le sens de l’écriture&#xa0;; les lettres de toute écriture sont les bienvenues</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
-        <translation>le nom d’un jeu doit avoir un caractère visible, sinon Options affiche une entrée vide</translation>
+        <translation>le nom d’une collection doit avoir un caractère visible, sinon Options affiche une entrée vide</translation>
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
-        <translation>%1 n’est pas un dossier de jeu&#xa0;; il est laissé tel quel</translation>
+        <translation>%1 n’est pas un dossier de collection&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>%1 contient les photos dont le jeu est fait&#xa0;; il est laissé tel quel</translation>
+        <translation>%1 contient les photos dont la collection est faite&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
-        <translation>%1 contient %2, qu’aucun jeu d’images de ce programme ne contient&#xa0;; seul un jeu qu’il a créé est remplacé, et ce dossier est laissé tel quel</translation>
+        <translation>%1 contient %2, qu’aucune collection d’images de ce programme ne contient&#xa0;; seule une collection qu’il a créée est remplacée, et ce dossier est laissé tel quel</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
-        <translation>impossible de nommer un jeu «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>impossible de nommer une collection «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>a set needs %1 faces</source>
-        <translation>un jeu a besoin de %1&#xa0;images</translation>
+        <translation>une collection a besoin de %1&#xa0;images</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>a set named &quot;%1&quot; is already in %2</source>
-        <translation>un jeu nommé «&#xa0;%1&#xa0;» existe déjà dans %2</translation>
+        <translation>une collection nommée «&#xa0;%1&#xa0;» existe déjà dans %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1</source>
@@ -361,15 +361,15 @@
     </message>
     <message>
         <source>cannot replace the set %1</source>
-        <translation>impossible de remplacer le jeu %1</translation>
+        <translation>impossible de remplacer la collection %1</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>impossible de mettre le jeu en place sous %1</translation>
+        <translation>impossible de mettre la collection en place sous %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation>%1 ne contient pas %2, que contient tout jeu d’images&#xa0;; seul un jeu complet est remplacé, et ce dossier est laissé tel quel</translation>
+        <translation>%1 ne contient pas %2, que contient toute collection d’images&#xa0;; seule une collection complète est remplacée, et ce dossier est laissé tel quel</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
@@ -385,31 +385,31 @@
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation>le dossier %1, dans lequel le jeu devait être écrit, a été déplacé ou remplacé par quelqu’un d’autre</translation>
+        <translation>le dossier %1, dans lequel la collection devait être écrite, a été déplacé ou remplacé par quelqu’un d’autre</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation>le dossier %1, dans lequel le jeu a été écrit, a été déplacé ou remplacé par quelqu’un d’autre</translation>
+        <translation>le dossier %1, dans lequel la collection a été écrite, a été déplacé ou remplacé par quelqu’un d’autre</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>impossible de mettre le jeu en place sous %1&#xa0;: %2</translation>
+        <translation>impossible de mettre la collection en place sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation>le jeu %1 a été déplacé ou remplacé par quelqu’un d’autre&#xa0;; il est laissé tel quel</translation>
+        <translation>la collection %1 a été déplacée ou remplacée par quelqu’un d’autre&#xa0;; elle est laissée telle quelle</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé (%2) et reste dans %3</translation>
+        <translation>la collection est en place sous %1, mais l’ancienne collection n’a pas pu être supprimée (%2) et reste dans %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>impossible de supprimer le jeu %1 pour le remplacer&#xa0;: %2&#xa0;; il est laissé tel quel</translation>
+        <translation>impossible de supprimer la collection %1 pour la remplacer&#xa0;: %2&#xa0;; elle est laissée telle quelle</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>le jeu est en place sous %1, mais l’ancien jeu n’a pas pu être supprimé et reste dans %2</translation>
+        <translation>la collection est en place sous %1, mais l’ancienne collection n’a pas pu être supprimée et reste dans %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -456,7 +456,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 tuiles sur six rangées de six. Les flèches passent d’une tuile à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve une paire.</translation>
+        <translation>36 tuiles sur six rangées de six. Avec les flèches, tu passes d’une tuile à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve une paire.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -637,7 +637,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tavilo: %1</source>
-        <translation>Tavilo: %1</translation>
+        <translation>Tavilo&#xa0;: %1</translation>
     </message>
     <message>
         <source>Players…</source>
@@ -918,11 +918,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>
-        <translation>Jeu d’images&#xa0;: les images des tuiles</translation>
+        <translation>Collection d’images&#xa0;: les images des tuiles</translation>
     </message>
     <message>
         <source>Picture sets</source>
-        <translation>Jeux d’images</translation>
+        <translation>Collections d’images</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -930,7 +930,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The set&apos;s pictures, one after another</source>
-        <translation>Les images du jeu, l’une après l’autre</translation>
+        <translation>Les images de la collection, l’une après l’autre</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>

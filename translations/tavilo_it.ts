@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>JPEG progressivo</translation>
+        <translation>JPEG progressiva</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>

@@ -244,11 +244,11 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>obraz ma %1 x %2 pikseli, jest za duży do odczytu (obraz %3 może mieć najwyżej %4 pikseli na bok i %5 mln w sumie)</translation>
+        <translation>obraz ma %1 x %2 pikseli, jest za duży do odczytu (obraz w formacie %3 może mieć najwyżej %4 pikseli na bok i %5 mln w sumie)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>progresywny JPEG</translation>
+        <translation>JPEG progresywny</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
@@ -460,7 +460,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 kafelków w sześciu rzędach po sześć. Strzałki przechodzą między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży para.</translation>
+        <translation>36 kafelków w sześciu rzędach po sześć. Strzałkami przechodzisz między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży para.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -625,7 +625,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Leads</source>
-        <translation>Najlepsi</translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Show!</source>
@@ -886,7 +886,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Leaders</source>
-        <translation>Najlepsi</translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>The ten best results</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Para onde vai o conjunto, como FOLDER/NAME; criada se faltar. Por padrão seus próprios conjuntos, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sem XDG_DATA_HOME), aqui %1.</translation>
+        <translation>Para onde vai o conjunto, como FOLDER/NAME; a pasta é criada se faltar. Por padrão seus próprios conjuntos, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx sem XDG_DATA_HOME), aqui %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>JPEG progressivo</translation>
+        <translation>JPEG progressiva</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>

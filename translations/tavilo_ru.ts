@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Каждое изображение обрезается до центрального квадрата и плавно масштабируется до %1 x %1 пикселей. Набор записывается в папку NAME: файлы с 1.bmp по %2.bmp (24-битный BMP), рубашка карточек Space.bmp и names.txt, где для экранных дикторов каждая картинка названа по имени файла своей фотографии без расширения («7=Бабушка»).</translation>
+        <translation>Каждое изображение обрезается до центрального квадрата и плавно масштабируется до %1 x %1 пикселей. Набор записывается в папку NAME: файлы с 1.bmp по %2.bmp (24-битный BMP), рубашка карточек Space.bmp и names.txt, где для программ чтения с экрана каждая картинка названа по имени файла своей фотографии без расширения («7=Бабушка»).</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
-        <translation>Папки и скрытые файлы в PICTURES_FOLDER пропускаются. Файл, который не является читаемым изображением, называется в стандартном потоке ошибок вместе с причиной и пропускается; так же и каналы FIFO и устройства, рисунки SVG и изображения больше %1 пикселей по стороне или %2 млн в сумме. Если читаемых изображений меньше %3, ничего не записывается.</translation>
+        <translation>Папки и скрытые файлы в PICTURES_FOLDER пропускаются. Файл, который не является читаемым изображением, выводится в стандартный поток ошибок с указанием причины и пропускается; так же и каналы FIFO и устройства, рисунки SVG и изображения больше %1 пикселей по стороне или %2 млн в сумме. Если читаемых изображений меньше %3, ничего не записывается.</translation>
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>внимание: в Tavilo уже есть набор «%1», и настройки покажут его вместо твоего; --name даст твоему другое имя.</translation>
+        <translation>примечание: в Tavilo уже есть набор «%1», и настройки покажут его вместо твоего; --name даст твоему другое имя.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -244,11 +244,11 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>изображение размером %1 x %2 пикселей слишком велико для чтения (у изображения %3 может быть не больше %4 пикселей по стороне и %5 млн в сумме)</translation>
+        <translation>изображение размером %1 x %2 пикселей слишком велико для чтения (для %3 — не больше %4 пикселей по стороне и %5 млн в сумме)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>прогрессивное JPEG</translation>
+        <translation>прогрессивного JPEG</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
@@ -460,11 +460,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 карточек, шесть рядов по шесть. Стрелки переходят между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит пара.</translation>
+        <translation>36 карточек, шесть рядов по шесть. Стрелками можно переходить между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит пара.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
-        <translation>Карточка %1, пусто</translation>
+        <translation>Карточка %1, пустая</translation>
     </message>
     <message>
         <source>Tile %1, face down</source>

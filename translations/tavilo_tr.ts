@@ -452,7 +452,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>Altışar karttan altı sırada 36 kart. Ok tuşları kartlar arasında gezinir, Boşluk ya da Enter birini açar; F4 eşinin nerede olduğunu gösterir.</translation>
+        <translation>Altışar karttan altı satırda 36 kart. Ok tuşlarıyla kartlar arasında gezinirsin, Boşluk ya da Enter birini açar; F4 eşinin nerede olduğunu gösterir.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -472,7 +472,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation>Sıra %1, sütun %2</translation>
+        <translation>Satır %1, sütun %2</translation>
     </message>
     <message>
         <source>Points</source>

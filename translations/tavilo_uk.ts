@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
-        <translation>Теки та приховані файли в PICTURES_FOLDER пропускаються. Файл, що не є придатним до читання зображенням, називається у стандартному потоці помилок разом із причиною і пропускається; так само канали FIFO і пристрої, рисунки SVG та зображення понад %1 пікселів на бік або %2 млн загалом. Якщо придатних зображень менше ніж %3, нічого не записується.</translation>
+        <translation>Теки та приховані файли в PICTURES_FOLDER пропускаються. Файл, що не є придатним до читання зображенням, виводиться в стандартний потік помилок із зазначенням причини і пропускається; так само канали FIFO і пристрої, рисунки SVG та зображення понад %1 пікселів на бік або %2 млн загалом. Якщо придатних зображень менше ніж %3, нічого не записується.</translation>
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>увага: у Tavilo вже є набір «%1», і налаштування покажуть його замість твого; --name дасть твоєму іншу назву.</translation>
+        <translation>примітка: у Tavilo вже є набір «%1», і налаштування покажуть його замість твого; --name дасть твоєму іншу назву.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -244,11 +244,11 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>зображення розміром %1 x %2 пікселів завелике для читання (зображення %3 може мати не більше %4 пікселів на бік і %5 млн загалом)</translation>
+        <translation>зображення розміром %1 x %2 пікселів завелике для читання (для %3 — не більше %4 пікселів на бік і %5 млн загалом)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
-        <translation>прогресивне JPEG</translation>
+        <translation>прогресивного JPEG</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tile %1, empty</source>
-        <translation>Картка %1, порожньо</translation>
+        <translation>Картка %1, порожня</translation>
     </message>
     <message>
         <source>Tile %1, face down</source>

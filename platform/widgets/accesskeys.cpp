@@ -1,9 +1,94 @@
 #include "accesskeys.h"
 
+// Qt
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 // Std
 #include <set>
 
-QStringList AssignAccessKeys(const QStringList& captions)
+namespace {
+
+QString BaseLanguage(const QString& language) { return language.section(QLatin1Char('_'), 0, 0); }
+
+// The character after the caption's single ampersand, as Qt reads a mnemonic.
+QChar Mnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1);
+        ++i;
+    }
+    return {};
+}
+
+class TAccessKeyMatcher : public QObject
+{
+public:
+    TAccessKeyMatcher(QWidget* menu, const QString& language)
+        : QObject(menu)
+        , m_language(language)
+    { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().size() != 1 || !key->text().front().isLetter())
+            return false;
+        const QChar typed = key->text().front();
+        const QChar wanted = AccessKeyOf(typed, m_language);
+        for (const QAction* action : static_cast<QWidget*>(watched)->actions()) {
+            const QChar mnemonic = Mnemonic(action->text());
+            if (mnemonic.isNull() || AccessKeyOf(mnemonic, m_language) != wanted)
+                continue;
+            if (mnemonic.toUpper() == typed.toUpper())
+                return false;
+            // Typed again as the caption writes its letter, which Qt's own match then finds.
+            QKeyEvent same(QEvent::KeyPress, key->key(), key->modifiers(), QString(mnemonic),
+                key->isAutoRepeat(), ushort(key->count()));
+            QCoreApplication::sendEvent(watched, &same);
+            return true;
+        }
+        // A letter the language keeps apart from the caption's, which Qt would take for it (a
+        // Turkish i for I), reaches no command.
+        for (const QAction* action : static_cast<QWidget*>(watched)->actions()) {
+            const QChar mnemonic = Mnemonic(action->text());
+            if (!mnemonic.isNull() && mnemonic.toUpper() == typed.toUpper())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_language;
+};
+
+} // namespace
+
+QChar AccessKeyOf(QChar c, const QString& language)
+{
+    const QString base = BaseLanguage(language);
+    if (base == QLatin1String("tr") || base == QLatin1String("az")) {
+        if (c == QLatin1Char('i'))
+            return QChar(0x0130);
+        if (c == QChar(0x0131))
+            return QLatin1Char('I');
+    }
+    if (base == QLatin1String("el")) {
+        while (c.decompositionTag() == QChar::Canonical)
+            c = c.decomposition().front();
+    }
+    return c.toUpper();
+}
+
+QStringList AssignAccessKeys(const QStringList& captions, const QString& language)
 {
     QStringList marked;
     std::set<char16_t> taken;
@@ -17,7 +102,7 @@ QStringList AssignAccessKeys(const QStringList& captions)
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             const bool eligible = c.isLetter() || c.isDigit();
-            if (eligible && taken.insert(c.toUpper().unicode()).second) {
+            if (eligible && taken.insert(AccessKeyOf(c, language).unicode()).second) {
                 text.insert(i, QLatin1Char('&'));
                 break;
             }
@@ -25,4 +110,9 @@ QStringList AssignAccessKeys(const QStringList& captions)
         marked.append(text);
     }
     return marked;
+}
+
+void MatchAccessKeysIn(QWidget* menu, const QString& language)
+{
+    menu->installEventFilter(new TAccessKeyMatcher(menu, language));
 }

@@ -3,9 +3,21 @@
 // Qt
 #include <QStringList>
 
+class QWidget;
+
+// The key a character of a caption answers to in language ("" for English, else "tr", "pt_BR"
+// and so on): the character in capitals, as the language pairs its letters. Turkish pairs i with
+// İ and ı with I; Greek reads a letter with or without its accent as one key (ε, Ε, έ, Έ).
+QChar AccessKeyOf(QChar c, const QString& language);
+
 // Marks an access key in each caption of one menu, in menu order: the first character that is
 // a digit or a letter of the caption's own alphabet (A to Z in English, Cyrillic or Greek
-// letters in a translated menu) not yet taken, in either case, by an earlier caption of the same
-// menu. Separators ("-") take none; a caption with no free character gets no key. Ampersands
-// already in a caption are kept as literal text.
-QStringList AssignAccessKeys(const QStringList& captions);
+// letters in a translated menu) not yet taken, as the same key of language, by an earlier
+// caption of the same menu. Separators ("-") take none; a caption with no free character gets no
+// key. Ampersands already in a caption are kept as literal text.
+QStringList AssignAccessKeys(const QStringList& captions, const QString& language = {});
+
+// Lets a menu or a menu bar take its access keys as language pairs its letters. Qt matches a
+// typed letter by its capital alone, so "&İpucu" would answer only to a typed İ and "&Έξοδος"
+// only to an accented capital.
+void MatchAccessKeysIn(QWidget* menu, const QString& language);

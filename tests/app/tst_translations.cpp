@@ -16,17 +16,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
 // Std
 #include <memory>
+#include <set>
 
 // The windows in each language the program speaks: they show its texts, English and the C
 // locale exactly the texts as they always were, and every text fits the room the fixed layout
@@ -93,6 +97,19 @@ void CheckLabel(QLabel* label, int right, int bottom)
     QVERIFY2(label->geometry().bottom() < bottom, qPrintable(label->text()));
 }
 
+// The families that draw text in label's font, as Qt lays it out with its fallbacks.
+std::set<QString> DrawingFamilies(const QLabel& label, const QString& text)
+{
+    QTextLayout layout(text, label.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::set<QString> families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families.insert(run.rawFont().familyName());
+    return families;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -106,6 +123,8 @@ private slots:
     void windowsShowTheLanguage();
     void everyTextFitsItsRoom_data();
     void everyTextFitsItsRoom();
+    void scoreIsDrawnInOneFont_data();
+    void scoreIsDrawnInOneFont();
     void facesAreNamedInTheLanguage_data();
     void facesAreNamedInTheLanguage();
 
@@ -195,15 +214,14 @@ void TestTranslations::windowsShowTheLanguage_data()
                                u"Weet je zeker dat je de topscores wilt wissen?"_qs };
     QTest::newRow("pl") << "LANG=pl_PL.UTF-8"
                         << QStringList { u"&Gra"_qs, u"&Opcje"_qs, u"&Pomoc"_qs }
-                        << QStringList { u"&Nowa"_qs, u"N&ajlepsi"_qs, u"&Podpowiedź!"_qs,
+                        << QStringList { u"&Nowa"_qs, u"N&ajlepsze wyniki"_qs, u"&Podpowiedź!"_qs,
                                u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
                                u"Na pewno wyczyścić listę najlepszych?"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
-                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"N&apověz!"_qs,
-                               u"&Konec"_qs }
+                        << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs, u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
                                u"Opravdu vymazat tabulku nejlepších?"_qs };
@@ -272,8 +290,11 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
     QCOMPARE(main.PointsLabel->text(), texts[0]);
-    // Set names are folder names, the same in every language.
-    QCOMPARE(main.Caption(), QStringLiteral("Tavilo: Animals"));
+    // Set names are folder names, the same in every language; French sets a no-break space
+    // before the colon.
+    QCOMPARE(main.Caption(),
+        variables.contains(QLatin1String("fr_")) ? u"Tavilo\u00A0: Animals"_qs
+                                                 : u"Tavilo: Animals"_qs);
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
     QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
@@ -329,12 +350,13 @@ void TestTranslations::everyTextFitsItsRoom()
     TNameEntry& entry = *program.NameEntry;
     QVERIFY2(TextWidth(&entry, entry.Caption()) < entry.width(), qPrintable(entry.Caption()));
 
-    // Options: "Delay" up to the delay itself, the group's title along its frame, the preview's
-    // "ERROR" inside its bevels.
+    // Options: "Delay" a space before the delay itself, the group's title along its frame, the
+    // preview's "ERROR" inside its bevels.
     TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    CheckLabel(options.DelayCaption, options.DelayValue->x(), options.DelaySlider->y());
+    const int space = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(options.DelayCaption, options.DelayValue->x() - space, options.DelaySlider->y());
     QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title()) < options.PreviewPanel->x() - 8,
         qPrintable(options.SetGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
@@ -350,6 +372,32 @@ void TestTranslations::everyTextFitsItsRoom()
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
     CheckLabel(about.VersionLabel, about.Frame->width() - 2, about.MailLink->y());
     CheckButton(about.OkButton);
+}
+
+void TestTranslations::scoreIsDrawnInOneFont_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<bool>("comic");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << true;
+    QTest::newRow("German") << "LANG=de_DE.UTF-8" << true;
+    QTest::newRow("Polish") << "LANG=pl_PL.UTF-8" << true;
+    QTest::newRow("Russian") << "LANG=ru_RU.UTF-8" << false;
+    QTest::newRow("Ukrainian") << "LANG=uk_UA.UTF-8" << false;
+    QTest::newRow("Greek") << "LANG=el_GR.UTF-8" << false;
+}
+
+// "Points" and the score beside it in one family, the comic one where it has the caption's
+// letters; a script it lacks would otherwise mix a fallback's letters with its digits.
+void TestTranslations::scoreIsDrawnInOneFont()
+{
+    QFETCH(QString, variables);
+    QFETCH(bool, comic);
+    StartIn(variables);
+    const TMainWindow& main = *m_program->Running->MainWindow;
+    std::set<QString> families = DrawingFamilies(*main.PointsLabel, main.PointsLabel->text());
+    families.merge(DrawingFamilies(*main.ScoreLabel, QStringLiteral("0123456789")));
+    QCOMPARE(families.size(), std::size_t(1));
+    QCOMPARE(*families.begin() == QLatin1String("Comic Neue"), comic);
 }
 
 void TestTranslations::facesAreNamedInTheLanguage_data()

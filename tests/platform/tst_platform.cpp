@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -89,6 +90,10 @@ private slots:
     void messageBoxOpensOverItsOwner();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysPairLettersByLanguage_data();
+    void accessKeysPairLettersByLanguage();
+    void typedLetterReachesItsCommand_data();
+    void typedLetterReachesItsCommand();
     void pictureNamesMatchWithoutLetterCase_data();
     void pictureNamesMatchWithoutLetterCase();
     void badPictureFilesFailWithTheirName_data();
@@ -241,6 +246,75 @@ void TestPlatform::accessKeys()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, marked);
     QCOMPARE(AssignAccessKeys(captions), marked);
+}
+
+void TestPlatform::accessKeysPairLettersByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("Turkish i is İ, ı is I")
+        << "tr" << QStringList { u"İpucu"_qs, u"ipucu"_qs, u"Işık"_qs, u"ılık"_qs }
+        << QStringList { u"&İpucu"_qs, u"i&pucu"_qs, u"&Işık"_qs, u"ı&lık"_qs };
+    QTest::newRow("Greek accent is one key")
+        << "el" << QStringList { u"Έξοδος"_qs, u"Εικόνες"_qs, u"ϊα"_qs, u"Ιβ"_qs }
+        << QStringList { u"&Έξοδος"_qs, u"Ε&ικόνες"_qs, u"ϊ&α"_qs, u"Ι&β"_qs };
+    QTest::newRow("German umlaut is its own key")
+        << "de" << QStringList { u"Über"_qs, u"Uhr"_qs } << QStringList { u"&Über"_qs, u"&Uhr"_qs };
+    QTest::newRow("French accent is its own key")
+        << "fr" << QStringList { u"Éteindre"_qs, u"Ende"_qs }
+        << QStringList { u"&Éteindre"_qs, u"&Ende"_qs };
+}
+
+void TestPlatform::accessKeysPairLettersByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    QCOMPARE(AssignAccessKeys(captions, language), marked);
+}
+
+void TestPlatform::typedLetterReachesItsCommand_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("Turkish i") << "tr" << u"&İpucu!"_qs << u"i"_qs << true;
+    QTest::newRow("Turkish İ") << "tr" << u"&İpucu!"_qs << u"İ"_qs << true;
+    QTest::newRow("Turkish ı is not İ") << "tr" << u"&İpucu!"_qs << u"ı"_qs << false;
+    QTest::newRow("Turkish ı is I") << "tr" << u"&Işık"_qs << u"ı"_qs << true;
+    QTest::newRow("Turkish i is not I") << "tr" << u"&Işık"_qs << u"i"_qs << false;
+    QTest::newRow("Greek ε") << "el" << u"&Έξοδος"_qs << u"ε"_qs << true;
+    QTest::newRow("Greek Ε") << "el" << u"&Έξοδος"_qs << u"Ε"_qs << true;
+    QTest::newRow("Greek έ") << "el" << u"&Έξοδος"_qs << u"έ"_qs << true;
+    QTest::newRow("Greek ε for Ε") << "el" << u"&Επιλογές"_qs << u"έ"_qs << true;
+    QTest::newRow("German u is not Ü") << "de" << u"&Über"_qs << u"u"_qs << false;
+    QTest::newRow("German ü") << "de" << u"&Über"_qs << u"ü"_qs << true;
+    QTest::newRow("French e is not É") << "fr" << u"&Éteindre"_qs << u"e"_qs << false;
+    QTest::newRow("French é") << "fr" << u"&Éteindre"_qs << u"é"_qs << true;
+    QTest::newRow("English i") << "" << u"&Info"_qs << u"i"_qs << true;
+}
+
+// The letter as a keyboard of the language types it into an open menu: Qt gives the key event
+// the letter's text, and the key its capital.
+void TestPlatform::typedLetterReachesItsCommand()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(bool, reached);
+    QMenu menu;
+    MatchAccessKeysIn(&menu, language);
+    menu.addAction(u"&0"_qs);
+    QAction* command = menu.addAction(caption);
+    bool triggered = false;
+    connect(command, &QAction::triggered, this, [&triggered] { triggered = true; });
+    menu.popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::sendKeyEvent(
+        QTest::Press, &menu, Qt::Key(typed.toUpper().front().unicode()), typed, Qt::NoModifier);
+    QCOMPARE(triggered, reached);
 }
 
 void TestPlatform::pictureNamesMatchWithoutLetterCase_data()

@@ -18,6 +18,8 @@ private slots:
     void chosenByEnvironment_data();
     void chosenByEnvironment();
     void everyTranslationIsBuiltIn();
+    void qtButtonsSpeakTheLanguage_data();
+    void qtButtonsSpeakTheLanguage();
 };
 
 void TestLanguage::chosenByEnvironment_data()
@@ -99,6 +101,47 @@ void TestLanguage::everyTranslationIsBuiltIn()
             translator.load(QStringLiteral(":/i18n/tavilo_") + language), qPrintable(language));
         QCOMPARE(QLocale(translator.language()), QLocale(language));
     }
+}
+
+void TestLanguage::qtButtonsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("buttons");
+    // Yes, No, OK and Cancel as a message box labels its buttons, by Qt's own translations.
+    QTest::newRow("de") << "de"
+                        << QStringList { u"&Ja"_qs, u"&Nein"_qs, u"OK"_qs, u"Abbrechen"_qs };
+    QTest::newRow("fr") << "fr" << QStringList { u"&Oui"_qs, u"&Non"_qs, u"OK"_qs, u"Annuler"_qs };
+    QTest::newRow("es") << "es"
+                        << QStringList { u"&Sí"_qs, u"&No"_qs, u"Aceptar"_qs, u"Cancelar"_qs };
+    QTest::newRow("it") << "it" << QStringList { u"&Sì"_qs, u"&No"_qs, u"OK"_qs, u"Annulla"_qs };
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << QStringList { u"&Sim"_qs, u"&Não"_qs, u"OK"_qs, u"Cancelar"_qs };
+    QTest::newRow("nl") << "nl" << QStringList { u"&Ja"_qs, u"&Nee"_qs, u"OK"_qs, u"Annuleren"_qs };
+    QTest::newRow("pl") << "pl" << QStringList { u"&Tak"_qs, u"&Nie"_qs, u"OK"_qs, u"Anuluj"_qs };
+    QTest::newRow("cs") << "cs" << QStringList { u"&Ano"_qs, u"&Ne"_qs, u"OK"_qs, u"Zrušit"_qs };
+    QTest::newRow("ru") << "ru" << QStringList { u"&Да"_qs, u"&Нет"_qs, u"OK"_qs, u"Отмена"_qs };
+    QTest::newRow("uk") << "uk" << QStringList { u"Т&ак"_qs, u"&Ні"_qs, u"OK"_qs, u"Скасувати"_qs };
+    // Debian has no Qt translation into Greek: the program carries these.
+    QTest::newRow("el") << "el"
+                        << QStringList { u"&Ναι"_qs, u"Ό&χι"_qs, u"Εντάξει"_qs, u"Ακύρωση"_qs };
+    QTest::newRow("tr") << "tr"
+                        << QStringList { u"&Evet"_qs, u"&Hayır"_qs, u"Tamam"_qs, u"İptal"_qs };
+}
+
+void TestLanguage::qtButtonsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, buttons);
+    QVERIFY(TranslatedLanguages().contains(language));
+    QVERIFY(InstallTranslations(language));
+    QStringList shown;
+    for (const char* text : { "&Yes", "&No", "OK", "Cancel" })
+        shown << QCoreApplication::translate("QPlatformTheme", text);
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QCOMPARE(shown, buttons);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
