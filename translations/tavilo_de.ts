@@ -189,11 +189,11 @@
     <name>OwnSets</name>
     <message>
         <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
-        <translation>Tavilo bringt einen Satz namens „%1“ mit, den die Optionen statt deines zeigen würden</translation>
+        <translation>Tavilo bringt einen Bildersatz namens „%1“ mit, den die Optionen statt deines zeigen würden</translation>
     </message>
     <message>
         <source>you have a set named &quot;%1&quot; already</source>
-        <translation>du hast schon einen Satz namens „%1“</translation>
+        <translation>du hast schon einen Bildersatz namens „%1“</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Sollen die Kärtchen eine Rückseite aus einem eigenen Bild bekommen? Bei Nein wird eine Rückseite für den Satz gezeichnet.</translation>
+        <translation>Sollen die Kärtchen eine Rückseite aus einem eigenen Bild bekommen? Bei Nein wird eine Rückseite für den Bildersatz gezeichnet.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -746,7 +746,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Fortschritt des neuen Satzes</translation>
+        <translation>Fortschritt des neuen Bildersatzes</translation>
     </message>
     <message>
         <source>Status</source>
@@ -758,15 +758,15 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Name of the new set:</source>
-        <translation>Name des neuen Satzes:</translation>
+        <translation>Name des neuen Bildersatzes:</translation>
     </message>
     <message>
         <source>Cannot name a set &quot;%1&quot;: %2</source>
-        <translation>Ein Satz kann nicht „%1“ heißen: %2</translation>
+        <translation>Ein Bildersatz kann nicht „%1“ heißen: %2</translation>
     </message>
     <message>
         <source>Reading the photos of %1…</source>
-        <translation>Lese die Fotos aus %1…</translation>
+        <translation>Die Fotos aus %1 werden gelesen…</translation>
     </message>
     <message>
         <source>Read photo %1 of %2: %3</source>
@@ -778,11 +778,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Schreibe den Satz: %1 von %2 Dateien</translation>
+        <translation>Der Bildersatz wird geschrieben: %1 von %2 Dateien</translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
-        <translation>Der Satz „%1“ ist fertig. Wähle ihn in den Optionen.</translation>
+        <translation>Der Bildersatz „%1“ ist fertig. Wähle ihn in den Optionen.</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>

@@ -219,11 +219,11 @@
     </message>
     <message>
         <source>A draw: %1 share the highest score!</source>
-        <translation>Ισοπαλία! Τη μεγαλύτερη βαθμολογία μοιράζονται: %1.</translation>
+        <translation>Ισοπαλία! Το μεγαλύτερο σκορ μοιράζονται: %1.</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
-        <translation>%1: %2 πόντοι</translation>
+        <translation>%1: σκορ %2</translation>
     </message>
 </context>
 <context>
@@ -536,11 +536,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
-        <translation>Βρέθηκαν όλα τα ζευγάρια! Ισοπαλία με %2 πόντους: %1.</translation>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Ισοπαλία με σκορ %2: %1.</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation>%1, %2 πόντοι</translation>
+        <translation>%1, σκορ: %2</translation>
     </message>
     <message>
         <source>New game, Points %1. The frame is on tile %2</source>
@@ -856,7 +856,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TScoreboard</name>
     <message>
         <source>%1 %2 points</source>
-        <translation>%1: %2 πόντοι</translation>
+        <translation>%1: σκορ %2</translation>
     </message>
     <message>
         <source>Players</source>
@@ -890,7 +890,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Rank, name and points</source>
-        <translation>Θέση, όνομα και πόντοι</translation>
+        <translation>Θέση, όνομα και σκορ</translation>
     </message>
     <message>
         <source>Empties the table once you confirm</source>

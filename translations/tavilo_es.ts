@@ -189,11 +189,11 @@
     <name>OwnSets</name>
     <message>
         <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
-        <translation>Tavilo trae un juego llamado «%1», que Opciones mostraría en lugar del tuyo</translation>
+        <translation>Tavilo trae una colección llamada «%1», que Opciones mostraría en lugar de la tuya</translation>
     </message>
     <message>
         <source>you have a set named &quot;%1&quot; already</source>
-        <translation>ya tienes un juego llamado «%1»</translation>
+        <translation>ya tienes una colección llamada «%1»</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture sets…</source>
-        <translation>Juegos de imágenes…</translation>
+        <translation>Colecciones de imágenes…</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>¿Quieres que el dorso de las fichas sea una imagen tuya? Con No, se dibuja un dorso para el juego.</translation>
+        <translation>¿Quieres que el dorso de las fichas sea una imagen tuya? Con No, se dibuja un dorso para la colección.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -710,11 +710,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture sets</source>
-        <translation>Juegos de imágenes</translation>
+        <translation>Colecciones de imágenes</translation>
     </message>
     <message>
         <source>Your picture sets:</source>
-        <translation>Tus juegos de imágenes:</translation>
+        <translation>Tus colecciones de imágenes:</translation>
     </message>
     <message>
         <source>New from a folder…</source>
@@ -742,11 +742,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Your picture sets</source>
-        <translation>Tus juegos de imágenes</translation>
+        <translation>Tus colecciones de imágenes</translation>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Progreso del juego nuevo</translation>
+        <translation>Progreso de la colección nueva</translation>
     </message>
     <message>
         <source>Status</source>
@@ -754,15 +754,15 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nuevo juego de imágenes</translation>
+        <translation>Nueva colección de imágenes</translation>
     </message>
     <message>
         <source>Name of the new set:</source>
-        <translation>Nombre del juego nuevo:</translation>
+        <translation>Nombre de la colección nueva:</translation>
     </message>
     <message>
         <source>Cannot name a set &quot;%1&quot;: %2</source>
-        <translation>Un juego no puede llamarse «%1»: %2</translation>
+        <translation>Una colección no puede llamarse «%1»: %2</translation>
     </message>
     <message>
         <source>Reading the photos of %1…</source>
@@ -778,11 +778,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Escribiendo el juego: %1 de %2 archivos</translation>
+        <translation>Escribiendo la colección: %1 de %2 archivos</translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
-        <translation>El juego «%1» está listo. Elígelo en Opciones.</translation>
+        <translation>La colección «%1» está lista. Elígela en Opciones.</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
@@ -794,7 +794,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Rename picture set</source>
-        <translation>Cambiar el nombre del juego de imágenes</translation>
+        <translation>Cambiar el nombre de la colección de imágenes</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
@@ -810,11 +810,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
-        <translation>¿Mover el juego de imágenes «%1» a la papelera? Desde allí puedes recuperarlo.</translation>
+        <translation>¿Mover la colección de imágenes «%1» a la papelera? Desde allí puedes recuperarla.</translation>
     </message>
     <message>
         <source>Remove picture set</source>
-        <translation>Quitar juego de imágenes</translation>
+        <translation>Quitar colección de imágenes</translation>
     </message>
     <message>
         <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>

@@ -189,11 +189,11 @@
     <name>OwnSets</name>
     <message>
         <source>Tavilo comes with a set named &quot;%1&quot;, which Options would list instead of yours</source>
-        <translation>Tavilo est fourni avec un jeu nommé « %1 », qu’Options afficherait à la place du tien</translation>
+        <translation>Tavilo est fourni avec une collection nommée «&#xa0;%1&#xa0;», qu’Options afficherait à la place de la tienne</translation>
     </message>
     <message>
         <source>you have a set named &quot;%1&quot; already</source>
-        <translation>tu as déjà un jeu nommé « %1 »</translation>
+        <translation>tu as déjà une collection nommée «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -417,13 +417,13 @@
     </message>
     <message>
         <source>%1 of the %2 pictures needed: the folder holds no more pictures.</source>
-        <translation>%1 des %2 images nécessaires&#xa0;: le dossier ne contient pas d’autres images.</translation>
+        <translation>%1 des %2&#xa0;images nécessaires&#xa0;: le dossier ne contient pas d’autres images.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
         <translation>
-            <numerusform>%1 des %2 images nécessaires&#xa0;: ce fichier (%n) n’a pas pu être lu&#xa0;:</numerusform>
-            <numerusform>%1 des %2 images nécessaires&#xa0;: ces %n fichiers n’ont pas pu être lus&#xa0;:</numerusform>
+            <numerusform>%1 des %2&#xa0;images nécessaires&#xa0;: ce fichier (%n) n’a pas pu être lu&#xa0;:</numerusform>
+            <numerusform>%1 des %2&#xa0;images nécessaires&#xa0;: ces %n fichiers n’ont pas pu être lus&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture sets…</source>
-        <translation>Jeux d’images…</translation>
+        <translation>Collections d’images…</translation>
     </message>
 </context>
 <context>
@@ -698,7 +698,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Donner aux tuiles un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour le jeu.</translation>
+        <translation>Donner aux tuiles un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour la collection.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -710,11 +710,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Picture sets</source>
-        <translation>Jeux d’images</translation>
+        <translation>Collections d’images</translation>
     </message>
     <message>
         <source>Your picture sets:</source>
-        <translation>Tes jeux d’images&#xa0;:</translation>
+        <translation>Tes collections d’images&#xa0;:</translation>
     </message>
     <message>
         <source>New from a folder…</source>
@@ -742,11 +742,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Your picture sets</source>
-        <translation>Tes jeux d’images</translation>
+        <translation>Tes collections d’images</translation>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Progression du nouveau jeu</translation>
+        <translation>Progression de la nouvelle collection</translation>
     </message>
     <message>
         <source>Status</source>
@@ -754,15 +754,15 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nouveau jeu d’images</translation>
+        <translation>Nouvelle collection d’images</translation>
     </message>
     <message>
         <source>Name of the new set:</source>
-        <translation>Nom du nouveau jeu&#xa0;:</translation>
+        <translation>Nom de la nouvelle collection&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot name a set &quot;%1&quot;: %2</source>
-        <translation>Un jeu ne peut pas s’appeler « %1 »&#xa0;: %2</translation>
+        <translation>Une collection ne peut pas s’appeler «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading the photos of %1…</source>
@@ -778,11 +778,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Écriture du jeu&#xa0;: %1 fichiers sur %2</translation>
+        <translation>Écriture de la collection&#xa0;: %1 fichiers sur %2</translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
-        <translation>Le jeu « %1 » est prêt. Choisis-le dans Options.</translation>
+        <translation>La collection «&#xa0;%1&#xa0;» est prête. Choisis-la dans Options.</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
@@ -794,35 +794,35 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Rename picture set</source>
-        <translation>Renommer le jeu d’images</translation>
+        <translation>Renommer la collection d’images</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation>Nouveau nom pour « %1 »&#xa0;:</translation>
+        <translation>Nouveau nom pour «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;; it is left as it is.</source>
-        <translation>Impossible de renommer « %1 » en « %2 »&#xa0;; il est laissé tel quel.</translation>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;; elle est laissée telle quelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
-        <translation>« %1 » s’appelle maintenant « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» s’appelle maintenant «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
-        <translation>Mettre le jeu d’images « %1 » à la corbeille&#xa0;? Tu pourras l’y récupérer.</translation>
+        <translation>Mettre la collection d’images «&#xa0;%1&#xa0;» à la corbeille&#xa0;? Tu pourras l’y récupérer.</translation>
     </message>
     <message>
         <source>Remove picture set</source>
-        <translation>Supprimer le jeu d’images</translation>
+        <translation>Supprimer la collection d’images</translation>
     </message>
     <message>
         <source>Cannot move &quot;%1&quot; to the trash; it is left as it is.</source>
-        <translation>Impossible de mettre « %1 » à la corbeille&#xa0;; il est laissé tel quel.</translation>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;; elle est laissée telle quelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
-        <translation>« %1 » est dans la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» est dans la corbeille.</translation>
     </message>
 </context>
 <context>

@@ -460,7 +460,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 карток, шість рядів по шість. Стрілки переходять між картками, пробіл або Enter відкриває картку; F4 показує, де лежить пара.</translation>
+        <translation>36 карток, шість рядів по шість. Стрілками можна переходити між картками, пробіл або Enter відкриває картку; F4 показує, де лежить пара.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
