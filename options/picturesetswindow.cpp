@@ -254,7 +254,7 @@ void TPictureSetsWindow::NewClick()
     const std::optional<QString> back = m_dialogs.ChooseBack(this);
     if (!back)
         return;
-    StartMaking({ folder, *name, *back, m_ownSets, false });
+    StartMaking({ folder, *name, *back, m_ownSets, false, {} });
 }
 
 void TPictureSetsWindow::StartMaking(const TSetRequest& request)
