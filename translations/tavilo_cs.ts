@@ -836,6 +836,18 @@ Copyright © 2026 vývojáři Tavila</translation>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1“ je v koši.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dát každému obrázku partnera z druhé složky s fotkami, pro druhou kartičku jeho dvojice? Při Ne ukazují obě kartičky dvojice stejný obrázek.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerské obrázky</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Vyber složku s partnerskými obrázky</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

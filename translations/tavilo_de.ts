@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1“ liegt im Papierkorb.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Soll jedes Bild einen Partner aus einem zweiten Ordner mit Fotos bekommen, für das andere Kärtchen seines Paars? Bei Nein zeigen beide Kärtchen eines Paars dasselbe Bild.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerbilder</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Wähle den Ordner der Partnerbilder</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

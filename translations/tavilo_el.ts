@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>Το «%1» είναι στα απορρίμματα.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Να πάρει κάθε εικόνα ένα ταίρι από δεύτερο φάκελο με φωτογραφίες, για την άλλη κάρτα του ζευγαριού της; Με το Όχι, και οι δύο κάρτες ενός ζευγαριού δείχνουν την ίδια εικόνα.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Ταίρια των εικόνων</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Διάλεξε τον φάκελο με τα ταίρια</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

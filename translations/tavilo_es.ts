@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» está en la papelera.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>¿Quieres dar a cada imagen una compañera de una segunda carpeta de fotos, para la otra ficha de su pareja? Con No, las dos fichas de una pareja muestran la misma imagen.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Imágenes compañeras</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Elige la carpeta de las imágenes compañeras</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>« %1 » est dans la corbeille.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Donner à chaque image une partenaire tirée d’un second dossier de photos, pour l’autre tuile de sa paire&#xa0;? Avec Non, les deux tuiles d’une paire montrent la même image.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Images partenaires</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Choisis le dossier des images partenaires</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

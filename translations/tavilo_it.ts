@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» è nel cestino.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Vuoi dare a ogni immagine una compagna da una seconda cartella di foto, per l’altra tessera della sua coppia? Con No, le due tessere di una coppia mostrano la stessa immagine.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Immagini compagne</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Scegli la cartella delle immagini compagne</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>‘%1’ staat in de prullenbak.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Wil je elk plaatje een partner geven uit een tweede map met foto’s, voor het andere kaartje van zijn paar? Bij Nee laten beide kaartjes van een paar hetzelfde plaatje zien.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerplaatjes</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Kies de map met partnerplaatjes</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

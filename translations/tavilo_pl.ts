@@ -836,6 +836,18 @@ Copyright © 2026 twórcy Tavilo</translation>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1” jest w koszu.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dać każdemu obrazkowi partnera z drugiego folderu ze zdjęciami, dla drugiego kafelka pary? Przy Nie oba kafelki pary pokazują ten sam obrazek.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Obrazki partnerów</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Wybierz folder z obrazkami partnerów</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -832,6 +832,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>“%1” está na lixeira.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dar a cada figura uma parceira de uma segunda pasta de fotos, para a outra peça do seu par? Com Não, as duas peças de um par mostram a mesma figura.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Figuras parceiras</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Escolha a pasta das figuras parceiras</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -836,6 +836,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» в корзине.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Дать каждой картинке парную из второй папки с фотографиями, для второй карточки её пары? При «Нет» обе карточки пары показывают одну и ту же картинку.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Парные картинки</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Выбери папку с парными картинками</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -828,6 +828,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>“%1” çöp kutusunda.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Her resme, çiftinin öbür kartı için ikinci bir fotoğraf klasöründen bir eş verilsin mi? Hayır dersen bir çiftin iki kartı da aynı resmi gösterir.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Eş resimler</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Eş resimlerin klasörünü seç</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>

@@ -836,6 +836,18 @@ Copyright © 2026 Tavilo developers</source>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» у смітнику.</translation>
     </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Дати кожному малюнку парний із другої теки з фотографіями, для другої картки його пари? Якщо «Ні», обидві картки пари показують той самий малюнок.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Парні малюнки</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Вибери теку з парними малюнками</translation>
+    </message>
 </context>
 <context>
     <name>TPlayersWindow</name>
