@@ -34,7 +34,8 @@
 
 namespace {
 
-// The player's answers: the folder given, its name, a drawn back; no box is ever answered yes.
+// The player's answers: the folder given, its name, a drawn back, no partners; no box is ever
+// answered yes.
 class Answers : public ISetDialogs, public IMessageBoxes
 {
 public:
@@ -48,6 +49,7 @@ public:
         return QStringLiteral("Camera");
     }
     std::optional<QString> ChooseBack(QWidget*) override { return QString(); }
+    std::optional<QString> ChoosePartners(QWidget*) override { return QString(); }
     MsgResult Show(const MessageRequest& request) override
     {
         return request.Buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;

@@ -208,9 +208,10 @@ QString HelpText(const QCommandLineParser& parser)
     QString help = parser.helpText();
     const qsizetype firstLineEnd = help.indexOf(QLatin1Char('\n'));
     const QString usage = MakeSet::tr("Usage:") + QStringLiteral(" tavilo-makeset ");
-    return usage + QStringLiteral("[--name NAME] [--back PICTURE] [--into FOLDER] [--replace]\n")
-        + QString(usage.size(), QLatin1Char(' ')) + QStringLiteral("PICTURES_FOLDER\n\n")
-        + help.mid(firstLineEnd + 1);
+    return usage
+        + QStringLiteral("[--name NAME] [--back PICTURE] [--partners FOLDER] [--into FOLDER]\n")
+        + QString(usage.size(), QLatin1Char(' ')) + QStringLiteral("[--replace] ")
+        + QStringLiteral("PICTURES_FOLDER\n\n") + help.mid(firstLineEnd + 1);
 }
 
 int Refuse(const QString& message)
@@ -259,6 +260,15 @@ int main(int argc, char* argv[])
         MakeSet::tr("The back of the tiles, made from PICTURE as the faces are. Without it "
                     "a back is drawn in the style of the game's own sets."),
         QStringLiteral("PICTURE"));
+    const QCommandLineOption partnersOption(QStringLiteral("partners"),
+        MakeSet::tr("Gives each face a partner picture, which the other tile of its pair shows: "
+                    "the first %1 pictures of FOLDER that can be read, in the same natural "
+                    "order, become 1b.bmp to %1b.bmp, named in names.txt after their file "
+                    "names (\"7b=Grandpa\"). Every face needs its partner: with fewer readable "
+                    "pictures in FOLDER nothing is written. FOLDER may be neither "
+                    "PICTURES_FOLDER nor the folder the set goes into.")
+            .arg(FaceCount),
+        QStringLiteral("FOLDER"));
     const QCommandLineOption intoOption(QStringLiteral("into"),
         MakeSet::tr("Where the set goes, as FOLDER/NAME; made if missing. By default your "
                     "own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when "
@@ -270,7 +280,7 @@ int main(int argc, char* argv[])
                     "nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, "
                     "names.de.txt).")
             .arg(FaceCount));
-    parser.addOptions({ nameOption, backOption, intoOption, replaceOption });
+    parser.addOptions({ nameOption, backOption, partnersOption, intoOption, replaceOption });
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         MakeSet::tr("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -331,10 +341,13 @@ int main(int argc, char* argv[])
     Progress progress;
 
     const QDir folder(pictures);
+    const QString partners
+        = parser.isSet(partnersOption) ? parser.value(partnersOption) : QString();
+    const QDir partnersFolder(partners);
     TSetMaking making;
     making.PhotoRead = [&](const TPhotoOutcome& photo, qsizetype) {
         progress.Clear();
-        const QString path = Native(folder.filePath(photo.File));
+        const QString path = Native((photo.Partner ? partnersFolder : folder).filePath(photo.File));
         if (photo.Face == 0) {
             Err() << "tavilo-makeset: " << MakeSet::tr("skipped %1: %2").arg(path, photo.Error)
                   << Qt::endl;
@@ -352,7 +365,7 @@ int main(int argc, char* argv[])
         progress.Show(
             MakeSet::tr("[%1/%2] Reading %3").arg(photo.Face, 2).arg(FaceCount).arg(photo.File));
         // From here on the set is written, and Ctrl+C takes it away again before it ends.
-        if (photo.Face == FaceCount)
+        if (photo.Face == FaceCount && (photo.Partner || partners.isEmpty()))
             Writing = 1;
     };
     making.FileWritten = [&](int done, int total) {
@@ -361,7 +374,7 @@ int main(int argc, char* argv[])
             making.Stop();
     };
     const TSetRequest request { pictures, name,
-        parser.isSet(backOption) ? parser.value(backOption) : QString(), into, replace };
+        parser.isSet(backOption) ? parser.value(backOption) : QString(), into, replace, partners };
     const TSetReport report = making.Make(request);
     progress.Clear();
     for (const QString& file : report.Misnamed) {
@@ -371,18 +384,28 @@ int main(int argc, char* argv[])
                      .arg(Native(folder.filePath(file)))
               << Qt::endl;
     }
+    for (const QString& file : report.PartnersMisnamed) {
+        Err() << "tavilo-makeset: "
+              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
+                             "name; rename it to use it")
+                     .arg(Native(partnersFolder.filePath(file)))
+              << Qt::endl;
+    }
     switch (report.Result) {
     case TSetResult::Made:
         break;
     case TSetResult::Stopped:
         Err() << "tavilo-makeset: " << MakeSet::tr("stopped; nothing was written") << Qt::endl;
         return Interrupted;
-    case TSetResult::TooFew:
+    case TSetResult::TooFew: {
+        // Partners are read only once every face is found.
+        const bool partnersShort = report.Faces() >= FaceCount;
         return Refuse(MakeSet::tr("found %n readable picture(s) in %1, but a set needs %2; "
                                   "nothing was written",
-            nullptr, report.Faces())
-                          .arg(Native(pictures))
+            nullptr, partnersShort ? report.PartnerFaces() : report.Faces())
+                          .arg(Native(partnersShort ? partners : pictures))
                           .arg(FaceCount));
+    }
     case TSetResult::Refused:
         return Refuse(report.Error);
     case TSetResult::NotWritten:

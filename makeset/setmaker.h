@@ -49,12 +49,15 @@ QImage MakeSetPicture(const QString& path, QString* error, QSize* original = nul
 // pattern follow from the set's name, so two sets usually differ face down.
 QImage DrawSetBack(const QString& setName);
 
-// A set ready to be written: the back, the faces 1 to 18 in order, and each face's name.
+// A set ready to be written: the back, the faces 1 to 18 in order, and each face's name; and
+// either no partner pictures or one for every face, each with its name.
 struct TSetPictures
 {
     QImage Back;
     QList<QImage> Faces;
     QStringList Names;
+    QList<QImage> Partners;
+    QStringList PartnerNames;
 };
 
 // Why --replace may not replace the entry existing with a new set; empty when it may. Only a whole
@@ -65,7 +68,8 @@ struct TSetPictures
 QString ReplaceRefusal(const QString& existing, const QString& source = QString());
 
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
-// BMP) and "names.txt" (NamesFileText). Everything is first written to a new hidden folder (a
+// BMP), the partner pictures "1b.bmp" to "18b.bmp" when the set has them, and "names.txt"
+// (NamesFileText). Everything is first written to a new hidden folder (a
 // name beginning with ".", which the game never lists) beside it, which is then renamed into
 // place, so the game never sees half a set and a failure leaves nothing behind. folder is created
 // if need be. An existing entry of that name is replaced only when replace is true and

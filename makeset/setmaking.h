@@ -31,6 +31,11 @@ struct TSetRequest
     QString Into;
     // Whether an old set of the name is replaced (WriteSet's rules).
     bool Replace = false;
+    // A folder of photos for the partner pictures, read as the faces' photos are; empty for a
+    // set without them. The k-th readable one becomes face k's partner, and every face needs
+    // one: a set whose last faces had no partner would play some pairs as two equal tiles and
+    // others not, which nobody asking for partners means.
+    QString Partners;
 };
 
 // What became of one file of the folder of photos.
@@ -44,12 +49,14 @@ struct TPhotoOutcome
     int Face = 0;
     // Its upright size in pixels, when it was read.
     QSize Original;
+    // Whether the file is in the folder of partners, Face then naming the face it partners.
+    bool Partner = false;
 };
 
 enum class TSetResult {
     Made, // the set is in place
     Refused, // nothing was read: the name, the folder of photos, the back or an old set
-    TooFew, // fewer than 18 photos could be read
+    TooFew, // fewer than 18 photos, or partner photos when asked for, could be read
     NotWritten, // the photos were read, but the set could not be written
     Stopped, // Stop() came first
 };
@@ -65,12 +72,18 @@ struct TSetReport
     QStringList Misnamed;
     // How many files after the last face were not needed.
     qsizetype Unused = 0;
+    // The same of the folder of partners, when the faces were all found.
+    QList<TPhotoOutcome> Partners;
+    QStringList PartnersMisnamed;
+    qsizetype PartnersUnused = 0;
     // Where the set now is, when made.
     QString Folder;
 
     int Faces() const;
-    // The files that could not be read, each "name: reason".
-    QStringList Unreadable() const;
+    int PartnerFaces() const;
+    // The files that could not be read, each "name: reason", of the faces' folder or of the
+    // partners'.
+    QStringList Unreadable(bool partners = false) const;
 };
 
 // Reads one photo as a face, as MakeSetPicture does; tests give their own.
@@ -84,7 +97,8 @@ class TSetMaking
 {
 public:
     // Told of each file as its outcome is settled, in the folder's order (not in the order the
-    // threads finish): the outcome and how many files the folder holds. Runs on Make's thread.
+    // threads finish): the outcome and how many files the folder holds; the faces' folder first,
+    // then the partners'. Runs on Make's thread.
     std::function<void(const TPhotoOutcome& photo, qsizetype files)> PhotoRead;
     // Told of each file of the set written (done of total). Runs on Make's thread.
     std::function<void(int done, int total)> FileWritten;
@@ -97,8 +111,15 @@ public:
     bool Stopping() const { return m_stop; }
 
 private:
+    // Reads files of folder in parallel until FaceCount pictures are found, appending them in
+    // the folder's order; false when stopped.
+    bool ReadFolder(const QString& folder, const QStringList& files, bool partners,
+        const PhotoReader& reader, QList<QImage>* pictures, QStringList* names,
+        QList<TPhotoOutcome>* outcomes, qsizetype* unused);
+
     std::atomic<bool> m_stop { false };
 };
 
-// "12 of the 18 pictures needed: these 5 files could not be read: …", for a report of TooFew.
+// "12 of the 18 pictures needed: these 5 files could not be read: …", for a report of TooFew;
+// of the partner pictures when the faces were all found.
 QString TooFewText(const TSetReport& report);

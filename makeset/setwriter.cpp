@@ -275,6 +275,9 @@ QString SetRefusal(const QString& name, const TSetPictures& set)
             .arg(name, refusal);
     if (set.Faces.size() != FaceCount || set.Names.size() != FaceCount)
         return QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
+    if ((!set.Partners.isEmpty() && set.Partners.size() != FaceCount)
+        || set.PartnerNames.size() != set.Partners.size())
+        return QCoreApplication::translate("SetMaker", "a set needs %1 faces").arg(FaceCount);
     return {};
 }
 
@@ -411,7 +414,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                          QCoreApplication::translate("SetMaker", "no picture"));
         return false;
     };
-    const int total = FaceCount + 2;
+    const int total = FaceCount + int(set.Partners.size()) + 2;
     int done = 0;
     // Whether to go on after one more file.
     const auto wrote = [&] {
@@ -426,7 +429,12 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         if (!writePicture(QFile::encodeName(FaceFileName(face)), set.Faces[face - 1]) || !wrote())
             return giveUp();
     }
-    if (!writeFile(NamesFileName, NamesFileText(set.Names)) || !wrote())
+    for (int face = 1; face <= int(set.Partners.size()); ++face) {
+        if (!writePicture(QFile::encodeName(PartnerFileName(face)), set.Partners[face - 1])
+            || !wrote())
+            return giveUp();
+    }
+    if (!writeFile(NamesFileName, NamesFileText(set.Names, set.PartnerNames)) || !wrote())
         return giveUp();
 
     // Only the folder written here goes into place, and only the old set checked above leaves.
@@ -559,7 +567,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
                          QCoreApplication::translate("SetMaker", "no picture"));
         return false;
     };
-    const int total = FaceCount + 2;
+    const int total = FaceCount + int(set.Partners.size()) + 2;
     int done = 0;
     const auto wrote = [&] {
         if (!progress || progress(++done, total))
@@ -573,7 +581,12 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         if (!writePicture(FaceFileName(face), set.Faces[face - 1]) || !wrote())
             return giveUp();
     }
-    if (!writeFile(QLatin1String(NamesFileName), NamesFileText(set.Names)) || !wrote())
+    for (int face = 1; face <= int(set.Partners.size()); ++face) {
+        if (!writePicture(PartnerFileName(face), set.Partners[face - 1]) || !wrote())
+            return giveUp();
+    }
+    if (!writeFile(QLatin1String(NamesFileName), NamesFileText(set.Names, set.PartnerNames))
+        || !wrote())
         return giveUp();
     QString displaced;
     if (exists) {

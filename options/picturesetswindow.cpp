@@ -66,6 +66,22 @@ std::optional<QString> TSetDialogs::ChooseBack(QWidget* owner)
     return back;
 }
 
+std::optional<QString> TSetDialogs::ChoosePartners(QWidget* owner)
+{
+    const MsgResult own = m_boxes.Show({ TPictureSetsWindow::tr(
+                                             "Give each picture a partner from a second folder "
+                                             "of photos, for the other tile of its pair? With "
+                                             "No, both tiles of a pair show the same picture."),
+        TPictureSetsWindow::tr("Partner pictures"), MsgIcon::Question, MsgButtons::YesNo, owner });
+    if (own != MsgResult::Yes)
+        return QString();
+    const QString partners = QFileDialog::getExistingDirectory(
+        owner, TPictureSetsWindow::tr("Choose the folder of partner pictures"), QDir::homePath());
+    if (partners.isEmpty())
+        return std::nullopt;
+    return partners;
+}
+
 TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game,
     ISystem& system, ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
     const QString& ownSets)
@@ -254,7 +270,10 @@ void TPictureSetsWindow::NewClick()
     const std::optional<QString> back = m_dialogs.ChooseBack(this);
     if (!back)
         return;
-    StartMaking({ folder, *name, *back, m_ownSets, false });
+    const std::optional<QString> partners = m_dialogs.ChoosePartners(this);
+    if (!partners)
+        return;
+    StartMaking({ folder, *name, *back, m_ownSets, false, *partners });
 }
 
 void TPictureSetsWindow::StartMaking(const TSetRequest& request)
@@ -270,6 +289,9 @@ void TPictureSetsWindow::StartMaking(const TSetRequest& request)
         QMetaObject::invokeMethod(
             this, [this, done, total] { FileShown(done, total); }, Qt::QueuedConnection);
     };
+    // Each photo read, partners too, and each file written moves the bar on.
+    m_reading = request.Partners.isEmpty() ? FaceCount : 2 * FaceCount;
+    Progress->setRange(0, 2 * m_reading + 2);
     Progress->setValue(0);
     ShowStatus(tr("Reading the photos of %1…").arg(QDir::toNativeSeparators(request.Photos)));
     UpdateButtons();
@@ -291,7 +313,7 @@ void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo)
     if (!Making())
         return;
     if (photo.Face > 0) {
-        Progress->setValue(photo.Face);
+        Progress->setValue(photo.Partner ? FaceCount + photo.Face : photo.Face);
         ShowStatus(tr("Read photo %1 of %2: %3").arg(photo.Face).arg(FaceCount).arg(photo.File));
     } else {
         ShowStatus(tr("Skipped %1: %2").arg(photo.File, photo.Error));
@@ -302,7 +324,7 @@ void TPictureSetsWindow::FileShown(int done, int total)
 {
     if (!Making())
         return;
-    Progress->setValue(FaceCount + done);
+    Progress->setValue(m_reading + done);
     ShowStatus(tr("Writing the set: %1 of %2 files").arg(done).arg(total));
 }
 

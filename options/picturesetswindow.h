@@ -35,6 +35,9 @@ public:
     // A picture for the back of the tiles, empty for a back drawn for the set; none when the
     // player gave the new set up.
     virtual std::optional<QString> ChooseBack(QWidget* owner) = 0;
+    // A second folder of photos for the faces' partner pictures, empty for a set without them;
+    // none when the player gave the new set up.
+    virtual std::optional<QString> ChoosePartners(QWidget* owner) = 0;
 };
 
 // The desktop's own dialogs, where the platform has them (Qt's file dialog), and the program's
@@ -49,6 +52,7 @@ public:
     std::optional<QString> AskName(QWidget* owner, const QString& caption, const QString& label,
         const QString& suggested) override;
     std::optional<QString> ChooseBack(QWidget* owner) override;
+    std::optional<QString> ChoosePartners(QWidget* owner) override;
 
 private:
     IMessageBoxes& m_boxes;
@@ -125,4 +129,6 @@ private:
     std::thread m_worker;
     // Counts the makings, so the end of one stopped meanwhile is told of no more.
     int m_run = 0;
+    // How many photos the making reads: the faces', and their partners' when asked for.
+    int m_reading = 0;
 };

@@ -165,6 +165,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Nahradí sadu stejného názvu ve složce FOLDER, je-li kompletní a neobsahuje nic jiného: Space.bmp, 1.bmp až %1.bmp a soubory s názvy (names.txt, names.cs.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Dá každému obrázku partnerský obrázek, který ukazuje druhá kartička jeho dvojice: prvních %1 čitelných obrázků ve FOLDER se ve stejném přirozeném pořadí stane soubory 1b.bmp až %1b.bmp, pojmenovanými v names.txt podle názvů svých souborů („7b=Dědeček“). Každý obrázek potřebuje svůj partnerský: je-li ve FOLDER čitelných obrázků méně, nic se nezapíše. FOLDER nesmí být PICTURES_FOLDER ani složka, do které sada přijde.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -433,6 +437,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>%1 nelze použít jako rub: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>složka partnerských obrázků %1 nesmí být složka s fotkami ani složka, do které sada přijde</translation>
     </message>
 </context>
 <context>
@@ -827,6 +835,18 @@ Copyright © 2026 vývojáři Tavila</translation>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1“ je v koši.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dát každému obrázku partnera z druhé složky s fotkami, pro druhou kartičku jeho dvojice? Při Ne ukazují obě kartičky dvojice stejný obrázek.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerské obrázky</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Vyber složku s partnerskými obrázky</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Ersetzt einen gleichnamigen Bildersatz in FOLDER, wenn er vollständig ist und nichts anderes enthält: Space.bmp, 1.bmp bis %1.bmp und Namensdateien (names.txt, names.de.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Gibt jedem Bild ein Partnerbild, das das andere Kärtchen seines Paars zeigt: Die ersten %1 lesbaren Bilder in FOLDER werden in derselben natürlichen Reihenfolge zu 1b.bmp bis %1b.bmp und in names.txt nach ihren Dateinamen benannt („7b=Opa“). Jedes Bild braucht seinen Partner: Mit weniger lesbaren Bildern in FOLDER wird nichts geschrieben. FOLDER darf weder PICTURES_FOLDER noch der Ordner sein, in den der Bildersatz kommt.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>%1 taugt nicht als Rückseite: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>der Ordner der Partnerbilder %1 darf weder der Ordner der Fotos noch der Ordner sein, in den der Bildersatz kommt</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1“ liegt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Soll jedes Bild einen Partner aus einem zweiten Ordner mit Fotos bekommen, für das andere Kärtchen seines Paars? Bei Nein zeigen beide Kärtchen eines Paars dasselbe Bild.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerbilder</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Wähle den Ordner der Partnerbilder</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Αντικαθιστά ένα σετ με το ίδιο όνομα στο FOLDER, όταν είναι πλήρες και δεν έχει τίποτε άλλο: Space.bmp, 1.bmp έως %1.bmp και αρχεία ονομάτων (names.txt, names.el.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Δίνει σε κάθε εικόνα ένα ταίρι, που το δείχνει η άλλη κάρτα του ζευγαριού της: οι πρώτες %1 εικόνες του FOLDER που διαβάζονται, με την ίδια φυσική σειρά, γίνονται 1b.bmp έως %1b.bmp, με ονόματα στο names.txt από τα ονόματα των αρχείων τους («7b=Παππούς»). Κάθε εικόνα χρειάζεται το ταίρι της: με λιγότερες εικόνες που διαβάζονται στο FOLDER δεν γράφεται τίποτα. Το FOLDER δεν μπορεί να είναι ούτε το PICTURES_FOLDER ούτε ο φάκελος όπου πάει το σετ.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>το %1 δεν μπορεί να γίνει πλάτη: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>ο φάκελος με τα ταίρια %1 δεν μπορεί να είναι ούτε ο φάκελος των φωτογραφιών ούτε ο φάκελος όπου πάει το σετ</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>Το «%1» είναι στα απορρίμματα.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Να πάρει κάθε εικόνα ένα ταίρι από δεύτερο φάκελο με φωτογραφίες, για την άλλη κάρτα του ζευγαριού της; Με το Όχι, και οι δύο κάρτες ενός ζευγαριού δείχνουν την ίδια εικόνα.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Ταίρια των εικόνων</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Διάλεξε τον φάκελο με τα ταίρια</translation>
     </message>
 </context>
 <context>

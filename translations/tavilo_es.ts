@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Sustituye una colección del mismo nombre en FOLDER si está completa y no contiene nada más: Space.bmp, 1.bmp a %1.bmp y los archivos de nombres (names.txt, names.es.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Da a cada imagen una compañera, que muestra la otra ficha de su pareja: las primeras %1 imágenes legibles de FOLDER, en el mismo orden natural, pasan a ser 1b.bmp a %1b.bmp, nombradas en names.txt según sus nombres de archivo («7b=Abuelo»). Cada imagen necesita su compañera: con menos imágenes legibles en FOLDER no se escribe nada. FOLDER no puede ser PICTURES_FOLDER ni la carpeta a la que va la colección.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>no se puede usar %1 como dorso: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>la carpeta de las imágenes compañeras %1 no puede ser ni la carpeta de las fotos ni la carpeta a la que va la colección</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» está en la papelera.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>¿Quieres dar a cada imagen una compañera de una segunda carpeta de fotos, para la otra ficha de su pareja? Con No, las dos fichas de una pareja muestran la misma imagen.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Imágenes compañeras</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Elige la carpeta de las imágenes compañeras</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Remplace une collection du même nom dans FOLDER si elle est complète et ne contient rien d’autre&#xa0;: Space.bmp, 1.bmp à %1.bmp et les fichiers de noms (names.txt, names.fr.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Donne à chaque image une image partenaire, que montre l’autre tuile de sa paire&#xa0;: les %1 premières images lisibles de FOLDER, dans le même ordre naturel, deviennent 1b.bmp à %1b.bmp, nommées dans names.txt d’après leur nom de fichier («&#xa0;7b=Papi&#xa0;»). Chaque image a besoin de sa partenaire&#xa0;: avec moins d’images lisibles dans FOLDER, rien n’est écrit. FOLDER ne peut être ni PICTURES_FOLDER ni le dossier où va la collection.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>impossible d’utiliser %1 comme dos&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>le dossier des images partenaires %1 ne peut être ni le dossier des photos ni le dossier où va la collection</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«&#xa0;%1&#xa0;» est dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Donner à chaque image une partenaire tirée d’un second dossier de photos, pour l’autre tuile de sa paire&#xa0;? Avec Non, les deux tuiles d’une paire montrent la même image.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Images partenaires</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Choisis le dossier des images partenaires</translation>
     </message>
 </context>
 <context>

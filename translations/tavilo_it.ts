@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Sostituisce una serie con lo stesso nome in FOLDER, se è completa e non contiene altro: Space.bmp, 1.bmp fino a %1.bmp e i file dei nomi (names.txt, names.it.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Dà a ogni immagine una compagna, mostrata dall’altra tessera della sua coppia: le prime %1 immagini leggibili di FOLDER, nello stesso ordine naturale, diventano da 1b.bmp a %1b.bmp, chiamate in names.txt col nome del loro file («7b=Nonno»). Ogni immagine ha bisogno della sua compagna: con meno immagini leggibili in FOLDER non viene scritto nulla. FOLDER non può essere né PICTURES_FOLDER né la cartella in cui va la serie.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>impossibile usare %1 come dorso: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>la cartella delle immagini compagne %1 non può essere né la cartella delle foto né la cartella in cui va la serie</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» è nel cestino.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Vuoi dare a ogni immagine una compagna da una seconda cartella di foto, per l’altra tessera della sua coppia? Con No, le due tessere di una coppia mostrano la stessa immagine.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Immagini compagne</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Scegli la cartella delle immagini compagne</translation>
     </message>
 </context>
 <context>

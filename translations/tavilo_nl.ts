@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Vervangt een set met dezelfde naam in FOLDER als die compleet is en verder niets bevat: Space.bmp, 1.bmp tot %1.bmp en namenbestanden (names.txt, names.nl.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Geeft elk plaatje een partnerplaatje, dat het andere kaartje van zijn paar laat zien: de eerste %1 leesbare plaatjes in FOLDER worden in dezelfde natuurlijke volgorde 1b.bmp tot en met %1b.bmp, in names.txt genoemd naar hun bestandsnaam (‘7b=Opa’). Elk plaatje heeft zijn partner nodig: met minder leesbare plaatjes in FOLDER wordt niets geschreven. FOLDER mag niet PICTURES_FOLDER zijn en ook niet de map waar de set komt.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>kan %1 niet als achterkant gebruiken: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>de map met partnerplaatjes %1 mag niet de map met de foto’s zijn en ook niet de map waar de set komt</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>‘%1’ staat in de prullenbak.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Wil je elk plaatje een partner geven uit een tweede map met foto’s, voor het andere kaartje van zijn paar? Bij Nee laten beide kaartjes van een paar hetzelfde plaatje zien.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Partnerplaatjes</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Kies de map met partnerplaatjes</translation>
     </message>
 </context>
 <context>

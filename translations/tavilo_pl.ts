@@ -165,6 +165,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Zastępuje zestaw o tej samej nazwie w FOLDER, jeśli jest kompletny i nie zawiera niczego więcej: Space.bmp, pliki od 1.bmp do %1.bmp i pliki nazw (names.txt, names.pl.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Daje każdemu obrazkowi partnera, którego pokazuje drugi kafelek pary: pierwszych %1 czytelnych obrazków z FOLDER staje się w tej samej naturalnej kolejności plikami 1b.bmp do %1b.bmp, nazwanymi w names.txt od nazw swoich plików („7b=Dziadek”). Każdy obrazek potrzebuje partnera: gdy czytelnych obrazków w FOLDER jest mniej, nic nie jest zapisywane. FOLDER nie może być ani PICTURES_FOLDER, ani folderem, do którego trafia zestaw.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -433,6 +437,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>nie można użyć %1 jako rewersu: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>folder obrazków partnerów %1 nie może być ani folderem ze zdjęciami, ani folderem, do którego trafia zestaw</translation>
     </message>
 </context>
 <context>
@@ -827,6 +835,18 @@ Copyright © 2026 twórcy Tavilo</translation>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>„%1” jest w koszu.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dać każdemu obrazkowi partnera z drugiego folderu ze zdjęciami, dla drugiego kafelka pary? Przy Nie oba kafelki pary pokazują ten sam obrazek.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Obrazki partnerów</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Wybierz folder z obrazkami partnerów</translation>
     </message>
 </context>
 <context>

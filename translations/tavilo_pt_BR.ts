@@ -162,6 +162,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Substitui um conjunto de mesmo nome em FOLDER quando ele está completo e não contém mais nada: Space.bmp, 1.bmp a %1.bmp e os arquivos de nomes (names.txt, names.pt_BR.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Dá a cada figura uma figura parceira, mostrada pela outra peça do seu par: as primeiras %1 figuras legíveis de FOLDER, na mesma ordem natural, viram 1b.bmp a %1b.bmp, nomeadas em names.txt pelo nome do arquivo (“7b=Vovô”). Cada figura precisa da sua parceira: com menos figuras legíveis em FOLDER nada é gravado. FOLDER não pode ser PICTURES_FOLDER nem a pasta para onde vai o conjunto.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -429,6 +433,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>não é possível usar %1 como verso: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>a pasta das figuras parceiras %1 não pode ser nem a pasta das fotos nem a pasta para onde vai o conjunto</translation>
     </message>
 </context>
 <context>
@@ -823,6 +831,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>“%1” está na lixeira.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Dar a cada figura uma parceira de uma segunda pasta de fotos, para a outra peça do seu par? Com Não, as duas peças de um par mostram a mesma figura.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Figuras parceiras</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Escolha a pasta das figuras parceiras</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Заменяет набор с тем же именем в FOLDER, если в папке полный набор и больше ничего: Space.bmp, файлы с 1.bmp по %1.bmp и файлы с именами (names.txt, names.ru.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Даёт каждой картинке парную, которую показывает вторая карточка её пары: первые %1 читаемых картинок из FOLDER в том же естественном порядке становятся файлами с 1b.bmp по %1b.bmp и получают в names.txt имена по именам своих файлов («7b=Дедушка»). Каждой картинке нужна своя парная: если читаемых картинок в FOLDER меньше, ничего не записывается. FOLDER не может быть ни PICTURES_FOLDER, ни папкой, куда записывается набор.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -433,6 +437,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>нельзя использовать %1 как рубашку: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>папка парных картинок %1 не может быть ни папкой с фотографиями, ни папкой, куда записывается набор</translation>
     </message>
 </context>
 <context>
@@ -827,6 +835,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» в корзине.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Дать каждой картинке парную из второй папки с фотографиями, для второй карточки её пары? При «Нет» обе карточки пары показывают одну и ту же картинку.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Парные картинки</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Выбери папку с парными картинками</translation>
     </message>
 </context>
 <context>

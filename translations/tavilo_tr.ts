@@ -159,6 +159,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>FOLDER içindeki aynı adlı bir seti, eksiksizse ve başka bir şey içermiyorsa değiştirir; eksiksiz bir set yalnızca şunlardan oluşur: Space.bmp, 1.bmp ile %1.bmp arası dosyalar ve ad dosyaları (names.txt, names.tr.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Her resme, çiftinin öbür kartında görünen bir eş resim verir: FOLDER’daki okunabilen ilk %1 resim, aynı doğal sırayla 1b.bmp ile %1b.bmp arasındaki dosyalar olur ve names.txt’de dosya adlarıyla adlandırılır (“7b=Dede”). Her resmin kendi eşine ihtiyacı vardır: FOLDER’da daha az okunabilir resim varsa hiçbir şey yazılmaz. FOLDER, PICTURES_FOLDER ya da setin gideceği klasör olamaz.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -425,6 +429,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>%1 arka olarak kullanılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>eş resimlerin klasörü %1, fotoğrafların klasörü ya da setin gideceği klasör olamaz</translation>
     </message>
 </context>
 <context>
@@ -819,6 +827,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>“%1” çöp kutusunda.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Her resme, çiftinin öbür kartı için ikinci bir fotoğraf klasöründen bir eş verilsin mi? Hayır dersen bir çiftin iki kartı da aynı resmi gösterir.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Eş resimler</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Eş resimlerin klasörünü seç</translation>
     </message>
 </context>
 <context>

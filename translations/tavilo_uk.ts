@@ -165,6 +165,10 @@
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
         <translation>Замінює набір із такою самою назвою в FOLDER, якщо в теці повний набір і більше нічого: Space.bmp, файли з 1.bmp по %1.bmp і файли з назвами (names.txt, names.uk.txt).</translation>
     </message>
+    <message>
+        <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
+        <translation>Дає кожному малюнку парний, який показує друга картка його пари: перші %1 малюнків із FOLDER, які можна прочитати, у тому самому природному порядку стають файлами з 1b.bmp по %1b.bmp і дістають у names.txt імена за назвами своїх файлів («7b=Дідусь»). Кожному малюнку потрібен свій парний: якщо малюнків, які можна прочитати, у FOLDER менше, нічого не записується. FOLDER не може бути ні PICTURES_FOLDER, ні текою, куди записується набір.</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -433,6 +437,10 @@
     <message>
         <source>cannot use %1 as the back: %2</source>
         <translation>не можна використати %1 як сорочку: %2</translation>
+    </message>
+    <message>
+        <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
+        <translation>тека парних малюнків %1 не може бути ні текою з фотографіями, ні текою, куди записується набір</translation>
     </message>
 </context>
 <context>
@@ -827,6 +835,18 @@ Copyright © 2026 Tavilo developers</source>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
         <translation>«%1» у смітнику.</translation>
+    </message>
+    <message>
+        <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
+        <translation>Дати кожному малюнку парний із другої теки з фотографіями, для другої картки його пари? Якщо «Ні», обидві картки пари показують той самий малюнок.</translation>
+    </message>
+    <message>
+        <source>Partner pictures</source>
+        <translation>Парні малюнки</translation>
+    </message>
+    <message>
+        <source>Choose the folder of partner pictures</source>
+        <translation>Вибери теку з парними малюнками</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,7 @@ private slots:
     void goesToTheOwnSetsFolderByDefault_data();
     void goesToTheOwnSetsFolderByDefault();
     void backFromAPictureOrDrawn();
+    void partnersPairWithTheFacesFromASecondFolder();
     void unreadableFolderIsRefused();
     void unreadablePhotoIsSkipped();
     void unwritableFolderLeavesNothing();
@@ -657,6 +658,56 @@ void TestMakeSetTool::backFromAPictureOrDrawn()
     QVERIFY(drawn.pixel(120, 120) != drawn.pixel(40, 40));
 }
 
+void TestMakeSetTool::partnersPairWithTheFacesFromASecondFolder()
+{
+    WritePhotos(m_photos, 1, 18);
+    // In natural order 1, 2, a broken one, then 3 to 19: partner 3 is "3 then".
+    const QString partners = m_dir->filePath("Then");
+    QVERIFY(QDir().mkpath(partners));
+    for (int n = 1; n <= 19; ++n)
+        WritePhoto(partners, QStringLiteral("%1 then.png").arg(n), 50 + n);
+    QVERIFY(WriteFile(partners + "/2b broken.png", "not a picture"));
+
+    Run run = Make({ "--partners", partners, "--into", m_into, m_photos });
+    QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+    const QString set = m_into + "/Family";
+    QStringList files { "Space.bmp", "names.txt" };
+    for (int face = 1; face <= 18; ++face)
+        files << QStringLiteral("%1.bmp").arg(face) << QStringLiteral("%1b.bmp").arg(face);
+    files.sort();
+    QCOMPARE(Entries(set), files);
+    for (int face = 1; face <= 18; ++face) {
+        const QString path = set + QStringLiteral("/%1b.bmp").arg(face);
+        QCOMPARE(ReadBmpFile(path).value_or(BmpHeader {}).BitsPerPixel, 24);
+        QVERIFY2(Near(QImage(path).pixel(120, 120), PhotoColour(50 + face), 16), qPrintable(path));
+        QVERIFY(Near(QImage(set + QStringLiteral("/%1.bmp").arg(face)).pixel(120, 120),
+            PhotoColour(face), 16));
+    }
+    QFile namesFile(set + "/names.txt");
+    QVERIFY(namesFile.open(QIODevice::ReadOnly));
+    const QStringList names = QString::fromUtf8(namesFile.readAll()).split('\n');
+    QCOMPARE(names.size(), 37);
+    QCOMPARE(names.mid(17, 4), (QStringList { "18=18", "1b=1 then", "2b=2 then", "3b=3 then" }));
+    QVERIFY2(run.Err.contains("skipped " + QDir::toNativeSeparators(partners + "/2b broken.png")),
+        qPrintable(run.Err));
+
+    // One partner short of the faces: nothing is written, and the partners' folder is named.
+    QVERIFY(QFile::remove(partners + "/19 then.png"));
+    QVERIFY(QFile::remove(partners + "/7 then.png"));
+    run = Make({ "--partners", partners, "--name", "Short", "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(
+        run.Err.contains("found 17 readable pictures in " + QDir::toNativeSeparators(partners)),
+        qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList { "Family" });
+
+    // The faces' own folder cannot give their partners.
+    run = Make({ "--partners", m_photos, "--name", "Self", "--into", m_into, m_photos });
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("partner"), qPrintable(run.Err));
+    QCOMPARE(Entries(m_into), QStringList { "Family" });
+}
+
 void TestMakeSetTool::unreadableFolderIsRefused()
 {
     WritePhotos(m_photos, 1, 18);
@@ -754,9 +805,10 @@ void TestMakeSetTool::helpExplainsEveryOption()
     // The text is wrapped to the terminal: a phrase may break across lines.
     const QString help = run.Out.simplified();
     for (const char* text : { "--name <NAME>", "--back <PICTURE>", "--into <FOLDER>", "--replace",
-             "PICTURES_FOLDER", "natural order", "EXIF", "240 x 240", "24-bit BMP", "names.txt",
-             "Space.bmp", "XDG_DATA_HOME", "~/.local/share/tavilo/Gfx", "nothing is written",
-             "renamed into place", "JPEG", "PNG", "Exit status" })
+             "--partners <FOLDER>", "1b.bmp", "PICTURES_FOLDER", "natural order", "EXIF",
+             "240 x 240", "24-bit BMP", "names.txt", "Space.bmp", "XDG_DATA_HOME",
+             "~/.local/share/tavilo/Gfx", "nothing is written", "renamed into place", "JPEG", "PNG",
+             "Exit status" })
         QVERIFY2(help.contains(text), text);
 }
 

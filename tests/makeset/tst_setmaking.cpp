@@ -29,13 +29,21 @@ struct FakePhotos
     QTemporaryDir Dir;
     QString Photos = Dir.filePath("Photos");
     QString Into = Dir.filePath("Gfx");
+    QString Partners = Dir.filePath("Partners");
     std::atomic<int> Reads { 0 };
 
-    explicit FakePhotos(const QStringList& files)
+    explicit FakePhotos(const QStringList& files, const QStringList& partners = {})
     {
-        QDir().mkpath(Photos);
+        Make(Photos, files);
+        if (!partners.isEmpty())
+            Make(Partners, partners);
+    }
+
+    static void Make(const QString& folder, const QStringList& files)
+    {
+        QDir().mkpath(folder);
         for (const QString& file : files) {
-            QFile out(QDir(Photos).filePath(file));
+            QFile out(QDir(folder).filePath(file));
             out.open(QIODevice::WriteOnly);
         }
     }
@@ -60,7 +68,7 @@ struct FakePhotos
 
     TSetRequest Request(const QString& name = "Family") const
     {
-        return { Photos, name, QString(), Into, false };
+        return { Photos, name, QString(), Into, false, {} };
     }
 
     // Everything in the folder of sets, hidden entries too.
@@ -93,6 +101,8 @@ private slots:
     void stopAtAnyPhotoLeavesNothing();
     void stopReachesAPhotoBeingDecoded();
     void realReaderGivesUpAStoppedPhoto();
+    void partnersPairWithTheFacesInOrder_data();
+    void partnersPairWithTheFacesInOrder();
 };
 
 void TestSetMaking::facesAreTheFirstReadablePhotosInOrder_data()
@@ -255,6 +265,91 @@ void TestSetMaking::realReaderGivesUpAStoppedPhoto()
     const QImage stopped = MakeSetPicture(path, &error, nullptr, [&] { return ++asked > 2; });
     QVERIFY(stopped.isNull());
     QVERIFY(asked > 2);
+}
+
+void TestSetMaking::partnersPairWithTheFacesInOrder_data()
+{
+    QTest::addColumn<QStringList>("partners");
+    // Which folder is asked for as the partners': "own", or the photos' or the sets' folder.
+    QTest::addColumn<QString>("folder");
+    // The partner at which Stop is called; 0 for none.
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<int>("result");
+    // The partners' names in names.txt when made, else what the report's text must hold.
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList none;
+    const auto made = int(TSetResult::Made);
+    const auto tooFew = int(TSetResult::TooFew);
+    QStringList enough = Named("p%1.jpg", 1, 20);
+    enough << "p4 bad.jpg";
+    QTest::newRow("complete, a failure passed over")
+        << enough << "own" << 0 << made << Named("p%1", 1, 18);
+    QTest::newRow("one too few") << Named("p%1.jpg", 1, 17) << "own" << 0 << tooFew
+                                 << QStringList { "17 of the 18 pictures needed: the folder holds "
+                                                  "no more pictures." };
+    QStringList unreadable = Named("p%1.jpg", 1, 17);
+    unreadable << "p9 bad.jpg";
+    QTest::newRow("an unreadable partner")
+        << unreadable << "own" << 0 << tooFew
+        << QStringList { "17 of the 18 pictures needed: these 1 files could not be read:",
+               "p9 bad.jpg: fake failure" };
+    QTest::newRow("the photos' folder")
+        << none << "photos" << 0 << int(TSetResult::Refused) << QStringList { "partner" };
+    QTest::newRow("the sets' folder")
+        << none << "into" << 0 << int(TSetResult::Refused) << QStringList { "partner" };
+    QTest::newRow("stop during partners")
+        << Named("p%1.jpg", 1, 18) << "own" << 5 << int(TSetResult::Stopped) << none;
+}
+
+void TestSetMaking::partnersPairWithTheFacesInOrder()
+{
+    QFETCH(QStringList, partners);
+    QFETCH(QString, folder);
+    QFETCH(int, stopAt);
+    QFETCH(int, result);
+    QFETCH(QStringList, expected);
+    FakePhotos photos(Named("%1.jpg", 1, 18), partners);
+    QDir().mkpath(photos.Into);
+    TSetRequest request = photos.Request();
+    request.Partners = folder == "photos" ? photos.Photos
+        : folder == "into"                ? photos.Into
+                                          : photos.Partners;
+    TSetMaking making;
+    making.Threads = 3;
+    QStringList toldPartners;
+    making.PhotoRead = [&](const TPhotoOutcome& photo, qsizetype) {
+        if (!photo.Partner)
+            return;
+        toldPartners << QStringLiteral("%1:%2").arg(photo.File).arg(photo.Face);
+        if (stopAt > 0 && photo.Face == stopAt)
+            making.Stop();
+    };
+    const TSetReport report = making.Make(request, photos.Reader());
+    QCOMPARE(int(report.Result), result);
+    if (result != int(TSetResult::Made)) {
+        QCOMPARE(photos.Left(), QStringList {});
+        if (result == int(TSetResult::Refused))
+            QCOMPARE(photos.Reads.load(), 0);
+        const QString text = result == int(TSetResult::TooFew) ? TooFewText(report) : report.Error;
+        for (const QString& part : expected)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        // No partner after the one stopped at is told of.
+        if (stopAt > 0)
+            QCOMPARE(toldPartners.size(), stopAt);
+        return;
+    }
+    // Face k's partner is the k-th readable partner photo, each told in the folder's order.
+    QCOMPARE(toldPartners.size(), qsizetype(FaceCount) + 1);
+    QCOMPARE(toldPartners.first(), QStringLiteral("p1.jpg:1"));
+    QVERIFY(toldPartners.contains("p4 bad.jpg:0"));
+    QCOMPARE(report.PartnersUnused, partners.size() - toldPartners.size());
+    QFile names(QDir(report.Folder).filePath("names.txt"));
+    QVERIFY(names.open(QIODevice::ReadOnly));
+    QCOMPARE(names.readAll(), NamesFileText(Named("%1", 1, 18), expected));
+    for (int face = 1; face <= FaceCount; ++face)
+        QVERIFY(QFileInfo::exists(PartnerPath(report.Folder + '/', face)));
+    QCOMPARE(photos.Left(), QStringList { "Family" });
 }
 
 QTEST_GUILESS_MAIN(TestSetMaking)

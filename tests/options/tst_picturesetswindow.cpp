@@ -37,6 +37,7 @@ public:
     QString Folder;
     std::optional<QString> Name;
     std::optional<QString> Back = QString();
+    std::optional<QString> Partners = QString();
     QStringList Asked;
 
     QString ChooseFolder(QWidget*) override
@@ -54,6 +55,11 @@ public:
     {
         Asked << "back";
         return Back;
+    }
+    std::optional<QString> ChoosePartners(QWidget*) override
+    {
+        Asked << "partners";
+        return Partners;
     }
 };
 
@@ -91,6 +97,8 @@ private slots:
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void tooFewPhotosAreNamedInTheWindow();
+    void partnersComeFromASecondFolder_data();
+    void partnersComeFromASecondFolder();
     void renameKeepsTheGameOnItsSet();
     void removeAsksThenMovesToTheTrash();
     void cancelAndClosingLeaveNothing_data();
@@ -191,7 +199,7 @@ void TestPictureSetsWindow::newSetFromAFolderIsMadeAndListed()
     PressAccessKey(window().NewButton.get());
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     // The folder's name is offered, the drawn back is taken.
-    QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back" }));
+    QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
     QVERIFY2(window().StatusLabel->text().contains("Made the set \"Garden\""),
         qPrintable(window().StatusLabel->text()));
     // Each photo and each file written moved the bar on, to its end.
@@ -276,6 +284,53 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
         QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+void TestPictureSetsWindow::partnersComeFromASecondFolder_data()
+{
+    // How many partner photos the second folder holds, and what the window then says.
+    QTest::addColumn<int>("partners");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one for every face") << FaceCount + 1 << "Made the set \"Garden\"";
+    QTest::newRow("one too few") << FaceCount - 1
+                                 << "17 of the 18 pictures needed: the folder holds no more";
+}
+
+void TestPictureSetsWindow::partnersComeFromASecondFolder()
+{
+    QFETCH(int, partners);
+    QFETCH(QString, said);
+    const QString photos = m_data->filePath("Photos/Garden");
+    writePhotos(photos, FaceCount);
+    m_dialogs.Partners = m_data->filePath("Photos/Neighbours");
+    writePhotos(*m_dialogs.Partners, partners, QSize(48, 64));
+    m_dialogs.Folder = photos;
+    m_dialogs.Name = "Garden";
+    open();
+    QSignalSpy progress(window().Progress.get(), &QProgressBar::valueChanged);
+    PressAccessKey(window().NewButton.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
+    // The partners are asked for after the back, as the last question.
+    QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
+    QVERIFY2(window().StatusLabel->text().contains(said), qPrintable(window().StatusLabel->text()));
+    const QString set = QDir(m_own).filePath("Garden");
+    if (partners < FaceCount) {
+        QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        return;
+    }
+    for (int face = 1; face <= FaceCount; ++face)
+        QVERIFY(QFileInfo::exists(PartnerPath(set + '/', face)));
+    QFile names(QDir(set).filePath("names.txt"));
+    QVERIFY(names.open(QIODevice::ReadOnly));
+    QVERIFY(names.readAll().endsWith("17b=17\n18b=18\n"));
+    // The bar runs on, a step for every photo and partner read and every file written, never
+    // back, to its end.
+    QCOMPARE(window().Progress->maximum(), 4 * FaceCount + 2);
+    QCOMPARE(progress.last().first().toInt(), window().Progress->maximum());
+    for (qsizetype at = 1; at < progress.size(); ++at)
+        QVERIFY(progress.at(at).first().toInt() > progress.at(at - 1).first().toInt());
+    QCOMPARE(progress.size(), 4 * FaceCount + 2);
 }
 
 void TestPictureSetsWindow::renameKeepsTheGameOnItsSet()
