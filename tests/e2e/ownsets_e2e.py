@@ -131,12 +131,15 @@ def choose_folder(game, folder):
 
 
 def new_set(game, sets, folder):
-    """New from a folder: the folder, the name it suggests, and a back drawn for the set."""
+    """New from a folder: the folder, the name it suggests, a back drawn for the set and no
+    partner pictures."""
     game.key(sets, "alt+n")
     choose_folder(game, folder)
     naming = game.wait_window("the name of the new set", r"^New picture set$")
     game.key(naming, "Return")
     question = game.wait_window("the question of the back", r"^Back of the tiles$")
+    game.key(question, "Escape")
+    question = game.wait_window("the question of partners", r"^Partner pictures$")
     game.key(question, "Escape")
 
 

@@ -261,6 +261,7 @@ def scenario_picturesets(args):
         game.key(chooser, "Return")
         game.key(game.wait_window("the name", r"^New picture set$"), "Return")
         game.key(game.wait_window("the back", r"^Back of the tiles$"), "Escape")
+        game.key(game.wait_window("the partners", r"^Partner pictures$"), "Escape")
         made = os.path.join(data, "tavilo", "Gfx", "Photos", "names.txt")
         wait_for("the set to be made", lambda: os.path.isfile(made), timeout=30)
 
