@@ -126,6 +126,9 @@ inline QString FolderName(const QString& setName)
     return setName.chopped(std::min<qsizetype>(1, setName.size()));
 }
 
+// The SetName of the set whose folder is named folderName: the name with a trailing separator.
+inline QString SetNameOf(const QString& folderName) { return folderName + QLatin1Char('/'); }
+
 // Whether a board click or a gated command may act now.
 inline bool InputAccepted(const GameState& game)
 {

@@ -56,7 +56,7 @@ void OptionsShown(GameState& game)
 void ChooseSet(GameState& game, const QString& name, const QString& setsFolder)
 {
     game.PreviewFrame = 0;
-    game.SetName = name + QLatin1Char('/');
+    game.SetName = SetNameOf(name);
     game.SetDir = SetFolderPath(setsFolder, name);
     // The player's choice stands over the start set that a removed set gave way to.
     game.NextSetName.clear();

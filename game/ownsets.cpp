@@ -44,11 +44,11 @@ bool OwnSetRenamed(
     const bool inPlay = game.SetDir == was;
     if (inPlay) {
         game.SetDir = now;
-        game.SetName = newName + QLatin1Char('/');
+        game.SetName = SetNameOf(newName);
     }
     if (game.DealtSetDir == was) {
         game.DealtSetDir = now;
-        game.DealtSetName = newName + QLatin1Char('/');
+        game.DealtSetName = SetNameOf(newName);
     }
     return inPlay;
 }
@@ -61,8 +61,9 @@ bool OwnSetRemoved(GameState& game, const QString& ownSets, const QString& name,
     const bool inPlay = game.SetDir == was;
     if (inPlay) {
         game.SetDir = trashed;
-        game.NextSetName = QLatin1String(StartSetName) + QLatin1Char('/');
-        game.NextSetDir = SetFolderPath(bundledSets, QLatin1String(StartSetName));
+        const StartSet start = StartSetIn(bundledSets);
+        game.NextSetName = start.Name;
+        game.NextSetDir = start.Dir;
     }
     if (game.DealtSetDir == was)
         game.DealtSetDir = trashed;

@@ -20,8 +20,9 @@ QString OwnSetNameRefusal(const QString& name, const QList<TPictureSetEntry>& bu
     const QList<TPictureSetEntry>& own, const QString& renaming = QString());
 
 // The player's own set name in ownSets (without a trailing separator) is now newName there. The
-// game goes on with it under its new name, wherever it was the set in play, the set dealt or the
-// set chosen for the next deal; true when the game's set was that one.
+// game goes on with it under its new name, wherever it was the set in play or the set dealt (the
+// set chosen for a next deal is always one that comes with the game); true when the game's set
+// was that one.
 bool OwnSetRenamed(
     GameState& game, const QString& ownSets, const QString& name, const QString& newName);
 

@@ -3,12 +3,19 @@
 // own
 #include "newgame.h"
 
+StartSet StartSetIn(const QString& bundledSets)
+{
+    const QString name = QLatin1String(StartSetName);
+    return { SetNameOf(name), SetFolderPath(bundledSets, name) };
+}
+
 void StartGame(GameState& game, const GamePorts& ports, const QString& bundledSets)
 {
     game.InputState = InputState::Busy;
-    game.SetName = QLatin1String(StartSetName) + QLatin1Char('/');
+    const StartSet start = StartSetIn(bundledSets);
+    game.SetName = start.Name;
     game.Delay = DefaultDelay;
-    game.SetDir = SetFolderPath(bundledSets, QLatin1String(StartSetName));
+    game.SetDir = start.Dir;
     ports.Leaders.Load();
     NewGame(game, ports);
 }

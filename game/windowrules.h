@@ -10,6 +10,15 @@
 // The picture set every run starts with.
 inline constexpr char StartSetName[] = "Animals";
 
+// The start set in the forms the game keeps a set in: its SetName, and its folder among the sets
+// in bundledSets (the folder of the sets that come with the game, without a trailing separator).
+struct StartSet
+{
+    QString Name;
+    QString Dir;
+};
+StartSet StartSetIn(const QString& bundledSets);
+
 // Starts the program's game: the start set from bundledSets (the folder of the sets that come
 // with the game, without a trailing separator) and the default delay, then the leaders table is
 // read and the first game dealt. A table that can be neither read nor made anew stops the start
