@@ -64,10 +64,8 @@ FaceNames FaceNames::Load(const QString& setDir, const QString& language)
     FaceNames names = NamesIn(setDir, QLatin1String(NamesFileName));
     if (!language.isEmpty()) {
         const FaceNames translated = NamesIn(setDir, TranslatedNamesFileName(language));
-        for (auto name = translated.m_names.begin(); name != translated.m_names.end(); ++name)
-            names.m_names.insert(name.key(), name.value());
-        for (auto name = translated.m_partners.begin(); name != translated.m_partners.end(); ++name)
-            names.m_partners.insert(name.key(), name.value());
+        names.m_names.insert(translated.m_names);
+        names.m_partners.insert(translated.m_partners);
     }
     return names;
 }
