@@ -19,6 +19,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
@@ -377,19 +379,15 @@ int main(int argc, char* argv[])
         parser.isSet(backOption) ? parser.value(backOption) : QString(), into, replace, partners };
     const TSetReport report = making.Make(request);
     progress.Clear();
-    for (const QString& file : report.Misnamed) {
-        Err() << "tavilo-makeset: "
-              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
-                             "name; rename it to use it")
-                     .arg(Native(folder.filePath(file)))
-              << Qt::endl;
-    }
-    for (const QString& file : report.PartnersMisnamed) {
-        Err() << "tavilo-makeset: "
-              << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened by "
-                             "name; rename it to use it")
-                     .arg(Native(partnersFolder.filePath(file)))
-              << Qt::endl;
+    for (const auto& [files, from] : { std::pair(&report.Misnamed, &folder),
+             std::pair(&report.PartnersMisnamed, &partnersFolder) }) {
+        for (const QString& file : *files) {
+            Err() << "tavilo-makeset: "
+                  << MakeSet::tr("skipped %1: its name is not valid UTF-8, so it cannot be opened "
+                                 "by name; rename it to use it")
+                         .arg(Native(from->filePath(file)))
+                  << Qt::endl;
+        }
     }
     switch (report.Result) {
     case TSetResult::Made:
