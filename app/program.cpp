@@ -124,17 +124,12 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     QObject::connect(MainWindow, &TMainWindow::AboutAsked, AboutBox, [this] { AboutBox->Show(); });
     QObject::connect(
         MainWindow, &TMainWindow::PlayersAsked, PlayersWindow, [this] { PlayersWindow->Show(); });
-    // The players chosen are kept for the next run; a settings file that cannot take them keeps
-    // them for this run only.
+    // The players and pictures and words are kept for the next run; a settings file that cannot
+    // take them keeps them for this run only.
     QObject::connect(PlayersWindow, &TPlayersWindow::PlayersChosen, PlayersWindow,
-        [this](const PlayersChoice& choice) {
-            if (!Places.Settings.isEmpty())
-                StoreUserSettings(Places.Settings, SettingsOfChoice(choice));
-        });
-    QObject::connect(MainWindow, &TMainWindow::PicturesAndWordsChosen, MainWindow, [this](bool on) {
-        if (!Places.Settings.isEmpty())
-            StoreUserSettings(Places.Settings, SettingsOfPicturesAndWords(on));
-    });
+        [this](const PlayersChoice& choice) { KeepSettings(SettingsOfChoice(choice)); });
+    QObject::connect(MainWindow, &TMainWindow::PicturesAndWordsChosen, MainWindow,
+        [this](bool on) { KeepSettings(SettingsOfPicturesAndWords(on)); });
     QObject::connect(MainWindow, &TMainWindow::PictureSetsAsked, PictureSetsWindow,
         [this] { PictureSetsWindow->Show(); });
     QObject::connect(PictureSetsWindow, &TPictureSetsWindow::SetInPlayRenamed, MainWindow,
@@ -142,6 +137,12 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     QObject::connect(OptionsWindow, &TOptionsWindow::SetChosen, MainWindow,
         [this](const QString& name) { MainWindow->ShowSetName(name); });
     NameWindowsForScreenReaders(*this);
+}
+
+void Program::KeepSettings(const QVariantMap& values)
+{
+    if (!Places.Settings.isEmpty())
+        StoreUserSettings(Places.Settings, values);
 }
 
 Program::~Program()

@@ -9,6 +9,7 @@
 
 // Qt
 #include <QProcessEnvironment>
+#include <QVariantMap>
 
 // Std
 #include <memory>
@@ -137,6 +138,9 @@ public:
     const GamePorts& Ports() const { return *m_ports; }
 
 private:
+    // Stores values in the player's settings file, when the program has one.
+    void KeepSettings(const QVariantMap& values);
+
     std::unique_ptr<GamePorts> m_ports;
 };
 
