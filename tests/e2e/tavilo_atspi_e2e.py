@@ -221,8 +221,11 @@ def scenario_words(args):
         wait_for("pictures and words to be kept",
                  lambda: os.path.exists(settings) and "picturesAndWords=true" in open(settings).read())
         wait_for("the menu to close", lambda: menu not in game.windows_of_process(""))
-        words = play_pictures_and_words(game, reader)
-        check(len(words) == 18, "%d tiles showed words, not 18" % len(words))
+        play_pictures_and_words(game, reader)
+        # Every tile is up now: one of each pair shows its word. Counted from the tiles' names,
+        # not from what a screenshot caught while a tile was being painted.
+        words = [t for t in reader.tiles().values() if re.match(r"Tile \d+, the word ", t.name or "")]
+        check(len(words) == 18, "%d tiles show words, not 18" % len(words))
         box = game.wait_other_window("the congratulation")
         game.key(box, "Return")
         game.wait_window("the name entry", r"^Input your name$")
