@@ -43,10 +43,15 @@ FaceNames FaceNames::Parse(const QByteArray& text)
         if (equals < 0)
             continue;
         QStringView number = QStringView(line).left(equals).trimmed();
+        const QString name = QStringView(line).mid(equals + 1).trimmed().toString();
+        if (number.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0) {
+            if (names.m_setName.isEmpty())
+                names.m_setName = name;
+            continue;
+        }
         const bool partner = number.endsWith(QLatin1Char('b'), Qt::CaseInsensitive);
         if (partner)
             number.chop(1);
-        const QString name = QStringView(line).mid(equals + 1).trimmed().toString();
         const bool digitsOnly = !number.isEmpty() && number.size() <= 3
             && std::all_of(number.begin(), number.end(),
                 [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -66,6 +71,8 @@ FaceNames FaceNames::Load(const QString& setDir, const QString& language)
         const FaceNames translated = NamesIn(setDir, TranslatedNamesFileName(language));
         names.m_names.insert(translated.m_names);
         names.m_partners.insert(translated.m_partners);
+        if (!translated.m_setName.isEmpty())
+            names.m_setName = translated.m_setName;
     }
     return names;
 }

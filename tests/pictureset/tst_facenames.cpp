@@ -18,10 +18,13 @@ private slots:
     void linesNameFaces();
     void faceWithoutNameIsAPictureNumber();
     void partnersAreNamedOnLinesOfTheirOwn();
+    void setLineNamesTheSet_data();
+    void setLineNamesTheSet();
     void fileIsFoundWhateverItsLetterCase();
     void missingOrOversizedFileNamesNothing();
     void translatedNamesComeFirst_data();
     void translatedNamesComeFirst();
+    void translatedSetNameComesFirst();
 };
 
 void TestFaceNames::linesNameFaces_data()
@@ -105,6 +108,52 @@ void TestFaceNames::partnersAreNamedOnLinesOfTheirOwn()
     QVERIFY(read.NamesEveryFace());
 }
 
+void TestFaceNames::setLineNamesTheSet_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("face1");
+    QTest::newRow("before the faces") << QByteArray("set=Tiere\n1=Katze\n") << "Tiere"
+                                      << "Katze";
+    QTest::newRow("after the faces") << QByteArray("1=Katze\nset=Tiere") << "Tiere"
+                                     << "Katze";
+    QTest::newRow("letter case and spaces")
+        << QByteArray(" SET = Obst und Beeren \r\n") << "Obst und Beeren"
+        << "picture 1";
+    QTest::newRow("UTF-8") << QByteArray("set=Животные\n") << u"Животные"_qs << "picture 1";
+    QTest::newRow("equals in the name") << QByteArray("set=a=b\n") << "a=b"
+                                        << "picture 1";
+    QTest::newRow("first line counts") << QByteArray("set=Tiere\nset=Viecher\n") << "Tiere"
+                                       << "picture 1";
+    QTest::newRow("empty name passed over") << QByteArray("set=\nset=Tiere\n") << "Tiere"
+                                            << "picture 1";
+    QTest::newRow("no set line") << QByteArray("1=cat\n") << ""
+                                 << "cat";
+    // Lines that only look like it name neither the set nor a face.
+    QTest::newRow("partner suffix") << QByteArray("setb=Tiere\n") << ""
+                                    << "picture 1";
+    QTest::newRow("longer key") << QByteArray("sets=Tiere\n1set=Tiere\n") << ""
+                                << "picture 1";
+    QTest::newRow("no equals") << QByteArray("set Tiere\n") << ""
+                               << "picture 1";
+    QTest::newRow("bad UTF-8") << QByteArray("set=T\xFF"
+                                             "ere\n1=Katze\n")
+                               << ""
+                               << "Katze";
+}
+
+// A translation names the set as well as its faces; a set line names no face.
+void TestFaceNames::setLineNamesTheSet()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, set);
+    QFETCH(QString, face1);
+    const FaceNames names = FaceNames::Parse(text);
+    QCOMPARE(names.SetName(), set);
+    QCOMPARE(names.Name(1), face1);
+    QVERIFY(!names.NamesEveryFace());
+}
+
 void TestFaceNames::fileIsFoundWhateverItsLetterCase()
 {
     QTemporaryDir dir;
@@ -170,6 +219,28 @@ void TestFaceNames::translatedNamesComeFirst()
         write(QStringLiteral("names.txt"), "5=fox\n6=panda\n");
     write(file, "5=Fuchs\n");
     QCOMPARE(FaceNames::Load(dir.path() + QLatin1Char('/'), language).Name(face), name);
+}
+
+// The set's name in the player's language comes from that language's file, the other files'
+// lines and a translation without one leaving it as "names.txt" gives it.
+void TestFaceNames::translatedSetNameComesFirst()
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* fileName, const QByteArray& text) {
+        QFile names(dir.filePath(QLatin1String(fileName)));
+        QVERIFY(names.open(QIODevice::WriteOnly));
+        names.write(text);
+    };
+    const QString setDir = dir.path() + QLatin1Char('/');
+    QCOMPARE(FaceNames::Load(setDir, QStringLiteral("de")).SetName(), QString());
+    write("names.de.txt", "set=Tiere\n5=Fuchs\n");
+    write("names.fr.txt", "5=renard\n");
+    QCOMPARE(FaceNames::Load(setDir, QStringLiteral("de")).SetName(), QStringLiteral("Tiere"));
+    QCOMPARE(FaceNames::Load(setDir).SetName(), QString());
+    write("names.txt", "set=Animals\n5=fox\n");
+    QCOMPARE(FaceNames::Load(setDir, QStringLiteral("de")).SetName(), QStringLiteral("Tiere"));
+    QCOMPARE(FaceNames::Load(setDir, QStringLiteral("fr")).SetName(), QStringLiteral("Animals"));
+    QCOMPARE(FaceNames::Load(setDir, QStringLiteral("fr")).Name(5), QStringLiteral("renard"));
 }
 
 QTEST_GUILESS_MAIN(TestFaceNames)
