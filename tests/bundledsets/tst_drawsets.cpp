@@ -1,6 +1,7 @@
 // own
 #include "appicon.h"
 #include "bmpreader.h"
+#include "facenames.h"
 #include "language.h"
 #include "picturesets.h"
 #include "testcolours.h"
@@ -192,7 +193,13 @@ void TestDrawSets::namesEveryFaceForScreenReaders()
             const QString path = set.Name + QLatin1Char('/') + namesFile;
             QFile file(QDir(m_sets).filePath(path));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-            const QList<QByteArray> lines = file.readAll().split('\n');
+            QList<QByteArray> lines = file.readAll().split('\n');
+            // A translation names the set on its first line, "set=Tiere".
+            if (namesFile != QLatin1String(NamesFileName)) {
+                const QByteArray first = lines.takeFirst();
+                QVERIFY2(first.startsWith("set=") && first.size() > 4 && first.indexOf('=', 4) < 0,
+                    qPrintable(path + QLatin1Char(' ') + QString::fromUtf8(first)));
+            }
             QCOMPARE(lines.size(), numbers.size() + 1);
             QVERIFY(lines.last().isEmpty());
             QSet<QString> names;
@@ -294,6 +301,19 @@ void TestDrawSets::committedSetsCarryTheToolsNames()
     // Names for a set or a language the game does not have would be written nowhere useful.
     QCOMPARE(written.size(), QSet<QString>(written.begin(), written.end()).size());
     QCOMPARE(written.size(), qsizetype(PictureSets().size()) * TranslatedLanguages().size());
+    // Each language names every set as well as its faces, and the game reads the name back.
+    QCOMPARE(PictureSets().size(), BundledSetCount);
+    QCOMPARE(qsizetype(SetNamesByLanguage().size()), TranslatedLanguages().size());
+    for (const QString& language : TranslatedLanguages()) {
+        for (const PictureSet& set : PictureSets()) {
+            const QString name = TranslatedSetName(set.Name, language);
+            QVERIFY2(!name.isEmpty(), qPrintable(language + QLatin1Char(' ') + set.Name));
+            QCOMPARE(FaceNames::Load(
+                         QStringLiteral(GFX_SOURCE_DIR "/") + set.Name + QLatin1Char('/'), language)
+                         .SetName(),
+                name);
+        }
+    }
 }
 
 void TestDrawSets::testSetMatchesTheColourTable()

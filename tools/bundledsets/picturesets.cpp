@@ -1,6 +1,9 @@
 // own
 #include "picturesets.h"
 
+// Std
+#include <algorithm>
+
 // The faces of a set must be told apart at a glance on a 60 pixel tile, so each set avoids
 // pictures that share both shape and colour (a green apple next to a pear, rugby next to
 // American football).
@@ -162,8 +165,26 @@ QByteArray NamesFile(const PictureSet& set)
         [&](std::size_t i) { return set.Faces[i].Partner; });
 }
 
+QString TranslatedSetName(const QString& set, const QString& language)
+{
+    const std::vector<PictureSet>& sets = PictureSets();
+    const auto found = std::find_if(
+        sets.begin(), sets.end(), [&](const PictureSet& each) { return each.Name == set; });
+    if (found == sets.end())
+        return {};
+    const auto index = std::size_t(found - sets.begin());
+    for (const TranslatedSetNames& names : SetNamesByLanguage()) {
+        if (language == QLatin1String(names.Language) && index < BundledSetCount)
+            return QString::fromUtf8(names.Names[index]);
+    }
+    return {};
+}
+
 QByteArray NamesFile(const TranslatedFaceNames& names)
 {
-    return NamesFileOf([&](std::size_t i) { return names.Names[i]; },
-        [&](std::size_t i) { return names.Partners[i]; });
+    const QString set = TranslatedSetName(QLatin1String(names.Set), QLatin1String(names.Language));
+    const QByteArray setLine = set.isEmpty() ? QByteArray() : "set=" + set.toUtf8() + '\n';
+    return setLine
+        + NamesFileOf([&](std::size_t i) { return names.Names[i]; },
+            [&](std::size_t i) { return names.Partners[i]; });
 }

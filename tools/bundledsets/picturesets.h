@@ -37,6 +37,9 @@ struct PictureSet
     SetArt Art = SetArt::Emoji;
 };
 
+// How many sets drawsets writes.
+inline constexpr std::size_t BundledSetCount = 6;
+
 // Every set drawsets writes; the name is the folder under Gfx, Faces[0] becomes 1.bmp.
 const std::vector<PictureSet>& PictureSets();
 
@@ -56,8 +59,23 @@ struct TranslatedFaceNames
 // Every set's names in each language of the game's translations ("de", "pt_BR").
 const std::vector<TranslatedFaceNames>& TranslatedNames();
 
+// The names the sets are shown by in one language, in the order of PictureSets(): "Tiere" for
+// Animals. Each goes on a line "set=Tiere" of its set's "names.<Language>.txt".
+struct TranslatedSetNames
+{
+    const char* Language;
+    std::array<const char*, BundledSetCount> Names;
+};
+
+// The sets' names in each language of the game's translations.
+const std::vector<TranslatedSetNames>& SetNamesByLanguage();
+
+// The name the set is shown by in language, from SetNamesByLanguage(); empty when it has none.
+QString TranslatedSetName(const QString& set, const QString& language);
+
 // The contents of a set's "names.txt": one line "7=koala" per face, in face order, UTF-8, then
 // one line "7b=seven dots" per partner picture.
 QByteArray NamesFile(const PictureSet& set);
-// The same for a translation, "names.<Language>.txt": "7=Koala".
+// The same for a translation, "names.<Language>.txt": "7=Koala", after a line "set=Tiere" with
+// the set's name in that language where SetNamesByLanguage() has one.
 QByteArray NamesFile(const TranslatedFaceNames& names);

@@ -1,6 +1,28 @@
 // own
 #include "picturesets.h"
 
+// What a child calls the kind of pictures a set holds, as a word on its own: the heading of a
+// page in a picture book.
+const std::vector<TranslatedSetNames>& SetNamesByLanguage()
+{
+    // Animals, Fruits, Vehicles, Sports, Nature, Numbers.
+    static const std::vector<TranslatedSetNames> names {
+        { "de", { "Tiere", "Obst", "Fahrzeuge", "Sport", "Natur", "Zahlen" } },
+        { "fr", { "Animaux", "Fruits", "Véhicules", "Sports", "Nature", "Nombres" } },
+        { "es", { "Animales", "Frutas", "Vehículos", "Deportes", "Naturaleza", "Números" } },
+        { "it", { "Animali", "Frutta", "Veicoli", "Sport", "Natura", "Numeri" } },
+        { "pt_BR", { "Animais", "Frutas", "Veículos", "Esportes", "Natureza", "Números" } },
+        { "nl", { "Dieren", "Fruit", "Voertuigen", "Sport", "Natuur", "Getallen" } },
+        { "pl", { "Zwierzęta", "Owoce", "Pojazdy", "Sport", "Przyroda", "Liczby" } },
+        { "cs", { "Zvířata", "Ovoce", "Doprava", "Sport", "Příroda", "Čísla" } },
+        { "ru", { "Животные", "Фрукты", "Транспорт", "Спорт", "Природа", "Числа" } },
+        { "uk", { "Тварини", "Фрукти", "Транспорт", "Спорт", "Природа", "Числа" } },
+        { "el", { "Ζώα", "Φρούτα", "Οχήματα", "Αθλήματα", "Φύση", "Αριθμοί" } },
+        { "tr", { "Hayvanlar", "Meyveler", "Taşıtlar", "Spor", "Doğa", "Sayılar" } },
+    };
+    return names;
+}
+
 // The faces' names in the languages of the game's translations, for screen readers that speak
 // them: each list follows its set's faces in order. Names are what a child would call the
 // picture, in the form a sentence uses ("Tile 7, fox").
