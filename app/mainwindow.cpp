@@ -183,8 +183,14 @@ void TMainWindow::CreateMenu(const QString& language)
 
 void TMainWindow::ShowSetName(const QString& name)
 {
-    // The caption names the set as its folder is named, in any language.
-    SetCaption(tr("Tavilo: %1").arg(name));
+    SetCaption(tr("Tavilo: %1").arg(ShownSetName(name)));
+}
+
+QString TMainWindow::ShownSetName(const QString& folderName) const
+{
+    // Before the ports are wired, or without the sets' contents, the folder names the set.
+    return m_ports && m_ports->Contents ? m_ports->Contents->ShownName(m_game.SetDir, folderName)
+                                        : folderName;
 }
 
 void TMainWindow::NewClick()
@@ -251,7 +257,7 @@ void TMainWindow::UpdateWordsCommand()
             ? tr("One tile of each pair shows its picture's name, to read.")
             : tr("The picture set “%1” does not name all its pictures, so its pairs cannot be "
                  "pictures and words.")
-                  .arg(FolderName(m_game.SetName)));
+                  .arg(ShownSetName(FolderName(m_game.SetName))));
 }
 
 void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }

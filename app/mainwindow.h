@@ -59,7 +59,8 @@ public:
 
     // The ports the commands and the board act through; given once, before the first command.
     void Play(const GamePorts& ports) { m_ports = &ports; }
-    // The caption names the set in play.
+    // The caption names the set in play, whose folder is named name, as the player sees it: the
+    // game's own sets in the player's language.
     void ShowSetName(const QString& name) override;
 
     void NewClick();
@@ -95,6 +96,8 @@ private:
     void CreateMenu(const QString& language);
     // Whether pictures and words can be played with the set in play, and why not.
     void UpdateWordsCommand();
+    // The name the player sees for the set in play, whose folder is named folderName.
+    QString ShownSetName(const QString& folderName) const;
 
     GameState& m_game;
     PictureStore& m_pictures;

@@ -17,6 +17,7 @@
 #include "picturesetswindow.h"
 #include "players.h"
 #include "playerswindow.h"
+#include "setfiles.h"
 #include "setfolders.h"
 #include "usersettings.h"
 #include "windowaccessibility.h"
@@ -76,6 +77,16 @@ QStringList TSetContents::Words(const QString& setDir)
     return words;
 }
 
+QString TSetContents::ShownName(const QString& setDir, const QString& folderName)
+{
+    // A player's own set keeps the name it was given, even when copied from one of the game's
+    // with its names files; and English shows the game's sets as their folders are named.
+    if (m_language.isEmpty() || setDir != SetFolderPath(m_bundledSets, folderName))
+        return folderName;
+    const QString name = FaceNames::Load(setDir, m_language).SetName();
+    return name.isEmpty() ? folderName : name;
+}
+
 Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& places)
     : System(system)
     , Places(places)
@@ -104,6 +115,9 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     Game.PicturesAndWords = PicturesAndWordsFromSettings(settings);
     // A table that cannot be read stops the start before the deal, and the board stays closed.
     MainWindow->Guarded([this] { StartGame(Game, *m_ports, Places.BundledSets); });
+    // The start has chosen the set, and its name in the player's language comes from its folder,
+    // even when the table stopped the deal.
+    MainWindow->ShowSetName(FolderName(Game.SetName));
 
     LeadersWindow = new TLeadersWindow(Windows, MainWindow, Game, Leaders);
     NameEntry = new TNameEntry(Windows, MainWindow, Game, Leaders, *LeadersWindow);

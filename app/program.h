@@ -70,14 +70,18 @@ private:
 class TSetContents : public ISetContents
 {
 public:
-    explicit TSetContents(QString language)
+    // bundledSets is the folder of the sets that come with the game, without a trailing separator.
+    TSetContents(QString language, QString bundledSets)
         : m_language(std::move(language))
+        , m_bundledSets(std::move(bundledSets))
     { }
     QList<int> PartnerFaces(const QString& setDir) override;
     QStringList Words(const QString& setDir) override;
+    QString ShownName(const QString& setDir, const QString& folderName) override;
 
 private:
     QString m_language;
+    QString m_bundledSets;
 };
 
 // The leaders table as the rules read it.
@@ -118,7 +122,7 @@ public:
     // The rules' dialogs and their view of the leaders table.
     TGameDialogs Dialogs;
     TGameLeaders GameLeaders { Leaders };
-    TSetContents SetContents { Places.Language };
+    TSetContents SetContents { Places.Language, Places.BundledSets };
     // The pictures the windows show, kept decoded.
     PictureStore Pictures;
     // What the windows do while another copy of the game holds the leaders table.

@@ -144,6 +144,10 @@ public:
     // The names of faces 1 to 18 in the player's language (in English where the set has no
     // translation), when the set names every face; empty otherwise.
     virtual QStringList Words(const QString& setDir) = 0;
+    // The name the player sees for the set in setDir, whose folder is named folderName: a set
+    // that comes with the game is named in the player's language where its names file says so
+    // ("Tiere"); every other set, and every set in English, by its folder.
+    virtual QString ShownName(const QString& setDir, const QString& folderName) = 0;
 };
 
 // The ports of one game, as the program wires them; the rules take them together.

@@ -4,6 +4,7 @@
 #include "accessiblerole.h"
 #include "groupbox.h"
 #include "optionsrules.h"
+#include "setfiles.h"
 #include "setfolders.h"
 
 // Qt
@@ -22,6 +23,11 @@ namespace {
 
 constexpr int ListItemHeight = 13;
 
+// Each entry of the list keeps the folder of sets its set was found in and the set's own folder
+// name; its text is the name the player sees, which may be a translation.
+constexpr int SetsFolderRole = Qt::UserRole;
+constexpr int FolderNameRole = Qt::UserRole + 1;
+
 // The list's entries are plain text lines of a fixed height.
 class FixedHeightDelegate : public QStyledItemDelegate
 {
@@ -37,7 +43,7 @@ QStringList Entries(const QComboBox& list)
 {
     QStringList entries;
     for (int i = 0; i < list.count(); ++i)
-        entries << list.itemText(i);
+        entries << list.itemData(i, FolderNameRole).toString();
     return entries;
 }
 
@@ -151,13 +157,20 @@ void TOptionsWindow::SetPreviewTimerInterval(int interval)
         PreviewTimer->stop();
 }
 
-void TOptionsWindow::SetPictureSet(const QString& name)
+void TOptionsWindow::SetPictureSet(int index)
 {
-    SetNameLabel->setText(name);
     // The set's pictures lie in the folder its entry was found in; with no entry selected,
-    // the folder beside the executable stands.
-    const int selected = SetList->currentIndex();
-    ChooseSet(m_game, name, selected >= 0 ? SetList->itemData(selected).toString() : m_gfxDir);
+    // the folder beside the executable stands, and no set is named.
+    const QString name
+        = index >= 0 ? SetList->itemData(index, FolderNameRole).toString() : QString();
+    ChooseSet(
+        m_game, name, index >= 0 ? SetList->itemData(index, SetsFolderRole).toString() : m_gfxDir);
+    SetNameLabel->setText(index >= 0 ? SetList->itemText(index) : QString());
+}
+
+QString TOptionsWindow::ShownName(const QString& setDir, const QString& folderName) const
+{
+    return m_ports.Contents ? m_ports.Contents->ShownName(setDir, folderName) : folderName;
 }
 
 void TOptionsWindow::ListPictureSets()
@@ -168,11 +181,13 @@ void TOptionsWindow::ListPictureSets()
     QStringList names;
     names.reserve(sets.size());
     for (const TPictureSetEntry& set : sets)
-        names.append(set.Name);
+        names.append(ShownName(SetFolderPath(set.Folder, set.Name), set.Name));
     // Added at once: thousands of sets are listed in one change of the list, not one each.
     SetList->addItems(names);
-    for (qsizetype i = 0; i < sets.size(); ++i)
-        SetList->setItemData(int(i), sets[i].Folder);
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        SetList->setItemData(int(i), sets[i].Folder, SetsFolderRole);
+        SetList->setItemData(int(i), sets[i].Name, FolderNameRole);
+    }
 }
 
 void TOptionsWindow::FormShow()
@@ -190,17 +205,17 @@ void TOptionsWindow::FormShow()
     // list) stays the current set, so OK without a change goes on with it rather than with a
     // folder of no set at all.
     if (selected >= 0)
-        SetPictureSet(SetList->itemText(selected));
+        SetPictureSet(selected);
     else
-        SetNameLabel->setText(FolderName(m_game.SetName));
+        SetNameLabel->setText(ShownName(m_game.SetDir, FolderName(m_game.SetName)));
     SetPreviewTimerEnabled(true);
     SettingsChanged = false;
 }
 
 void TOptionsWindow::SetListChange()
 {
-    SetPictureSet(SetList->currentIndex() >= 0 ? SetList->currentText() : QString());
-    emit SetChosen(SetNameLabel->text());
+    SetPictureSet(SetList->currentIndex());
+    emit SetChosen(FolderName(m_game.SetName));
     SetPreviewTimerEnabled(true);
     SettingsChanged = true;
 }

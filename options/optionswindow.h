@@ -61,7 +61,7 @@ public:
     void OkClick();
 
 signals:
-    // The player chose the set of this name.
+    // The player chose the set whose folder is named name.
     void SetChosen(const QString& name);
 
 protected:
@@ -76,7 +76,10 @@ private:
     void ListPictureSets();
     void SetPreviewTimerEnabled(bool enabled);
     void SetPreviewTimerInterval(int interval);
-    void SetPictureSet(const QString& name);
+    // Chooses the set of the list's entry at index, none for -1.
+    void SetPictureSet(int index);
+    // The name the player sees for the set in setDir, whose folder is named folderName.
+    QString ShownName(const QString& setDir, const QString& folderName) const;
 
     // IPreview
     void LoadPicture(const QString& fileName) override;

@@ -1,21 +1,24 @@
 // own
 #include "aboutbox.h"
 #include "board.h"
+#include "boardaccessibility.h"
 #include "facenames.h"
 #include "language.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
 #include "optionswindow.h"
-#include "aboutbox.h"
-#include "boardaccessibility.h"
 #include "programfixture.h"
 #include "system.h"
 
 // Qt
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QToolButton>
@@ -127,6 +131,8 @@ private slots:
     void scoreIsDrawnInOneFont();
     void facesAreNamedInTheLanguage_data();
     void facesAreNamedInTheLanguage();
+    void bundledSetsAreNamedInTheLanguage_data();
+    void bundledSetsAreNamedInTheLanguage();
 
 private:
     void StartIn(const QString& variables);
@@ -164,93 +170,94 @@ void TestTranslations::windowsShowTheLanguage_data()
                              << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
                              << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
                                     u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
-                                    u"Are you shure?"_qs };
+                                    u"Are you shure?"_qs, u"Animals"_qs };
     QTest::newRow("C") << "LANG=C" << QStringList { u"&Game"_qs, u"&Options"_qs, u"&Help"_qs }
                        << QStringList { u"&New"_qs, u"&Leads"_qs, u"&Show!"_qs, u"&Exit"_qs }
                        << Texts { u"Points"_qs, u"Options"_qs, u"Stones"_qs, u"Delay"_qs,
-                              u"About"_qs, u"Clear"_qs, u"Input your name"_qs,
-                              u"Are you shure?"_qs };
+                              u"About"_qs, u"Clear"_qs, u"Input your name"_qs, u"Are you shure?"_qs,
+                              u"Animals"_qs };
     QTest::newRow("de") << "LANG=de_DE.UTF-8"
                         << QStringList { u"&Spiel"_qs, u"&Optionen"_qs, u"&Hilfe"_qs }
                         << QStringList { u"&Neu"_qs, u"&Bestenliste"_qs, u"&Tipp!"_qs,
                                u"B&eenden"_qs }
                         << Texts { u"Punkte"_qs, u"Optionen"_qs, u"Bilder"_qs, u"Pause"_qs,
                                u"Über"_qs, u"Löschen"_qs, u"Gib deinen Namen ein"_qs,
-                               u"Bestenliste wirklich löschen?"_qs };
+                               u"Bestenliste wirklich löschen?"_qs, u"Tiere"_qs };
     QTest::newRow("fr") << "LANG=fr_FR.UTF-8"
                         << QStringList { u"&Partie"_qs, u"&Options"_qs, u"&Aide"_qs }
                         << QStringList { u"&Nouvelle"_qs, u"&Meilleurs scores"_qs, u"&Indice !"_qs,
                                u"&Quitter"_qs }
                         << Texts { u"Points"_qs, u"Options"_qs, u"Images"_qs, u"Délai"_qs,
                                u"À propos"_qs, u"Effacer"_qs, u"Entre ton nom"_qs,
-                               u"Effacer vraiment les meilleurs scores ?"_qs };
+                               u"Effacer vraiment les meilleurs scores ?"_qs, u"Animaux"_qs };
     QTest::newRow("es") << "LANG=es_ES.UTF-8"
                         << QStringList { u"&Juego"_qs, u"&Opciones"_qs, u"&Ayuda"_qs }
                         << QStringList { u"&Nueva"_qs, u"&Récords"_qs, u"¡&Pista!"_qs,
                                u"&Salir"_qs }
                         << Texts { u"Puntos"_qs, u"Opciones"_qs, u"Imágenes"_qs, u"Pausa"_qs,
                                u"Acerca de"_qs, u"Borrar"_qs, u"Escribe tu nombre"_qs,
-                               u"¿Seguro que quieres borrar los récords?"_qs };
+                               u"¿Seguro que quieres borrar los récords?"_qs, u"Animales"_qs };
     QTest::newRow("it") << "LANG=it_IT.UTF-8"
                         << QStringList { u"&Partita"_qs, u"&Opzioni"_qs, u"&Aiuto"_qs }
                         << QStringList { u"&Nuova"_qs, u"&Classifica"_qs, u"&Indizio!"_qs,
                                u"&Esci"_qs }
                         << Texts { u"Punti"_qs, u"Opzioni"_qs, u"Immagini"_qs, u"Pausa"_qs,
                                u"Informazioni"_qs, u"Azzera"_qs, u"Scrivi il tuo nome"_qs,
-                               u"Vuoi davvero azzerare la classifica?"_qs };
+                               u"Vuoi davvero azzerare la classifica?"_qs, u"Animali"_qs };
     QTest::newRow("pt_BR") << "LANG=pt_BR.UTF-8"
                            << QStringList { u"&Jogo"_qs, u"&Opções"_qs, u"&Ajuda"_qs }
                            << QStringList { u"&Novo"_qs, u"&Recordes"_qs, u"&Dica!"_qs,
                                   u"&Sair"_qs }
                            << Texts { u"Pontos"_qs, u"Opções"_qs, u"Figuras"_qs, u"Pausa"_qs,
                                   u"Sobre"_qs, u"Apagar"_qs, u"Digite seu nome"_qs,
-                                  u"Tem certeza de que quer apagar os recordes?"_qs };
+                                  u"Tem certeza de que quer apagar os recordes?"_qs,
+                                  u"Animais"_qs };
     QTest::newRow("nl") << "LANG=nl_NL.UTF-8"
                         << QStringList { u"&Spel"_qs, u"&Opties"_qs, u"&Help"_qs }
                         << QStringList { u"&Nieuw"_qs, u"&Topscores"_qs, u"&Hint!"_qs,
                                u"&Afsluiten"_qs }
                         << Texts { u"Punten"_qs, u"Opties"_qs, u"Plaatjes"_qs, u"Pauze"_qs,
                                u"Over"_qs, u"Wissen"_qs, u"Typ je naam"_qs,
-                               u"Weet je zeker dat je de topscores wilt wissen?"_qs };
+                               u"Weet je zeker dat je de topscores wilt wissen?"_qs, u"Dieren"_qs };
     QTest::newRow("pl") << "LANG=pl_PL.UTF-8"
                         << QStringList { u"&Gra"_qs, u"&Opcje"_qs, u"&Pomoc"_qs }
                         << QStringList { u"&Nowa"_qs, u"N&ajlepsze wyniki"_qs, u"&Podpowiedź!"_qs,
                                u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
-                               u"Na pewno wyczyścić listę najlepszych?"_qs };
+                               u"Na pewno wyczyścić listę najlepszych?"_qs, u"Zwierzęta"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
                         << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs, u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
-                               u"Opravdu vymazat tabulku nejlepších?"_qs };
+                               u"Opravdu vymazat tabulku nejlepších?"_qs, u"Zvířata"_qs };
     QTest::newRow("ru") << "LANG=ru_RU.UTF-8"
                         << QStringList { u"&Игра"_qs, u"&Настройки"_qs, u"&Справка"_qs }
                         << QStringList { u"&Новая"_qs, u"&Рекорды"_qs, u"&Подсказка!"_qs,
                                u"&Выход"_qs }
                         << Texts { u"Очки"_qs, u"Настройки"_qs, u"Картинки"_qs, u"Пауза"_qs,
                                u"О программе"_qs, u"Очистить"_qs, u"Введи своё имя"_qs,
-                               u"Точно очистить таблицу рекордов?"_qs };
+                               u"Точно очистить таблицу рекордов?"_qs, u"Животные"_qs };
     QTest::newRow("uk") << "LANG=uk_UA.UTF-8"
                         << QStringList { u"&Гра"_qs, u"&Налаштування"_qs, u"&Довідка"_qs }
                         << QStringList { u"&Нова"_qs, u"&Рекорди"_qs, u"&Підказка!"_qs,
                                u"&Вихід"_qs }
                         << Texts { u"Бали"_qs, u"Налаштування"_qs, u"Малюнки"_qs, u"Пауза"_qs,
                                u"Про програму"_qs, u"Очистити"_qs, u"Введи своє ім’я"_qs,
-                               u"Точно очистити таблицю рекордів?"_qs };
+                               u"Точно очистити таблицю рекордів?"_qs, u"Тварини"_qs };
     QTest::newRow("el") << "LANG=el_GR.UTF-8"
                         << QStringList { u"&Παιχνίδι"_qs, u"&Επιλογές"_qs, u"&Βοήθεια"_qs }
                         << QStringList { u"&Νέο"_qs, u"&Ρεκόρ"_qs, u"&Υπόδειξη!"_qs, u"&Έξοδος"_qs }
                         << Texts { u"Σκορ"_qs, u"Επιλογές"_qs, u"Εικόνες"_qs, u"Παύση"_qs,
                                u"Σχετικά"_qs, u"Σβήσιμο"_qs, u"Γράψε το όνομά σου"_qs,
-                               u"Σίγουρα να σβηστούν τα ρεκόρ;"_qs };
+                               u"Σίγουρα να σβηστούν τα ρεκόρ;"_qs, u"Ζώα"_qs };
     QTest::newRow("tr") << "LANG=tr_TR.UTF-8"
                         << QStringList { u"&Oyun"_qs, u"&Seçenekler"_qs, u"&Yardım"_qs }
                         << QStringList { u"&Yeni"_qs, u"&Rekorlar"_qs, u"&İpucu!"_qs, u"&Çıkış"_qs }
                         << Texts { u"Puan"_qs, u"Seçenekler"_qs, u"Resimler"_qs, u"Süre"_qs,
                                u"Hakkında"_qs, u"Temizle"_qs, u"Adını yaz"_qs,
-                               u"Rekorlar gerçekten silinsin mi?"_qs };
+                               u"Rekorlar gerçekten silinsin mi?"_qs, u"Hayvanlar"_qs };
 }
 
 void TestTranslations::windowsShowTheLanguage()
@@ -279,7 +286,8 @@ void TestTranslations::windowsShowTheLanguage()
     QStringList keys;
     for (const QString& own : std::as_const(game))
         keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
-    for (const QAction* added : { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
+    for (const QAction* added :
+        { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
         const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
@@ -290,11 +298,12 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
     QCOMPARE(main.PointsLabel->text(), texts[0]);
-    // Set names are folder names, the same in every language; French sets a no-break space
-    // before the colon.
-    QCOMPARE(main.Caption(),
-        variables.contains(QLatin1String("fr_")) ? u"Tavilo\u00A0: Animals"_qs
-                                                 : u"Tavilo: Animals"_qs);
+    // The start set's name in the language; French sets a no-break space before the colon.
+    QCOMPARE(
+        main.Caption(), QCoreApplication::translate("TMainWindow", "Tavilo: %1").arg(texts[8]));
+    QVERIFY2(main.Caption().startsWith(
+                 variables.contains(QLatin1String("fr_")) ? u"Tavilo\u00A0: "_qs : u"Tavilo: "_qs),
+        qPrintable(main.Caption()));
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
     QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
@@ -427,6 +436,76 @@ void TestTranslations::facesAreNamedInTheLanguage()
     QTest::mouseClick(&main.Board(), Qt::LeftButton, {}, TBoard::PictureRect(cell).center());
     const QString name = main.BoardAccessibility().TileName(cell);
     QVERIFY2(name.endsWith(QStringLiteral(", ") + cat), qPrintable(name));
+}
+
+void TestTranslations::bundledSetsAreNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("variables");
+    // The sets in the order of their folders: Animals, Fruits, Nature, Numbers, Sports, Vehicles.
+    QTest::addColumn<QStringList>("sets");
+    QTest::newRow("English") << "LANG=en_US.UTF-8"
+                             << QStringList { u"Animals"_qs, u"Fruits"_qs, u"Nature"_qs,
+                                    u"Numbers"_qs, u"Sports"_qs, u"Vehicles"_qs };
+    QTest::newRow("German") << "LANG=de_AT.UTF-8"
+                            << QStringList { u"Tiere"_qs, u"Obst"_qs, u"Natur"_qs, u"Zahlen"_qs,
+                                   u"Sport"_qs, u"Fahrzeuge"_qs };
+    QTest::newRow("Greek") << "LANGUAGE=el LANG=en_US.UTF-8"
+                           << QStringList { u"Ζώα"_qs, u"Φρούτα"_qs, u"Φύση"_qs, u"Αριθμοί"_qs,
+                                  u"Αθλήματα"_qs, u"Οχήματα"_qs };
+    QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
+                               << QStringList { u"Animais"_qs, u"Frutas"_qs, u"Natureza"_qs,
+                                      u"Números"_qs, u"Esportes"_qs, u"Veículos"_qs };
+}
+
+// Options lists the game's own sets by their names in the language, and the caption and a screen
+// reader name the chosen one so; the game still knows each set by its folder, and a player's own
+// set, even one copied from the game's with its names files, keeps its own name.
+void TestTranslations::bundledSetsAreNamedInTheLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(QStringList, sets);
+    QTemporaryDir ownSets;
+    QVERIFY(QDir().mkpath(ownSets.filePath(QStringLiteral("tavilo/Gfx/My Animals"))));
+    const QString copied = ownSets.filePath(QStringLiteral("tavilo/Gfx/My Animals/"));
+    const QString bundled = ExeDir() + QStringLiteral("Gfx/Animals/");
+    for (const QString& file : QDir(bundled).entryList(QDir::Files))
+        QVERIFY(QFile::copy(bundled + file, copied + file));
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ownSets.path()));
+    StartIn(variables);
+    qputenv("XDG_DATA_HOME", previous);
+    Program& program = *m_program->Running;
+    TMainWindow& main = *program.MainWindow;
+    TOptionsWindow& options = *program.OptionsWindow;
+    const auto caption = [](const QString& set) {
+        return QCoreApplication::translate("TMainWindow", "Tavilo: %1").arg(set);
+    };
+    QCOMPARE(main.Caption(), caption(sets[0]));
+
+    main.OptionsCommand->trigger();
+    QVERIFY(options.isVisible());
+    QStringList listed;
+    for (int i = 0; i < options.SetList->count(); ++i)
+        listed << options.SetList->itemText(i);
+    QCOMPARE(listed.mid(0, sets.size()), sets);
+    QCOMPARE(listed.mid(sets.size()), QStringList { u"My Animals"_qs });
+    QCOMPARE(options.SetNameLabel->text(), sets[0]);
+
+    QTest::keyClick(options.SetList, Qt::Key_Down);
+    QCOMPARE(main.Caption(), caption(sets[1]));
+    QCOMPARE(options.SetNameLabel->text(), sets[1]);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(options.SetList);
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), sets[1]);
+    QCOMPARE(program.Game.SetName, u"Fruits/"_qs);
+    QCOMPARE(program.Game.SetDir, ExeDir() + QStringLiteral("Gfx/Fruits/"));
+
+    QTest::keyClick(options.SetList, Qt::Key_End);
+    QCOMPARE(main.Caption(), caption(u"My Animals"_qs));
+    QCOMPARE(options.SetNameLabel->text(), u"My Animals"_qs);
+    QCOMPARE(program.Game.SetDir, copied);
+    QTest::mouseClick(options.OkButton, Qt::LeftButton);
+    QCOMPARE(main.Caption(), caption(u"My Animals"_qs));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -11,6 +11,7 @@ Usage: tavilo_locale_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/b
 """
 
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -35,10 +36,13 @@ def hinted(game):
 def scenario_german(args):
     """Under LANG=de_DE.UTF-8 the menus speak German with their own access keys: Alt+S, N deals,
     Alt+S, T is the hint, a game played to its end stores the result under the German name
-    entry, Alt+S, B shows the table and Alt+S, E ends the program."""
+    entry, Alt+S, B shows the table and Alt+S, E ends the program. The test set carries the
+    German names file of the bundled Animals, so the caption names the set in German."""
     with Tavilo(args.exe, drawsets=args.drawsets, accessibility_bus=True) as game:
+        bundled = os.path.join(os.path.dirname(os.path.abspath(args.exe)), "Gfx", "Animals")
+        shutil.copy(os.path.join(bundled, "names.de.txt"), game.gfx("Animals"))
         game.start({"LANG": "de_DE.UTF-8"})
-        window = game.wait_main_window()
+        window = game.wait_main_window("Tavilo: Tiere")
         game.key(window, "alt+s", "n")
         wait_for("the deal", lambda: game.board() == [0] * 36)
         game.key(window, "alt+s", "t")

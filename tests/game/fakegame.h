@@ -280,6 +280,10 @@ public:
         m_log << QStringLiteral("words of %1").arg(setDir);
         return Names;
     }
+    QString ShownName(const QString& /*setDir*/, const QString& folderName) override
+    {
+        return folderName;
+    }
 
 private:
     CallLog& m_log;
