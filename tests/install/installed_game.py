@@ -61,6 +61,33 @@ def check_translated_texts(entry, metainfo):
               "the metainfo has no summary in %s" % language)
 
 
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def check_translated_description(metainfo):
+    """A software centre shows the description and the screenshots' captions in each of the
+    game's languages: every English paragraph, item and caption is followed at once by its
+    translations, one in each language in the order of LANGUAGES."""
+    root = ElementTree.parse(metainfo).getroot()
+    parents = root.findall("./description") + root.findall("./description/ul")
+    parents += root.findall("./screenshots/screenshot")
+    check(len(parents) > 2, "the metainfo has no description or no screenshots")
+    for parent in parents:
+        texts = [child for child in parent if child.tag in ("p", "li", "caption")]
+        for at, english in enumerate(texts):
+            if english.get(XML_LANG) is not None:
+                continue
+            original = " ".join(english.text.split())
+            after = texts[at + 1:at + 1 + len(LANGUAGES)]
+            languages = tuple(t.get(XML_LANG) for t in after)
+            check(languages == LANGUAGES, "the metainfo's %s %r is followed by %s, not by %s"
+                  % (english.tag, original, languages, LANGUAGES))
+            for translation in after:
+                text = " ".join((translation.text or "").split())
+                check(text and text != original, "the metainfo's %s %r has no translation in %s"
+                      % (english.tag, original, translation.get(XML_LANG)))
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -169,6 +196,7 @@ def scenario_install(args):
     check(exec_line == [launcher], "the desktop entry starts %r" % entry.get("Exec"))
     check(entry.get("Icon") == args.app_id, "the desktop entry's icon is %r" % entry.get("Icon"))
     check_translated_texts(entry, p("share", "metainfo", args.app_id + ".metainfo.xml"))
+    check_translated_description(p("share", "metainfo", args.app_id + ".metainfo.xml"))
     check_screenshots(args, p("share", "metainfo", args.app_id + ".metainfo.xml"))
 
     for size in SIZES:
