@@ -468,7 +468,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 kartiček v šesti řadách po šesti. Šipky přecházejí mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží dvojče.</translation>
+        <translation>36 kartiček v šesti řadách po šesti. Šipkami přecházíš mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží dvojče.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>

@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 κάρτες σε έξι σειρές των έξι. Τα βέλη περνούν από κάρτα σε κάρτα, το Διάστημα ή το Enter γυρίζει μία· το F4 δείχνει πού βρίσκεται το ταίρι.</translation>
+        <translation>36 κάρτες σε έξι σειρές των έξι. Με τα βέλη πηγαίνεις από κάρτα σε κάρτα, το Διάστημα ή το Enter γυρίζει μία· το F4 δείχνει πού βρίσκεται το ταίρι.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>

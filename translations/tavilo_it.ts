@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 tessere in sei file da sei. Le frecce passano da una tessera all’altra, Spazio o Invio ne scopre una; F4 mostra dove si trova la compagna.</translation>
+        <translation>36 tessere in sei file da sei. Con le frecce passi da una tessera all’altra, Spazio o Invio ne scopre una; F4 mostra dove si trova la compagna.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>

@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 peças em seis fileiras de seis. As setas passam de uma peça para outra, Espaço ou Enter vira uma; F4 mostra onde está o par.</translation>
+        <translation>36 peças em seis fileiras de seis. Com as setas você passa de uma peça para outra, Espaço ou Enter vira uma; F4 mostra onde está o par.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
