@@ -127,7 +127,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     PlayersWindow = new TPlayersWindow(Windows, MainWindow, Game, *m_ports);
     SetDialogs = std::make_unique<TSetDialogs>(boxes);
     PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
-        Pictures, Places.BundledSets, Places.OwnSets);
+        Pictures, Places.BundledSets, Places.OwnSets, &SetContents);
     Dialogs.NameEntry = NameEntry;
 
     // The main window's commands open the secondary windows; each has checked the input state.

@@ -84,7 +84,7 @@ std::optional<QString> TSetDialogs::ChoosePartners(QWidget* owner)
 
 TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game,
     ISystem& system, ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
-    const QString& ownSets)
+    const QString& ownSets, ISetContents* contents)
     : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_system(system)
@@ -92,12 +92,27 @@ TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner
     , m_pictures(pictures)
     , m_bundledSets(bundledSets)
     , m_ownSets(ownSets)
+    , m_contents(contents)
 {
     SetCaption(tr("Picture sets"));
     SetClientSize(440, 330);
 }
 
 TPictureSetsWindow::~TPictureSetsWindow() { StopMaking(); }
+
+QList<TPictureSetEntry> TPictureSetsWindow::BundledSets() const
+{
+    QList<TPictureSetEntry> sets = ListPictureSets({ m_bundledSets });
+    if (!m_contents)
+        return sets;
+    for (qsizetype i = 0, folders = sets.size(); i < folders; ++i) {
+        const TPictureSetEntry set = sets[i];
+        const QString shown = m_contents->ShownName(SetFolderPath(set.Folder, set.Name), set.Name);
+        if (shown != set.Name)
+            sets.append({ shown, set.Folder });
+    }
+    return sets;
+}
 
 void TPictureSetsWindow::BuildContents()
 {
@@ -261,8 +276,8 @@ void TPictureSetsWindow::NewClick()
         tr("Name of the new set:"), QFileInfo(QDir::cleanPath(folder)).fileName());
     if (!name)
         return;
-    const QString refusal = OwnSetNameRefusal(
-        *name, ListPictureSets({ m_bundledSets }), ListOwnSets(m_bundledSets, m_ownSets));
+    const QString refusal
+        = OwnSetNameRefusal(*name, BundledSets(), ListOwnSets(m_bundledSets, m_ownSets));
     if (!refusal.isEmpty()) {
         ShowStatus(tr("Cannot name a set \"%1\": %2").arg(*name, refusal));
         return;
@@ -386,8 +401,8 @@ void TPictureSetsWindow::RenameClick()
         this, tr("Rename picture set"), tr("New name for \"%1\":").arg(name), name);
     if (!newName || *newName == name)
         return;
-    const QString refusal = OwnSetNameRefusal(
-        *newName, ListPictureSets({ m_bundledSets }), ListOwnSets(m_bundledSets, m_ownSets), name);
+    const QString refusal
+        = OwnSetNameRefusal(*newName, BundledSets(), ListOwnSets(m_bundledSets, m_ownSets), name);
     if (!refusal.isEmpty()) {
         ShowStatus(tr("Cannot name a set \"%1\": %2").arg(*newName, refusal));
         return;

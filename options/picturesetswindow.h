@@ -1,8 +1,10 @@
 #pragma once
 
 // own
+#include "gameports.h"
 #include "gamestate.h"
 #include "messagebox.h"
+#include "setfolders.h"
 #include "setmaking.h"
 #include "tform.h"
 
@@ -70,9 +72,10 @@ class TPictureSetsWindow : public TForm
     Q_OBJECT
 
 public:
+    // contents, where given, tells the names the player sees the game's own sets by.
     TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system,
         ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
-        const QString& ownSets);
+        const QString& ownSets, ISetContents* contents = nullptr);
     ~TPictureSetsWindow() override;
 
     TContent<QLabel*> ListCaption { this };
@@ -109,6 +112,10 @@ protected:
 
 private:
     void ListSets(const QString& selected = QString());
+    // The sets that come with the game, by their folders' names and by the names the player sees
+    // them by where those differ: an own set bearing either could not be told from them in
+    // Options.
+    QList<TPictureSetEntry> BundledSets() const;
     QString SelectedSet() const;
     void UpdateButtons();
     void ShowStatus(const QString& text);
@@ -125,6 +132,7 @@ private:
     PictureStore& m_pictures;
     QString m_bundledSets;
     QString m_ownSets;
+    ISetContents* m_contents;
     std::unique_ptr<TSetMaking> m_making;
     std::thread m_worker;
     // Counts the makings, so the end of one stopped meanwhile is told of no more.

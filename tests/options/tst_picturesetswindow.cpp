@@ -30,6 +30,20 @@
 
 namespace {
 
+// The names a German player sees: Animals, beside the executable, is "Tiere".
+class GermanSetNames : public ISetContents
+{
+public:
+    QList<int> PartnerFaces(const QString& /*setDir*/) override { return {}; }
+    QStringList Words(const QString& /*setDir*/) override { return {}; }
+    QString ShownName(const QString& setDir, const QString& folderName) override
+    {
+        return setDir == SetFolderPath(BundledSetsDir(), QStringLiteral("Animals"))
+            ? QStringLiteral("Tiere")
+            : folderName;
+    }
+};
+
 // Answers the window's dialogs in the player's place, and notes what was asked.
 class FakeSetDialogs : public ISetDialogs
 {
@@ -122,6 +136,7 @@ private:
     FakeSetDialogs m_dialogs;
     PictureStore m_pictures { [] { return qint64(0); } };
     GameState m_game;
+    GermanSetNames m_setNames;
     std::unique_ptr<TPictureSetsWindow> m_window;
 };
 
@@ -142,8 +157,8 @@ void TestPictureSetsWindow::init()
     m_game.InputState = InputState::Ready;
     m_game.SetName = "Animals/";
     m_game.SetDir = SetFolderPath(m_bundled, "Animals");
-    m_window = std::make_unique<TPictureSetsWindow>(
-        m_services, nullptr, m_game, m_system, m_dialogs, m_pictures, m_bundled, m_own);
+    m_window = std::make_unique<TPictureSetsWindow>(m_services, nullptr, m_game, m_system,
+        m_dialogs, m_pictures, m_bundled, m_own, &m_setNames);
 }
 
 void TestPictureSetsWindow::cleanup()
@@ -222,6 +237,11 @@ void TestPictureSetsWindow::refusedNamesWriteNothing_data()
     QTest::newRow("new, a bundled set's name") << "new"
                                                << "Animals"
                                                << "Tavilo comes with a set named \"Animals\"";
+    // Options would list two sets the player reads as "Tiere".
+    QTest::newRow("new, a bundled set's name as the player reads it")
+        << "new"
+        << "Tiere"
+        << "Tavilo comes with a set named \"Tiere\"";
     QTest::newRow("new, an own set's name") << "new"
                                             << "Family"
                                             << "a set named \"Family\"";
@@ -231,6 +251,10 @@ void TestPictureSetsWindow::refusedNamesWriteNothing_data()
     QTest::newRow("rename, a bundled set's name") << "rename"
                                                   << "Fruits"
                                                   << "Tavilo comes with a set named \"Fruits\"";
+    QTest::newRow("rename, a bundled set's name as the player reads it")
+        << "rename"
+        << "Tiere"
+        << "Tavilo comes with a set named \"Tiere\"";
     QTest::newRow("rename, another own set's name") << "rename"
                                                     << "Holiday"
                                                     << "a set named \"Holiday\"";
