@@ -23,11 +23,6 @@ namespace {
 
 constexpr int ListItemHeight = 13;
 
-// Each entry of the list keeps the folder of sets its set was found in and the set's own folder
-// name; its text is the name the player sees, which may be a translation.
-constexpr int SetsFolderRole = Qt::UserRole;
-constexpr int FolderNameRole = Qt::UserRole + 1;
-
 // The list's entries are plain text lines of a fixed height.
 class FixedHeightDelegate : public QStyledItemDelegate
 {
@@ -39,11 +34,12 @@ public:
     }
 };
 
-QStringList Entries(const QComboBox& list)
+QStringList Entries(const QList<TPictureSetEntry>& sets)
 {
     QStringList entries;
-    for (int i = 0; i < list.count(); ++i)
-        entries << list.itemData(i, FolderNameRole).toString();
+    entries.reserve(sets.size());
+    for (const TPictureSetEntry& set : sets)
+        entries << set.Name;
     return entries;
 }
 
@@ -161,11 +157,10 @@ void TOptionsWindow::SetPictureSet(int index)
 {
     // The set's pictures lie in the folder its entry was found in; with no entry selected,
     // the folder beside the executable stands, and no set is named.
-    const QString name
-        = index >= 0 ? SetList->itemData(index, FolderNameRole).toString() : QString();
-    ChooseSet(
-        m_game, name, index >= 0 ? SetList->itemData(index, SetsFolderRole).toString() : m_gfxDir);
-    SetNameLabel->setText(index >= 0 ? SetList->itemText(index) : QString());
+    const bool listed = index >= 0 && index < m_listed.size();
+    ChooseSet(m_game, listed ? m_listed[index].Name : QString(),
+        listed ? m_listed[index].Folder : m_gfxDir);
+    SetNameLabel->setText(listed ? SetList->itemText(index) : QString());
 }
 
 QString TOptionsWindow::ShownName(const QString& setDir, const QString& folderName) const
@@ -177,17 +172,17 @@ void TOptionsWindow::ListPictureSets()
 {
     SetList->clear();
     // The sets beside the executable come first and win a name that both folders hold.
-    const QList<TPictureSetEntry> sets = ::ListPictureSets({ m_gfxDir, m_ownSetsDir });
+    // The entries keep each set's folder; the list shows the names the player sees them by,
+    // which for the game's own sets may be a translation.
+    m_listed = ::ListPictureSets({ m_gfxDir, m_ownSetsDir });
     QStringList names;
-    names.reserve(sets.size());
-    for (const TPictureSetEntry& set : sets)
-        names.append(ShownName(SetFolderPath(set.Folder, set.Name), set.Name));
+    names.reserve(m_listed.size());
+    for (const TPictureSetEntry& set : std::as_const(m_listed))
+        names.append(set.Folder == m_gfxDir
+                ? ShownName(SetFolderPath(set.Folder, set.Name), set.Name)
+                : set.Name);
     // Added at once: thousands of sets are listed in one change of the list, not one each.
     SetList->addItems(names);
-    for (qsizetype i = 0; i < sets.size(); ++i) {
-        SetList->setItemData(int(i), sets[i].Folder, SetsFolderRole);
-        SetList->setItemData(int(i), sets[i].Name, FolderNameRole);
-    }
 }
 
 void TOptionsWindow::FormShow()
@@ -198,7 +193,7 @@ void TOptionsWindow::FormShow()
     OptionsShown(m_game);
 
     ListPictureSets();
-    const int selected = FindCurrentSet(m_game, Entries(*SetList));
+    const int selected = FindCurrentSet(m_game, Entries(m_listed));
     SetList->setCurrentIndex(selected);
 
     // A current set the list does not select (its folder renamed or gone, or too far down the

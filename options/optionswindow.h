@@ -90,6 +90,8 @@ private:
     PictureStore& m_pictures;
     QString m_gfxDir;
     QString m_ownSetsDir;
+    // The sets the list shows, in its order.
+    QList<TPictureSetEntry> m_listed;
     bool m_previewTimerEnabled = true;
     // The faces of the set in SetDir m_partnersOf that have a partner picture, for the preview.
     QString m_partnersOf;
