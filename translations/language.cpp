@@ -124,6 +124,13 @@ bool InstallTranslations(const QString& language)
         != nullptr;
 }
 
+Qt::LayoutDirection LayoutDirectionOf(const QString& language)
+{
+    if (language.isEmpty())
+        return Qt::LeftToRight;
+    return QLocale(language).textDirection();
+}
+
 QString InstallPlayersLanguage(const QProcessEnvironment& environment)
 {
     const QString language = ChooseLanguage(environment);
