@@ -19,8 +19,8 @@
 // Qt
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -469,6 +469,8 @@ void TestTranslations::facesAreNamedInTheLanguage_data()
     QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
     QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
                                << "gato";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << u"قطة"_qs;
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << u"חתול"_qs;
 }
 
 // A screen reader names the faces of the bundled sets in the language of the other texts.
@@ -484,7 +486,8 @@ void TestTranslations::facesAreNamedInTheLanguage()
     TMainWindow& main = *m_program->Running->MainWindow;
     QTest::mouseClick(&main.Board(), Qt::LeftButton, {}, main.Board().PictureRect(cell).center());
     const QString name = main.BoardAccessibility().TileName(cell);
-    QVERIFY2(name.endsWith(QStringLiteral(", ") + cat), qPrintable(name));
+    // After the language's own comma: ", " or Arabic "، ".
+    QVERIFY2(name.endsWith(QLatin1Char(' ') + cat), qPrintable(name));
 }
 
 void TestTranslations::windowsRunInTheLanguagesDirection_data()
@@ -660,9 +663,9 @@ void TestTranslations::arrowsMoveAsTheyPoint()
     QTest::keyClick(&main, Qt::Key_Down);
     QCOMPARE(board.FramedCell(), 1);
     const Qt::Key onward = board.isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
-    while (board.FramedCell() + 6 <= from)
+    for (int row = 1; row < (from + 5) / 6; ++row)
         QTest::keyClick(&main, Qt::Key_Down);
-    while (board.FramedCell() < from)
+    for (int column = 1; column < (from - 1) % 6 + 1; ++column)
         QTest::keyClick(&main, onward);
     QCOMPARE(board.FramedCell(), from);
     QTest::keyClick(&main, Qt::Key(key));
