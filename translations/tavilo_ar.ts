@@ -464,7 +464,7 @@
     <message>
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo الإصدار %1
+        <translation>إصدار Tavilo %1
 © 2026 مطوّرو Tavilo</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
-        <translation>«%1» في المهملات.</translation>
+        <translation>المجموعة «%1» في المهملات.</translation>
     </message>
 </context>
 <context>

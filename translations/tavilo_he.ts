@@ -448,7 +448,7 @@
     <message>
         <source>Tavilo v%1
 Copyright © 2026 Tavilo developers</source>
-        <translation>Tavilo גרסה %1
+        <translation>גרסת Tavilo %1
 © 2026 מפתחי Tavilo</translation>
     </message>
     <message>
@@ -826,7 +826,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>&quot;%1&quot; is now &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; היא עכשיו &quot;%2&quot;.</translation>
+        <translation>הערכה &quot;%1&quot; נקראת עכשיו &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
@@ -842,7 +842,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
-        <translation>&quot;%1&quot; נמצאת באשפה.</translation>
+        <translation>הערכה &quot;%1&quot; נמצאת באשפה.</translation>
     </message>
 </context>
 <context>
