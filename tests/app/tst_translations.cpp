@@ -154,6 +154,8 @@ private slots:
     void boardReadsFromItsStartingEdge();
     void arrowsMoveAsTheyPoint_data();
     void arrowsMoveAsTheyPoint();
+    void scoreboardReadsFromItsStartingEdge_data();
+    void scoreboardReadsFromItsStartingEdge();
 
 private:
     // Starts the program in the environment's language; with qtTexts, Qt's own translation into
@@ -670,6 +672,48 @@ void TestTranslations::arrowsMoveAsTheyPoint()
     QCOMPARE(board.FramedCell(), from);
     QTest::keyClick(&main, Qt::Key(key));
     QCOMPARE(board.FramedCell(), to);
+}
+
+void TestTranslations::scoreboardReadsFromItsStartingEdge_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::newRow("English") << "LANG=en_US.UTF-8";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8";
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8";
+}
+
+// A player's line on the scoreboard: the name where reading starts, the points at the end.
+void TestTranslations::scoreboardReadsFromItsStartingEdge()
+{
+    QFETCH(QString, variables);
+    StartIn(variables);
+    TScoreboard& board = *m_program->Running->MainWindow->Scoreboard;
+    board.ShowPlayers({ { QStringLiteral("Wwwwwwwwww"), 7, false } });
+    const QImage drawn = board.grab().toImage();
+    // The widths of the first run of ink from the left and from the right: the name's is long,
+    // the points' short.
+    const auto inked = [&drawn](int x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (qGray(drawn.pixel(x, y)) < 100)
+                return true;
+        }
+        return false;
+    };
+    const auto runFrom = [&](int start, int step) {
+        int x = start;
+        while (x >= 0 && x < drawn.width() && !inked(x))
+            x += step;
+        int width = 0;
+        for (int gap = 0; x >= 0 && x < drawn.width() && gap < 4; x += step) {
+            gap = inked(x) ? 0 : gap + 1;
+            ++width;
+        }
+        return width;
+    };
+    const int left = runFrom(0, 1);
+    const int right = runFrom(drawn.width() - 1, -1);
+    QVERIFY2(board.isRightToLeft() ? right > 2 * left : left > 2 * right,
+        qPrintable(QStringLiteral("ink %1 from the left, %2 from the right").arg(left).arg(right)));
 }
 
 QTEST_MAIN(TestTranslations)
