@@ -5,6 +5,7 @@
 #include "appicon.h"
 #include "colors.h"
 #include "groupbox.h"
+#include "mirroring.h"
 #include "windowrules.h"
 
 // Qt
@@ -46,22 +47,23 @@ TAboutBox::TAboutBox(TWindowServices& services, QWidget* owner, GameState& game,
 void TAboutBox::BuildContents()
 {
     Frame = new TGroupBox(this);
-    Frame->setGeometry(3, 3, 278, 118);
+    PlaceAt(Frame, QRect(3, 3, 278, 118));
 
     VersionLabel = new QLabel(
-        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral(TAVILO_VERSION)), Frame);
-    VersionLabel->move(72, 17);
+        tr("Tavilo v%1\nCopyright © 2026 Tavilo developers").arg(QStringLiteral(TAVILO_VERSION)),
+        Frame);
     VersionLabel->adjustSize();
+    MoveTo(VersionLabel, QPoint(72, 17));
 
     OkButton = new QPushButton(tr("OK"), this);
-    OkButton->setGeometry(208, 128, 75, 25);
+    PlaceAt(OkButton, QRect(208, 128, 75, 25));
     // Not the window's default button, but Enter presses it while it has the focus, which it has
     // whenever the box opens.
     OkButton->setAutoDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &TAboutBox::OkClick);
 
     Icon = new TIconImage(Frame);
-    Icon->setGeometry(7, 11, 48, 48);
+    PlaceAt(Icon, QRect(7, 11, 48, 48));
     SetAccessibleRole(Icon, QAccessible::Graphic);
 
     MailLink = new TMailLink(QStringLiteral("mailto:tavilo@example.org"), Frame);
@@ -70,8 +72,8 @@ void TAboutBox::BuildContents()
     MailLink->setFont(linkFont);
     SetTextColor(MailLink, clBlue);
     MailLink->setCursor(Qt::PointingHandCursor);
-    MailLink->move(72, 48);
     MailLink->adjustSize();
+    MoveTo(MailLink, QPoint(72, 48));
     MailLink->installEventFilter(this);
 
     // Tab reaches the texts after OK, so a screen reader reads them and the keyboard opens the

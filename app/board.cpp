@@ -2,6 +2,7 @@
 
 // own
 #include "colors.h"
+#include "mirroring.h"
 #include "picturestore.h"
 #include "wordcard.h"
 
@@ -46,23 +47,23 @@ public:
         // Only what is drawn is kept: the picture at the tile's size in the screen's pixels. A
         // picture that cannot be loaded throws here, and the tile keeps the one it had.
         Picture = Board->m_pictures.Load(
-            fileName, PictureRect(Cell).size(), Board->devicePixelRatioF());
+            fileName, Board->PictureRect(Cell).size(), Board->devicePixelRatioF());
         Shown = PictureOfPath(fileName);
         Word.clear();
-        Board->ChangeShown(PictureRect(Cell));
+        Board->ChangeShown(Board->PictureRect(Cell));
         emit Board->PictureChanged(Cell);
     }
 
     void ShowWord(const QString& word) override
     {
-        Picture = WordCard(word, PictureRect(Cell).size(), Board->devicePixelRatioF());
+        Picture = WordCard(word, Board->PictureRect(Cell).size(), Board->devicePixelRatioF());
         Shown = SetPicture();
         Word = word;
-        Board->ChangeShown(PictureRect(Cell));
+        Board->ChangeShown(Board->PictureRect(Cell));
         emit Board->PictureChanged(Cell);
     }
 
-    void Update() override { Board->repaint(PictureRect(Cell)); }
+    void Update() override { Board->repaint(Board->PictureRect(Cell)); }
 
     void SetColor(PanelColor color) override
     {
@@ -70,7 +71,7 @@ public:
         if (frame == Frame)
             return;
         Frame = frame;
-        Board->update(TileRect(Cell));
+        Board->update(Board->TileRect(Cell));
     }
 };
 
@@ -117,24 +118,27 @@ void TBoard::ChangeShown(const QRect& rect)
     m_secondPaint->start();
 }
 
-QRect TBoard::TileRect(int cell)
+QRect TBoard::TileRect(int cell) const
 {
     const CellPlace place = PlaceOf(cell);
-    return { BoardLeft + TilePitch * place.Column, BoardTop + TilePitch * place.Row, TileSize,
-        TileSize };
+    return VisualRect(this,
+        { BoardLeft + TilePitch * place.Column, BoardTop + TilePitch * place.Row, TileSize,
+            TileSize });
 }
 
-QRect TBoard::PictureRect(int cell)
+QRect TBoard::PictureRect(int cell) const
 {
     return { TileRect(cell).topLeft() + QPoint(PictureInset, PictureInset),
         QSize(PictureSize, PictureSize) };
 }
 
-int TBoard::TileAt(QPoint point)
+int TBoard::TileAt(QPoint point) const
 {
-    const int column = (point.x() - BoardLeft) / TilePitch;
+    // Counted from the edge the rows start at.
+    const int x = isRightToLeft() ? width() - 1 - point.x() : point.x();
+    const int column = (x - BoardLeft) / TilePitch;
     const int row = (point.y() - BoardTop) / TilePitch;
-    if (point.x() < BoardLeft || point.y() < BoardTop || column >= BoardColumns || row >= BoardRows)
+    if (x < BoardLeft || point.y() < BoardTop || column >= BoardColumns || row >= BoardRows)
         return 0;
     const int cell = CellAt(row, column);
     return TileRect(cell).contains(point) ? cell : 0;
@@ -235,16 +239,11 @@ void TBoard::PaintTile(QPainter& painter, int cell) const
         FocusFrameLight, Qt::white);
 }
 
-namespace {
-
-// The cell whose picture lies at point, or 0.
-int PictureAt(QPoint point)
+int TBoard::PictureAt(QPoint point) const
 {
-    const int cell = TBoard::TileAt(point);
-    return cell != 0 && TBoard::PictureRect(cell).contains(point) ? cell : 0;
+    const int cell = TileAt(point);
+    return cell != 0 && PictureRect(cell).contains(point) ? cell : 0;
 }
-
-} // namespace
 
 void TBoard::mousePressEvent(QMouseEvent* event)
 {

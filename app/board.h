@@ -31,11 +31,12 @@ public:
     TBoard(const TBoard&) = delete;
     TBoard& operator=(const TBoard&) = delete;
 
-    // Where the tile of cell and its picture lie on the board.
-    static QRect TileRect(int cell);
-    static QRect PictureRect(int cell);
+    // Where the tile of cell and its picture lie on the board. The rows read in the board's
+    // direction: cell 1 is at the top left, or at the top right on a right-to-left board.
+    QRect TileRect(int cell) const;
+    QRect PictureRect(int cell) const;
     // The cell whose tile lies at point, or 0.
-    static int TileAt(QPoint point);
+    int TileAt(QPoint point) const;
 
     // The ports of the tile on cell: its picture and its frame.
     ITile& Tile(int cell) override;
@@ -76,6 +77,8 @@ protected:
 private:
     class TCell;
     TCell& CellOf(int cell) const;
+    // The cell whose picture lies at point, or 0.
+    int PictureAt(QPoint point) const;
     void PaintTile(QPainter& painter, int cell) const;
     // Gives the pointer the hand over a tile and the arrow elsewhere.
     void PointerAt(QPoint point);

@@ -67,7 +67,7 @@ public:
     {
         if (!m_board)
             return QRect();
-        const QRect tile = TBoard::TileRect(m_cell);
+        const QRect tile = m_board->TileRect(m_cell);
         return { m_board->mapToGlobal(tile.topLeft()), tile.size() };
     }
 

@@ -65,13 +65,15 @@ bool TBoardKeys::KeyPress(QKeyEvent* event)
     const auto [row, column] = PlaceOf(framed);
     int newRow = row;
     int newColumn = column;
-    if (key == Qt::Key_Left)
-        newColumn = std::max(0, column - 1);
-    else if (key == Qt::Key_Right)
-        newColumn = std::min(BoardColumns - 1, column + 1);
-    else if (key == Qt::Key_Up)
+    // The arrows move the frame as they point on the screen: on a right-to-left board the
+    // columns count from the right, so Left goes on to the next one.
+    const int rightward = m_board.isRightToLeft() ? -1 : 1;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const int step = key == Qt::Key_Right ? rightward : -rightward;
+        newColumn = std::clamp(column + step, 0, BoardColumns - 1);
+    } else if (key == Qt::Key_Up)
         newRow = std::max(0, row - 1);
-    else
+    else if (key == Qt::Key_Down)
         newRow = std::min(BoardRows - 1, row + 1);
     const int cell = CellAt(newRow, newColumn);
     ShowFrame(cell);

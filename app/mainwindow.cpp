@@ -8,6 +8,7 @@
 #include "boardkeys.h"
 #include "colors.h"
 #include "hint.h"
+#include "mirroring.h"
 #include "newgame.h"
 #include "pairsides.h"
 #include "pictures.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 // Std
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -75,8 +77,8 @@ QLabel* MakeScoreLabel(QWidget* parent, const QString& text, const QFont& font, 
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     SetTextColor(label, clPurple);
-    label->move(left, top);
     label->adjustSize();
+    MoveTo(label, QPoint(left, top));
     return label;
 }
 
@@ -111,12 +113,15 @@ TMainWindow::TMainWindow(
     const QString points = tr("Points");
     const QFont scoreFont = ScoreFont(points);
     PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
-    ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, 326, 462);
+    // The score a space after "Points", which some languages make longer than the room before it.
+    const int afterPoints = 248 + PointsLabel->width()
+        + PointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, std::max(326, afterPoints), 462);
     // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
     ScoreLabel->setAutoFillBackground(true);
     // Left of the score, below the board's last row.
     Scoreboard = new TScoreboard(m_board);
-    Scoreboard->setGeometry(4, 458, 238, 46);
+    PlaceAt(Scoreboard, QRect(4, 458, 238, 46));
     m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
     m_boardAccessibility
         = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
@@ -265,7 +270,7 @@ void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }
 void TMainWindow::SetScoreCaption(const QString& caption)
 {
     ScoreLabel->setText(caption);
-    ScoreLabel->adjustSize();
+    FitToContents(ScoreLabel);
     m_boardAccessibility->ScoreShown();
 }
 

@@ -8,6 +8,7 @@
 #include "boardaccessibility.h"
 #include "codepage.h"
 #include "facenames.h"
+#include "language.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -26,6 +27,7 @@
 // Qt
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 void PrepareApplication()
 {
@@ -97,6 +99,9 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
 {
     // The program's own accessible interfaces must be known before any control is asked for one.
     InstallAccessibleFactory();
+    // Every window runs in the direction of the program's language. Set here, it does not depend
+    // on whether Qt's own translation of that language says so, which Qt would otherwise follow.
+    QGuiApplication::setLayoutDirection(LayoutDirectionOf(places.Language));
     MainWindow = new TMainWindow(Windows, Game, Pictures, Places.Language);
     // The rules' message boxes open over the main window.
     Dialogs.Owner = MainWindow;

@@ -71,8 +71,9 @@ void TScoreboard::paintEvent(QPaintEvent*)
         }
         const QString points = QString::number(standing.Points);
         const int pointsWidth = painter.fontMetrics().horizontalAdvance(points);
-        painter.drawText(text,
-            (mirrored ? int(Qt::AlignLeft) : int(Qt::AlignRight)) | int(Qt::AlignVCenter), points);
+        // The painter takes the widget's direction: its left is the start of a line, so the
+        // points go to the end and the name to the start in either direction.
+        painter.drawText(text, int(Qt::AlignRight) | int(Qt::AlignVCenter), points);
         // A long name in wide letters is set smaller before it is cut short.
         const int nameWidth = text.width() - pointsWidth - 8;
         QFont nameFont = painter.font();
@@ -80,9 +81,8 @@ void TScoreboard::paintEvent(QPaintEvent*)
             && nameFont.pixelSize() > 10)
             nameFont.setPixelSize(nameFont.pixelSize() - 1);
         painter.setFont(nameFont);
-        const QString name = painter.fontMetrics().elidedText(
-            standing.Name, Qt::ElideRight, nameWidth);
-        painter.drawText(text,
-            (mirrored ? int(Qt::AlignRight) : int(Qt::AlignLeft)) | int(Qt::AlignVCenter), name);
+        const QString name
+            = painter.fontMetrics().elidedText(standing.Name, Qt::ElideRight, nameWidth);
+        painter.drawText(text, int(Qt::AlignLeft) | int(Qt::AlignVCenter), name);
     }
 }

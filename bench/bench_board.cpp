@@ -108,7 +108,8 @@ void BenchBoard::initTestCase()
     WriteLargeSet(m_gfx.filePath(QStringLiteral("Large/")));
     QVERIFY(WaitSettled(m_gfx.filePath(QStringLiteral("Large/"))));
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
+    m_program
+        = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     m_program->MainWindow->Show();
     QVERIFY(QTest::qWaitForWindowExposed(m_program->MainWindow));
 }
@@ -130,7 +131,8 @@ void BenchBoard::useSet(const QString& set)
     NewGame(game, m_program->Ports());
     for (int n = 1; n <= FaceCount; ++n)
         m_program->Pictures.Load(game.SetDir + QStringLiteral("%1.bmp").arg(n),
-            TBoard::PictureRect(1).size(), m_program->MainWindow->Board().devicePixelRatioF());
+            m_program->MainWindow->Board().PictureRect(1).size(),
+            m_program->MainWindow->Board().devicePixelRatioF());
 }
 
 void BenchBoard::newGame_data()
@@ -162,7 +164,7 @@ void BenchBoard::tileClick()
     GameState& game = m_program->Game;
     TBoard* board = &m_program->MainWindow->Board();
     PaintCounter paints(board);
-    const QPointF inside = TBoard::PictureRect(1).topLeft() + QPointF(30, 30);
+    const QPointF inside = board->PictureRect(1).topLeft() + QPointF(30, 30);
     QCoreApplication::processEvents();
     QBENCHMARK
     {

@@ -3,6 +3,7 @@
 // own
 #include "accessiblerole.h"
 #include "groupbox.h"
+#include "mirroring.h"
 #include "optionsrules.h"
 #include "setfiles.h"
 #include "setfolders.h"
@@ -68,12 +69,12 @@ TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameStat
 void TOptionsWindow::BuildContents()
 {
     SetGroup = new TGroupBox(tr("Stones"), this);
-    SetGroup->setGeometry(8, 8, 297, 73);
+    PlaceAt(SetGroup, QRect(8, 8, 297, 73));
 
     SetList = new QComboBox(SetGroup);
     SetList->setEditable(false);
     SetList->setItemDelegate(new FixedHeightDelegate(SetList));
-    SetList->setGeometry(8, 29, 217, 19);
+    PlaceAt(SetList, QRect(8, 29, 217, 19));
     // Every choice of the player's, by mouse or keys, counts as a change, even of the entry that
     // was selected already; the program's own selection on opening does not.
     connect(SetList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
@@ -81,7 +82,7 @@ void TOptionsWindow::BuildContents()
     PreviewPanel = new TBevelPanel(SetGroup);
     PreviewPanel->BevelOuter = TBevel::Lowered;
     PreviewPanel->BevelInner = TBevel::Lowered;
-    PreviewPanel->setGeometry(240, 16, 49, 49);
+    PlaceAt(PreviewPanel, QRect(240, 16, 49, 49));
     SetAccessibleRole(PreviewPanel, QAccessible::Grouping);
 
     PreviewImage = new TImage(PreviewPanel, m_pictures);
@@ -90,28 +91,28 @@ void TOptionsWindow::BuildContents()
     SetAccessibleRole(PreviewImage, QAccessible::Graphic);
 
     SetNameLabel = new QLabel(SetGroup);
-    SetNameLabel->move(192, 104);
+    MoveTo(SetNameLabel, QPoint(192, 104));
     SetNameLabel->setVisible(false);
 
     DelayCaption = new QLabel(tr("Delay"), this);
-    DelayCaption->move(16, 88);
     DelayCaption->adjustSize();
+    MoveTo(DelayCaption, QPoint(16, 88));
 
     DelayValue = new QLabel(this);
     // A space apart from its caption, which some languages make longer than the room before it.
-    const int afterCaption = DelayCaption->geometry().right() + 1
+    const int afterCaption = 16 + DelayCaption->width()
         + DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    DelayValue->move(std::max(53, afterCaption), 88);
+    MoveTo(DelayValue, QPoint(std::max(53, afterCaption), 88));
 
     DelaySlider = new TRxSlider(this);
-    DelaySlider->setGeometry(8, 104, 297, 33);
+    PlaceAt(DelaySlider, QRect(8, 104, 297, 33));
     DelaySlider->SetRange(0, 2000);
     DelaySlider->SetIncrement(50);
     DelaySlider->SetValue(100);
     connect(DelaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
 
     OkButton = new QPushButton(tr("OK"), this);
-    OkButton->setGeometry(224, 144, 81, 25);
+    PlaceAt(OkButton, QRect(224, 144, 81, 25));
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
     OkButton->installEventFilter(this);
@@ -189,7 +190,7 @@ void TOptionsWindow::FormShow()
 {
     DelaySlider->SetValue(m_game.Delay);
     DelayValue->setText(DelayText(m_game.Delay));
-    DelayValue->adjustSize();
+    FitToContents(DelayValue);
     OptionsShown(m_game);
 
     ListPictureSets();
@@ -220,7 +221,7 @@ void TOptionsWindow::DelaySliderChange()
     ChooseDelay(m_game, DelaySlider->Value());
     SetPreviewTimerInterval(m_game.Delay);
     DelayValue->setText(DelayText(m_game.Delay));
-    DelayValue->adjustSize();
+    FitToContents(DelayValue);
     SettingsChanged = true;
 }
 

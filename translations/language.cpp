@@ -90,7 +90,8 @@ QStringList TranslatedLanguages()
 {
     return { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
         QStringLiteral("pt_BR"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("cs"),
-        QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("el"), QStringLiteral("tr") };
+        QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("el"), QStringLiteral("tr"),
+        QStringLiteral("ar"), QStringLiteral("he") };
 }
 
 QString ChooseLanguage(const QProcessEnvironment& environment, const QStringList& translated)
@@ -121,6 +122,13 @@ bool InstallTranslations(const QString& language)
         LoadedTranslator(qtTexts, QStringLiteral(":/i18n"));
     return LoadedTranslator(QStringLiteral("tavilo_") + language, QStringLiteral(":/i18n"))
         != nullptr;
+}
+
+Qt::LayoutDirection LayoutDirectionOf(const QString& language)
+{
+    if (language.isEmpty())
+        return Qt::LeftToRight;
+    return QLocale(language).textDirection();
 }
 
 QString InstallPlayersLanguage(const QProcessEnvironment& environment)

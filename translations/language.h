@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,10 @@ QString ChooseLanguage(
 // system has none of, in force for the running application; for English (""), the forms of its
 // plurals. Returns whether the program's translation was found.
 bool InstallTranslations(const QString& language);
+
+// The direction language is written in: right to left for Arabic and Hebrew, left to right for
+// English ("") and the other languages. The program's windows run in it.
+Qt::LayoutDirection LayoutDirectionOf(const QString& language);
 
 // InstallTranslations(ChooseLanguage(environment)), returning the language in force ("" for
 // English). Called once, right after the application object is made.

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "colors.h"
 #include "messagebox.h"
+#include "mirroring.h"
 #include "typedchar.h"
 #include "windowrules.h"
 
@@ -25,7 +26,7 @@ constexpr int RowPitch = 16;
 void SetLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    FitToContents(label);
 }
 
 // The widths a name and a number of points have, up to the next column and the table's bevels.
@@ -46,7 +47,7 @@ void FitLabelText(QLabel* label, const QString& text, int room)
     while (label->width() > room && font.pixelSize() > SmallestPixelSize) {
         font.setPixelSize(font.pixelSize() - 1);
         label->setFont(font);
-        label->adjustSize();
+        FitToContents(label);
     }
 }
 
@@ -58,7 +59,7 @@ QToolButton* FlatButton(QWidget* parent, const QString& text, const QRect& geome
     // Tab reaches it, a click leaves the focus where it was; Space presses it, and Enter, which
     // it does not take, still reaches the window.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setGeometry(geometry);
+    PlaceAt(button, geometry);
     return button;
 }
 
@@ -82,7 +83,7 @@ void TLeadersWindow::BuildContents()
     Table->setObjectName(QStringLiteral("Panel1"));
     Table->BevelOuter = TBevel::Raised;
     Table->BevelInner = TBevel::Lowered;
-    Table->setGeometry(0, 0, 201, 233);
+    PlaceAt(Table, QRect(0, 0, 201, 233));
     connect(Table, &TBevelPanel::Click, this, [this] { Guarded([this] { TableClick(); }); });
 
     CreateLabels();
@@ -103,7 +104,7 @@ void TLeadersWindow::CreateLabels()
         QLabel* made
             = new TLeadersLabel(Table, row, column, [this] { Guarded([this] { LabelClick(); }); });
         made->setObjectName(QStringLiteral("Label%1").arg(number));
-        made->move(left, top);
+        MoveTo(made, QPoint(left, top));
         SetLabelText(made, text);
         return made;
     };
@@ -147,8 +148,8 @@ void TLeadersWindow::ShowRows()
     const TLeadersRecord& record = m_leaders.Record();
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
-        FitLabelText(NameLabels[index],
-            DecodeName(record.LeaderNames[row].Text(), codePage), NameRoom);
+        FitLabelText(
+            NameLabels[index], DecodeName(record.LeaderNames[row].Text(), codePage), NameRoom);
         FitLabelText(PointsLabels[index], QString::number(record.LeaderPoints[row]), PointsRoom);
     }
 }

@@ -81,7 +81,9 @@ QChar AccessKeyOf(QChar c, const QString& language)
         if (c == QChar(0x0131))
             return QLatin1Char('I');
     }
-    if (base == QLatin1String("el")) {
+    // Greek reads a letter with or without its accent as one key, Arabic an alef with or
+    // without its hamza or madda, which its keyboard types with Shift.
+    if (base == QLatin1String("el") || base == QLatin1String("ar")) {
         while (c.decompositionTag() == QChar::Canonical)
             c = c.decomposition().front();
     }

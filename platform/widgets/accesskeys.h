@@ -7,7 +7,9 @@ class QWidget;
 
 // The key a character of a caption answers to in language ("" for English, else "tr", "pt_BR"
 // and so on): the character in capitals, as the language pairs its letters. Turkish pairs i with
-// İ and ı with I; Greek reads a letter with or without its accent as one key (ε, Ε, έ, Έ).
+// İ and ı with I; Greek reads a letter with or without its accent as one key (ε, Ε, έ, Έ), Arabic
+// an alef with or without its hamza or madda (ا, أ, إ, آ). Arabic and Hebrew letters, which
+// have no capitals, are keys of their own, as the desktops of those languages mark them.
 QChar AccessKeyOf(QChar c, const QString& language);
 
 // Marks an access key in each caption of one menu, in menu order: the first character that is

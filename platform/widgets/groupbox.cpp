@@ -2,6 +2,7 @@
 
 // own
 #include "colors.h"
+#include "mirroring.h"
 
 // Qt
 #include <QPainter>
@@ -17,7 +18,9 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame);
     if (title().isEmpty())
         return;
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    // The title stands where the box's text starts: at the right in a right-to-left window.
+    const QRect caption
+        = VisualRect(this, QRect(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()));
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());

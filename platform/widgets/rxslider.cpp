@@ -74,17 +74,20 @@ int TRxSlider::TrackRight() const
     return std::max(TrackLeft(), width() - 1 - Margin - ThumbHalfWidth);
 }
 
+int TRxSlider::Mirrored(int x) const { return isRightToLeft() ? width() - 1 - x : x; }
+
 int TRxSlider::PositionOf(int value) const
 {
     const int span = m_maxValue - m_minValue;
     if (span == 0)
-        return TrackLeft();
-    return TrackLeft()
-        + int(std::lround(double(value - m_minValue) * (TrackRight() - TrackLeft()) / span));
+        return Mirrored(TrackLeft());
+    return Mirrored(TrackLeft()
+        + int(std::lround(double(value - m_minValue) * (TrackRight() - TrackLeft()) / span)));
 }
 
 int TRxSlider::StepNearest(int x) const
 {
+    x = Mirrored(x);
     const int length = TrackRight() - TrackLeft();
     if (length == 0)
         return m_minValue;
@@ -231,7 +234,12 @@ void TRxSlider::wheelEvent(QWheelEvent* event)
 
 void TRxSlider::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
+    // Left and Right move the thumb the way they point, towards the smaller values on the right
+    // in a right-to-left window.
+    int key = event->key();
+    if (isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    switch (key) {
     case Qt::Key_Right:
     case Qt::Key_Up:
         SetValue(StepAbove(m_value, 1));

@@ -8,7 +8,8 @@
 // the focus. The player moves it in whole steps of Increment: by dragging the thumb, by a click
 // on the groove, which jumps to the step nearest the click (and drags on from there while the
 // button is held), by the wheel, or by keys: Right and Up one step up, Left and Down one step
-// down, Page Up and Page Down four steps, Home and End to the ends.
+// down, Page Up and Page Down four steps, Home and End to the ends. In a right-to-left window
+// it is mirrored: the smallest value at the right, and Left one step up.
 class TRxSlider : public QWidget
 {
     Q_OBJECT
@@ -46,6 +47,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The track's ends and the positions on it count from its left, the smallest value's end;
+    // in a right-to-left window the smallest value lies at the right, and Mirrored turns such a
+    // position into the widget's x and back.
+    int Mirrored(int x) const;
     int TrackLeft() const;
     int TrackRight() const;
     int PositionOf(int value) const;

@@ -318,7 +318,8 @@ void TestBoardKeys::frameLeavesTheGreyAndTheHintsBlueWhole()
 {
     start();
     frameTo(1);
-    const auto grabTile = [this] { return form().Board().grab(TBoard::TileRect(1)).toImage(); };
+    const auto grabTile
+        = [this] { return form().Board().grab(form().Board().TileRect(1)).toImage(); };
     QImage tile = grabTile();
     // The panel's own face, between its bevel and the picture, keeps the grey.
     for (const QPoint at : { QPoint(2, 35), QPoint(4, 35), QPoint(35, 2), QPoint(35, 66) })

@@ -63,7 +63,7 @@ void TestHighDensity::cleanup()
 void TestHighDensity::runsAtTwiceTheDensity()
 {
     QCOMPARE(form().devicePixelRatio(), 2.0);
-    QCOMPARE(form().Board().grab(TBoard::PictureRect(1)).size(), QSize(120, 120));
+    QCOMPARE(form().Board().grab(form().Board().PictureRect(1)).size(), QSize(120, 120));
 }
 
 void TestHighDensity::tilesDrawThePicturesPixelForPixel()
@@ -72,16 +72,16 @@ void TestHighDensity::tilesDrawThePicturesPixelForPixel()
         = LoadBitmapFile(ExeDir() + "Gfx/Animals/Space.bmp").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(back.size(), QSize(120, 120));
     for (const int cell : { 1, 18, 36 })
-        QCOMPARE(drawn(TBoard::PictureRect(cell)), back);
+        QCOMPARE(drawn(form().Board().PictureRect(cell)), back);
 
     ClickTile(form(), 7);
     const QImage face
         = LoadBitmapFile(ExeDir() + QStringLiteral("Gfx/Animals/%1.bmp").arg(game().Faces[7]))
               .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(drawn(TBoard::PictureRect(7)), face);
+    QCOMPARE(drawn(form().Board().PictureRect(7)), face);
     // Seen through the whole window too: the picture lies 5 points inside its tile.
     const QImage window = drawn(&form());
-    const QPoint at = form().Board().mapTo(&form(), TBoard::PictureRect(7).topLeft()) * 2;
+    const QPoint at = form().Board().mapTo(&form(), form().Board().PictureRect(7).topLeft()) * 2;
     QCOMPARE(window.copy(QRect(at, QSize(120, 120))), face);
 
     // Every tile, frame and picture, as a frame and a picture control of its own would show it.

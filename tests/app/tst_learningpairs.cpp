@@ -115,8 +115,8 @@ void TestLearningPairs::gameOfPicturesAndWords()
     ClickTile(form(), other);
     QCOMPARE(form().Board().ShownWord(other), names.Name(5));
     QCOMPARE(ShownOnTile(form(), other),
-        WordCard(
-            names.Name(5), TBoard::PictureRect(other).size(), form().Board().devicePixelRatioF()));
+        WordCard(names.Name(5), form().Board().PictureRect(other).size(),
+            form().Board().devicePixelRatioF()));
     QCOMPARE(tileName(other), QStringLiteral("Tile %1, the word %2").arg(other).arg(names.Name(5)));
     ClickTile(form(), own);
     QCOMPARE(game().Score, 100);

@@ -249,7 +249,7 @@ void TestMainWindow::tileGivesThePointingHandOnceTheBoardIsPainted()
     m_fixture->Create();
     TBoard& board = form().Board();
     form().show();
-    QTest::mouseMove(&board, TBoard::TileRect(8).center());
+    QTest::mouseMove(&board, board.TileRect(8).center());
     QCOMPARE(board.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     QTRY_COMPARE(board.cursor().shape(), Qt::PointingHandCursor);

@@ -6,9 +6,14 @@
 #include "language.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
+#include "mirroring.h"
 #include "nameentry.h"
 #include "optionswindow.h"
+#include "picturesetswindow.h"
+#include "playerswindow.h"
 #include "programfixture.h"
+#include "rxslider.h"
+#include "scoreboard.h"
 #include "system.h"
 
 // Qt
@@ -21,7 +26,9 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -79,6 +86,17 @@ int TextWidth(const QWidget* widget, const QString& text)
     return widest;
 }
 
+// Where widget lies as in a left-to-right window: its place in a right-to-left one mirrored back
+// within its parent, so one room check serves both directions.
+QRect Logical(const QWidget* widget)
+{
+    const QRect placed = widget->geometry();
+    if (!widget->isRightToLeft())
+        return placed;
+    const int width = widget->parentWidget()->width();
+    return { width - placed.x() - placed.width(), placed.y(), placed.width(), placed.height() };
+}
+
 // A button's text within its own rectangle, with a few pixels for its frame.
 void CheckButton(const QAbstractButton* button)
 {
@@ -89,16 +107,16 @@ void CheckButton(const QAbstractButton* button)
         button->fontMetrics().height() <= button->height() - 2 * frame, qPrintable(button->text()));
 }
 
-// A label that sizes itself, within the room up to right and bottom in its parent.
+// A label that sizes itself, within the room up to right and bottom in its parent, both counted
+// as in a left-to-right window.
 void CheckLabel(QLabel* label, int right, int bottom)
 {
-    label->adjustSize();
-    QVERIFY2(label->geometry().right() < right,
-        qPrintable(QStringLiteral("%1: %2 > %3")
-                       .arg(label->text())
-                       .arg(label->geometry().right())
-                       .arg(right - 1)));
-    QVERIFY2(label->geometry().bottom() < bottom, qPrintable(label->text()));
+    FitToContents(label);
+    const QRect placed = Logical(label);
+    QVERIFY2(placed.left() >= 0 && placed.right() < right,
+        qPrintable(
+            QStringLiteral("%1: %2 > %3").arg(label->text()).arg(placed.right()).arg(right - 1)));
+    QVERIFY2(placed.bottom() < bottom, qPrintable(label->text()));
 }
 
 // The families that draw text in label's font, as Qt lays it out with its fallbacks.
@@ -133,9 +151,21 @@ private slots:
     void facesAreNamedInTheLanguage();
     void bundledSetsAreNamedInTheLanguage_data();
     void bundledSetsAreNamedInTheLanguage();
+    void windowsRunInTheLanguagesDirection_data();
+    void windowsRunInTheLanguagesDirection();
+    void fixedControlsMirror_data();
+    void fixedControlsMirror();
+    void boardReadsFromItsStartingEdge_data();
+    void boardReadsFromItsStartingEdge();
+    void arrowsMoveAsTheyPoint_data();
+    void arrowsMoveAsTheyPoint();
+    void scoreboardReadsFromItsStartingEdge_data();
+    void scoreboardReadsFromItsStartingEdge();
 
 private:
-    void StartIn(const QString& variables);
+    // Starts the program in the environment's language; with qtTexts, Qt's own translation into
+    // that language is put in force before the program's.
+    void StartIn(const QString& variables, const QString& qtTexts = QString());
 
     std::unique_ptr<ProgramFixture> m_program;
 };
@@ -150,9 +180,15 @@ void TestTranslations::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
-void TestTranslations::StartIn(const QString& variables)
+void TestTranslations::StartIn(const QString& variables, const QString& qtTexts)
 {
     RemoveTranslations();
+    if (!qtTexts.isEmpty()) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        QVERIFY(translator->load(QStringLiteral("qtbase_") + qtTexts,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(translator);
+    }
     m_program->Language = ChooseLanguage(Environment(variables));
     QVERIFY(InstallTranslations(m_program->Language));
     m_program->Start();
@@ -258,6 +294,20 @@ void TestTranslations::windowsShowTheLanguage_data()
                         << Texts { u"Puan"_qs, u"Seçenekler"_qs, u"Resimler"_qs, u"Süre"_qs,
                                u"Hakkında"_qs, u"Temizle"_qs, u"Adını yaz"_qs,
                                u"Rekorlar gerçekten silinsin mi?"_qs, u"Hayvanlar"_qs };
+    // Arabic and Hebrew mark their own letters; an alef with its hamza takes the alef's key.
+    QTest::newRow("ar") << "LANG=ar_EG.UTF-8"
+                        << QStringList { u"&اللعبة"_qs, u"&خيارات"_qs, u"&مساعدة"_qs }
+                        << QStringList { u"&جديدة"_qs, u"&أفضل النتائج"_qs, u"&تلميح!"_qs,
+                               u"&خروج"_qs }
+                        << Texts { u"النقاط"_qs, u"الخيارات"_qs, u"الصور"_qs, u"المهلة"_qs,
+                               u"حول"_qs, u"مسح"_qs, u"اكتب اسمك"_qs,
+                               u"هل تريد حقًا مسح أفضل النتائج؟"_qs, u"الحيوانات"_qs };
+    QTest::newRow("he") << "LANG=he_IL.UTF-8"
+                        << QStringList { u"&משחק"_qs, u"&אפשרויות"_qs, u"&עזרה"_qs }
+                        << QStringList { u"&חדש"_qs, u"&טבלת השיאים"_qs, u"&רמז!"_qs, u"&יציאה"_qs }
+                        << Texts { u"נקודות"_qs, u"אפשרויות"_qs, u"תמונות"_qs, u"השהיה"_qs,
+                               u"אודות"_qs, u"ניקוי"_qs, u"נא להקליד את שמך"_qs,
+                               u"למחוק באמת את טבלת השיאים?"_qs, u"חיות"_qs };
 }
 
 void TestTranslations::windowsShowTheLanguage()
@@ -341,15 +391,19 @@ void TestTranslations::everyTextFitsItsRoom()
     for (QAction* action : bar) {
         const QRect place = main.MenuBar->actionGeometry(action);
         QVERIFY2(place.top() == main.MenuBar->actionGeometry(bar.first()).top()
-                && place.right() < main.MenuBar->width(),
+                && main.MenuBar->rect().contains(place),
             qPrintable(action->text()));
     }
-    CheckLabel(main.PointsLabel, main.ScoreLabel->x(), main.Board().height() - 2);
+    const int space = main.PointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(
+        main.PointsLabel, Logical(main.ScoreLabel).x() - space + 1, main.Board().height() - 2);
+    main.ScoreLabel->setText(QStringLiteral("-9999"));
+    CheckLabel(main.ScoreLabel, main.Board().width() - 2, main.Board().height() - 2);
 
     // The leaders window: the headings up to the next column and the window's edge.
     TLeadersWindow& leaders = *program.LeadersWindow;
     leaders.Show();
-    CheckLabel(leaders.NameHeading, leaders.PointsHeading->x(), leaders.NameLabels[0]->y());
+    CheckLabel(leaders.NameHeading, Logical(leaders.PointsHeading).x(), leaders.NameLabels[0]->y());
     CheckLabel(leaders.PointsHeading, leaders.Table->width(), leaders.PointsLabels[0]->y());
     CheckButton(leaders.ClearButton);
     CheckButton(leaders.OkButton);
@@ -364,9 +418,11 @@ void TestTranslations::everyTextFitsItsRoom()
     TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    const int space = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    CheckLabel(options.DelayCaption, options.DelayValue->x() - space, options.DelaySlider->y());
-    QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title()) < options.PreviewPanel->x() - 8,
+    const int delaySpace = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(options.DelayCaption, Logical(options.DelayValue).x() - delaySpace,
+        options.DelaySlider->y());
+    QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title())
+            < Logical(options.PreviewPanel).x() - 8,
         qPrintable(options.SetGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
     const int bevels = 2 * options.PreviewPanel->BorderWidth();
@@ -393,6 +449,8 @@ void TestTranslations::scoreIsDrawnInOneFont_data()
     QTest::newRow("Russian") << "LANG=ru_RU.UTF-8" << false;
     QTest::newRow("Ukrainian") << "LANG=uk_UA.UTF-8" << false;
     QTest::newRow("Greek") << "LANG=el_GR.UTF-8" << false;
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << false;
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << false;
 }
 
 // "Points" and the score beside it in one family, the comic one where it has the caption's
@@ -420,6 +478,8 @@ void TestTranslations::facesAreNamedInTheLanguage_data()
     QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
     QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
                                << "gato";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << u"قطة"_qs;
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << u"חתול"_qs;
 }
 
 // A screen reader names the faces of the bundled sets in the language of the other texts.
@@ -433,9 +493,234 @@ void TestTranslations::facesAreNamedInTheLanguage()
     while (game.Faces[cell] != 1)
         ++cell;
     TMainWindow& main = *m_program->Running->MainWindow;
-    QTest::mouseClick(&main.Board(), Qt::LeftButton, {}, TBoard::PictureRect(cell).center());
+    QTest::mouseClick(&main.Board(), Qt::LeftButton, {}, main.Board().PictureRect(cell).center());
     const QString name = main.BoardAccessibility().TileName(cell);
-    QVERIFY2(name.endsWith(QStringLiteral(", ") + cat), qPrintable(name));
+    // After the language's own comma: ", " or Arabic "، ".
+    QVERIFY2(name.endsWith(QLatin1Char(' ') + cat), qPrintable(name));
+}
+
+void TestTranslations::windowsRunInTheLanguagesDirection_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("qtTexts");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << QString() << false;
+    QTest::newRow("German") << "LANG=de_DE.UTF-8" << QString() << false;
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << QString() << true;
+    QTest::newRow("Hebrew") << "LANGUAGE=he LANG=en_US.UTF-8" << QString() << true;
+    // Qt turns the application right to left whenever a translation of its own says so.
+    QTest::newRow("English after Qt's Arabic") << "LANG=en_US.UTF-8"
+                                               << "ar" << false;
+}
+
+// Every window of the program runs in the direction of its language, whatever else is loaded.
+void TestTranslations::windowsRunInTheLanguagesDirection()
+{
+    QFETCH(QString, variables);
+    QFETCH(QString, qtTexts);
+    QFETCH(bool, rightToLeft);
+    StartIn(variables, qtTexts);
+    const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(QGuiApplication::layoutDirection(), expected);
+    Program& program = *m_program->Running;
+    const QList<QWidget*> windows { program.MainWindow, program.MainWindow->MenuBar,
+        program.MainWindow->GameMenu, program.OptionsWindow, program.AboutBox,
+        program.LeadersWindow, program.NameEntry, program.PlayersWindow,
+        program.PictureSetsWindow };
+    for (const QWidget* window : windows)
+        QVERIFY2(window->layoutDirection() == expected, window->metaObject()->className());
+}
+
+void TestTranslations::fixedControlsMirror_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::newRow("English") << "LANG=en_US.UTF-8";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8";
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8";
+}
+
+// The windows that place their controls at fixed points: in English at those points, in a
+// right-to-left language mirrored within their parents, texts starting at the right.
+void TestTranslations::fixedControlsMirror()
+{
+    QFETCH(QString, variables);
+    StartIn(variables);
+    Program& program = *m_program->Running;
+    const bool mirrored
+        = variables.contains(QLatin1String("ar_")) || variables.contains(QLatin1String("he_"));
+    const auto mirror = [mirrored](const QWidget* widget, QRect rect) {
+        if (mirrored)
+            rect.moveLeft(widget->parentWidget()->width() - rect.x() - rect.width());
+        return rect;
+    };
+    const auto placedAt = [&](const QWidget* widget, const QRect& rect) {
+        QVERIFY2(widget->geometry() == mirror(widget, rect),
+            qPrintable(QStringLiteral("%1 at %2,%3")
+                           .arg(widget->metaObject()->className())
+                           .arg(widget->x())
+                           .arg(widget->y())));
+    };
+    // A text that sizes itself: the edge it starts at.
+    const auto startsAt = [&](const QWidget* widget, int left) {
+        const int start = mirrored ? widget->geometry().right() : widget->x();
+        QCOMPARE(start, mirror(widget, QRect(left, 0, 1, 1)).x());
+    };
+
+    TMainWindow& main = *program.MainWindow;
+    placedAt(main.Scoreboard, QRect(4, 458, 238, 46));
+    startsAt(main.PointsLabel, 248);
+
+    TOptionsWindow& options = *program.OptionsWindow;
+    placedAt(options.SetGroup, QRect(8, 8, 297, 73));
+    placedAt(options.SetList, QRect(8, 29, 217, 19));
+    placedAt(options.PreviewPanel, QRect(240, 16, 49, 49));
+    placedAt(options.DelaySlider, QRect(8, 104, 297, 33));
+    placedAt(options.OkButton, QRect(224, 144, 81, 25));
+    startsAt(options.DelayCaption, 16);
+    // The delay keeps its start as its text changes.
+    const int delayStart
+        = mirrored ? options.DelayValue->geometry().right() : options.DelayValue->x();
+    options.DelaySlider->SetValue(2000);
+    QCOMPARE(
+        mirrored ? options.DelayValue->geometry().right() : options.DelayValue->x(), delayStart);
+
+    TAboutBox& about = *program.AboutBox;
+    placedAt(about.Frame, QRect(3, 3, 278, 118));
+    placedAt(about.Icon, QRect(7, 11, 48, 48));
+    placedAt(about.OkButton, QRect(208, 128, 75, 25));
+    startsAt(about.VersionLabel, 72);
+    startsAt(about.MailLink, 72);
+
+    TLeadersWindow& leaders = *program.LeadersWindow;
+    placedAt(leaders.Table, QRect(0, 0, 201, 233));
+    placedAt(leaders.ClearButton, QRect(8, 200, 73, 25));
+    placedAt(leaders.OkButton, QRect(128, 200, 65, 25));
+    startsAt(leaders.NameHeading, 40);
+    startsAt(leaders.RankLabels[0], 16);
+}
+
+void TestTranslations::boardReadsFromItsStartingEdge_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << false;
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << true;
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << true;
+}
+
+// Tile 1 lies where reading starts, the top left or the top right; the mouse, the screen
+// reader's rectangles and its order of the tiles follow, and the rows and columns it names
+// count from that corner.
+void TestTranslations::boardReadsFromItsStartingEdge()
+{
+    QFETCH(QString, variables);
+    QFETCH(bool, rightToLeft);
+    StartIn(variables);
+    TMainWindow& main = *m_program->Running->MainWindow;
+    TBoard& board = main.Board();
+    QAccessibleInterface* tiles = QAccessible::queryAccessibleInterface(&board);
+    QVERIFY(tiles);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const int row = (cell - 1) / 6;
+        const int column = (cell - 1) % 6;
+        const int left = 32 + 72 * column;
+        const QRect expected(rightToLeft ? 500 - left - 70 : left, 24 + 72 * row, 70, 70);
+        QCOMPARE(board.TileRect(cell), expected);
+        QCOMPARE(board.TileAt(expected.center()), cell);
+        QAccessibleInterface* tile = tiles->child(cell - 1);
+        QCOMPARE(tile->rect(), QRect(board.mapToGlobal(expected.topLeft()), expected.size()));
+        QCOMPARE(tile->text(QAccessible::Description),
+            QCoreApplication::translate("TBoardAccessibility", "Row %1, column %2")
+                .arg(row + 1)
+                .arg(column + 1));
+    }
+    const int cell = board.TileAt(board.PictureRect(1).center());
+    QCOMPARE(cell, 1);
+    QTest::mouseClick(&board, Qt::LeftButton, {}, board.PictureRect(1).center());
+    QCOMPARE(m_program->Running->Game.OpenCell, 1);
+}
+
+void TestTranslations::arrowsMoveAsTheyPoint_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("English Right") << "LANG=en_US.UTF-8" << int(Qt::Key_Right) << 1 << 2;
+    QTest::newRow("English Left") << "LANG=en_US.UTF-8" << int(Qt::Key_Left) << 2 << 1;
+    QTest::newRow("Arabic Left") << "LANG=ar_EG.UTF-8" << int(Qt::Key_Left) << 1 << 2;
+    QTest::newRow("Arabic Right") << "LANG=ar_EG.UTF-8" << int(Qt::Key_Right) << 2 << 1;
+    QTest::newRow("Arabic Right at the edge") << "LANG=ar_EG.UTF-8" << int(Qt::Key_Right) << 1 << 1;
+    QTest::newRow("Arabic Left at the edge") << "LANG=ar_EG.UTF-8" << int(Qt::Key_Left) << 6 << 6;
+    QTest::newRow("Hebrew Left") << "LANG=he_IL.UTF-8" << int(Qt::Key_Left) << 7 << 8;
+    QTest::newRow("Hebrew Down") << "LANG=he_IL.UTF-8" << int(Qt::Key_Down) << 1 << 7;
+}
+
+// The arrow keys move the keyboard's frame the way they point on the screen.
+void TestTranslations::arrowsMoveAsTheyPoint()
+{
+    QFETCH(QString, variables);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    StartIn(variables);
+    TMainWindow& main = *m_program->Running->MainWindow;
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    TBoard& board = main.Board();
+    // The first arrow shows the frame on tile 1; Down and the arrow towards tile 2 walk on.
+    QTest::keyClick(&main, Qt::Key_Down);
+    QCOMPARE(board.FramedCell(), 1);
+    const Qt::Key onward = board.isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    for (int row = 1; row < (from + 5) / 6; ++row)
+        QTest::keyClick(&main, Qt::Key_Down);
+    for (int column = 1; column < (from - 1) % 6 + 1; ++column)
+        QTest::keyClick(&main, onward);
+    QCOMPARE(board.FramedCell(), from);
+    QTest::keyClick(&main, Qt::Key(key));
+    QCOMPARE(board.FramedCell(), to);
+}
+
+void TestTranslations::scoreboardReadsFromItsStartingEdge_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::newRow("English") << "LANG=en_US.UTF-8";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8";
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8";
+}
+
+// A player's line on the scoreboard: the name where reading starts, the points at the end.
+void TestTranslations::scoreboardReadsFromItsStartingEdge()
+{
+    QFETCH(QString, variables);
+    StartIn(variables);
+    TScoreboard& board = *m_program->Running->MainWindow->Scoreboard;
+    board.ShowPlayers({ { QStringLiteral("Wwwwwwwwww"), 7, false } });
+    const QImage drawn = board.grab().toImage();
+    // The widths of the first run of ink from the left and from the right: the name's is long,
+    // the points' short.
+    const auto inked = [&drawn](int x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (qGray(drawn.pixel(x, y)) < 100)
+                return true;
+        }
+        return false;
+    };
+    const auto runFrom = [&](int start, int step) {
+        int x = start;
+        while (x >= 0 && x < drawn.width() && !inked(x))
+            x += step;
+        int width = 0;
+        for (int gap = 0; x >= 0 && x < drawn.width() && gap < 4; x += step) {
+            gap = inked(x) ? 0 : gap + 1;
+            ++width;
+        }
+        return width;
+    };
+    const int left = runFrom(0, 1);
+    const int right = runFrom(drawn.width() - 1, -1);
+    QVERIFY2(board.isRightToLeft() ? right > 2 * left : left > 2 * right,
+        qPrintable(QStringLiteral("ink %1 from the left, %2 from the right").arg(left).arg(right)));
 }
 
 void TestTranslations::bundledSetsAreNamedInTheLanguage_data()

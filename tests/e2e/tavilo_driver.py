@@ -31,6 +31,7 @@ import time
 # The board's layout in the main window's client area, from the bottom of the menu bar: the
 # first picture's corner, the pitch of the tiles, and the picture's inset in its tile.
 BOARD_LEFT, BOARD_TOP, PITCH, PICTURE_INSET = 32, 24, 72, 5
+BOARD_WIDTH, PICTURE_SIZE = 500, 60
 CLIENT_HEIGHT_BELOW_MENU = 505
 SCREEN_W, SCREEN_H = 1280, 1024
 
@@ -649,6 +650,8 @@ class Tavilo:
         self.root = None
         self.colours = {}
         self.scale = 1
+        # A right-to-left language (Arabic, Hebrew) mirrors the board: tile 1 at the top right.
+        self.right_to_left = False
 
     def __enter__(self):
         try:
@@ -843,15 +846,20 @@ class Tavilo:
 
     # The board.
 
+    def board_x(self, x, width=1):
+        """The board's x of something width wide that stands at x on a left-to-right board."""
+        return BOARD_WIDTH - x - width if self.right_to_left else x
+
     def picture_corner(self, cell):
         """The screen position of the top left corner of a tile's picture."""
         row, column = divmod(cell - 1, 6)
-        return (self.origin[0] + (BOARD_LEFT + PITCH * column + PICTURE_INSET) * self.scale,
+        x = self.board_x(BOARD_LEFT + PITCH * column + PICTURE_INSET, PICTURE_SIZE)
+        return (self.origin[0] + x * self.scale,
                 self.origin[1] + (BOARD_TOP + PITCH * row + PICTURE_INSET) * self.scale)
 
     def cell_centre(self, cell):
         row, column = divmod(cell - 1, 6)
-        return (self.origin[0] + (BOARD_LEFT + PITCH * column + 35) * self.scale,
+        return (self.origin[0] + self.board_x(BOARD_LEFT + PITCH * column + 35) * self.scale,
                 self.origin[1] + (BOARD_TOP + PITCH * row + 35) * self.scale)
 
     def shown(self, shot, cell):

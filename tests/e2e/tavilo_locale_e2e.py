@@ -1,18 +1,21 @@
 #!/usr/bin/python3
 """The real program in other languages, under Xvfb: a German game played by the German menu's
-access keys to a stored result, and a Russian name typed into the name entry, stored in code
-page 1251 and read back by the game, as a screen reader reads it through AT-SPI.
+access keys to a stored result, a Russian name typed into the name entry, stored in code
+page 1251 and read back by the game, as a screen reader reads it through AT-SPI, and an Arabic
+game, right to left, played by keys.
 
 Runs inside its own D-Bus session (it starts itself again under dbus-run-session when needed),
 with the accessibility bus started for the Russian scenario. Needs Debian's at-spi2-core,
 python3-pyatspi (for /usr/bin/python3) and dbus.
 
 Usage: tavilo_locale_e2e.py SCENARIO --exe build/tavilo --drawsets build/tools/bundledsets/drawsets
+                            [--shots DIR]
 """
 
 import os
 import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tavilo_driver  # noqa: E402
@@ -70,6 +73,97 @@ def scenario_german(args):
         check(game.leads() == expected, "Leads.dat changed at exit")
 
 
+class MirroredKeys:
+    """Turns tiles with the arrow keys and Space on a right-to-left board, where the columns count
+    from the right: Left moves on to the next column, as it points on the screen."""
+
+    def __init__(self, game, window):
+        self.game = game
+        self.window = window
+        self.at = None
+
+    def turn(self, cell):
+        keys = []
+        if self.at is None:
+            keys.append("Down")  # the first key only shows the frame, on tile 1
+            self.at = 1
+        row, column = divmod(self.at - 1, 6)
+        to_row, to_column = divmod(cell - 1, 6)
+        keys += ["Down" if to_row > row else "Up"] * abs(to_row - row)
+        keys += ["Left" if to_column > column else "Right"] * abs(to_column - column)
+        self.at = cell
+        self.game.key(self.window, *(keys + ["space"]))
+
+
+def is_focus_frame(game, shot, cell):
+    """Whether the keys' frame, black on the picture's edge, lies on the tile's picture."""
+    x, y = game.picture_corner(cell)
+    return all(game.pixel(shot, x + dx, y + 20) == (0, 0, 0) for dx in (0, 1))
+
+
+def scenario_arabic(args):
+    """Under LANG=ar_EG.UTF-8 on openbox the program runs right to left: the Arabic menus open by
+    their Arabic access keys, tile 1 stands at the top right and the arrow keys move the frame
+    as they point; a whole game played by keys stores its result under the Arabic name entry in
+    the Western code page. The mirrored windows are kept as screenshots (--shots)."""
+    shots = args.shots
+    with Tavilo(args.exe, drawsets=args.drawsets, wm="openbox", shots=shots) as game:
+        game.right_to_left = True
+        game.start({"LANG": "ar_EG.UTF-8"})
+        window = game.wait_main_window()
+        game.save_screenshot("arabic-main", game.frame(window))
+
+        # Alt with the alef opens the Game menu, below the menu bar's right end, over the board.
+        before = game.screenshot()
+        x, y = game.origin
+        right = [(x + 500 - dx, y + dy) for dx in range(20, 150, 10) for dy in range(8, 60, 8)]
+        left = [(x + dx, y + dy) for dx in range(20, 150, 10) for dy in range(8, 60, 8)]
+
+        def changed(points):
+            shot = game.screenshot()
+            return sum(game.pixel(shot, *p) != game.pixel(before, *p) for p in points)
+        game.key(window, "alt+Arabic_alef")
+        wait_for("the Game menu at the right", lambda: changed(right) > len(right) // 2)
+        check(changed(left) == 0, "the Game menu covers the board's left")
+        game.save_screenshot("arabic-game-menu", game.frame(window))
+        game.key(window, "Escape")
+        wait_for("the menu to close", lambda: changed(right) == 0)
+
+        game.key(window, "alt+Arabic_khah")
+        options = game.wait_window("the Arabic Options", r"^الخيارات$")
+        game.save_screenshot("arabic-options", game.frame(options))
+        game.key(options, "Return")
+        wait_for("Options to close", lambda: not game.windows_of_process(r"^الخيارات$"))
+
+        keys = MirroredKeys(game, window)
+        game.key(window, "Down")
+        keys.at = 1
+        wait_for("the frame on tile 1 at the top right", lambda: is_focus_frame(game, game.screenshot(), 1))
+        check(not is_focus_frame(game, game.screenshot(), 6), "the frame is on tile 6 too")
+        game.key(window, "Left")
+        keys.at = 2
+        wait_for("Left to frame tile 2", lambda: is_focus_frame(game, game.screenshot(), 2))
+
+        mismatches = game.learn_and_play(turn_first=keys.turn, turn_second=keys.turn, timeout=10)
+        box = game.wait_other_window("the congratulation")
+        game.key(box, "Return")
+        entry = game.wait_window("the Arabic name entry", r"^اكتب اسمك$")
+        game.type(entry, "Sara")
+        game.save_screenshot("arabic-name-entry", game.frame(entry))
+        game.key(entry, "Return")
+        expected = leads_bytes([(b"Sara", 1800 - 10 * mismatches)] + [(b"none", 0)] * 9)
+        wait_for("the result in Leads.dat", lambda: game.leads() == expected)
+        leaders = game.wait_other_window("the leaders window")
+        time.sleep(0.3)
+        game.save_screenshot("arabic-leaders", game.frame(leaders))
+        game.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        game.save_screenshot("arabic-played", game.frame(window))
+        game.key(window, "F10")
+        check(game.wait_exit() == 0, "exit code is not 0")
+        check(game.leads() == expected, "Leads.dat changed at exit")
+
+
 def scenario_russian(args):
     """Under LANG=ru_RU.UTF-8 a Cyrillic name typed into the Russian name entry is stored in code
     page 1251; the leaders window reads it back from the file, after the game and after a new
@@ -109,5 +203,7 @@ SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 
 if __name__ == "__main__":
-    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "locale %s" % args.scenario,
+    parser = tavilo_driver.arguments(SCENARIOS)
+    parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
+    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "locale %s" % args.scenario, parser,
                                 own_session_bus=__file__))

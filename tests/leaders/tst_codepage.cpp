@@ -39,7 +39,8 @@ void TestCodePage::codePageOfLocale_data()
         { 1253, { "el_GR" } },
         { 1254, { "tr_TR", "az_Latn_AZ", "uz_Latn_UZ" } },
         { 1257, { "et_EE", "lv_LV", "lt_LT" } },
-        { 1252, { "en_US", "de_DE", "fr_FR", "es_ES", "ja_JP", "C" } },
+        // A locale whose language has none of the pages keeps the Western one.
+        { 1252, { "en_US", "de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "ar_MA", "he_IL", "C" } },
     };
     for (const auto& [codePage, locales] : expected) {
         for (const QString& locale : locales)

@@ -46,9 +46,10 @@ protected:
                 PaintedWhenHidden = Painted;
         } else if (event->type() == QEvent::Paint) {
             const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+            const auto& board = static_cast<const TBoard&>(*watched);
             for (int cell = 1; cell <= CellCount; ++cell) {
-                if (painted.intersected(TBoard::PictureRect(cell))
-                    == QRegion(TBoard::PictureRect(cell)))
+                if (painted.intersected(board.PictureRect(cell))
+                    == QRegion(board.PictureRect(cell)))
                     Painted.insert(cell);
             }
         }

@@ -11,9 +11,9 @@
 #include "tform.h"
 
 // Qt
-#include <QDir>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -264,6 +264,9 @@ void TestPlatform::accessKeysPairLettersByLanguage_data()
     QTest::newRow("French accent is its own key")
         << "fr" << QStringList { u"Éteindre"_qs, u"Ende"_qs }
         << QStringList { u"&Éteindre"_qs, u"&Ende"_qs };
+    QTest::newRow("Arabic alef with hamza is alef")
+        << "ar" << QStringList { u"إلغاء"_qs, u"اللعبة"_qs, u"آخر"_qs }
+        << QStringList { u"&إلغاء"_qs, u"ا&للعبة"_qs, u"آ&خر"_qs };
 }
 
 void TestPlatform::accessKeysPairLettersByLanguage()
@@ -294,6 +297,8 @@ void TestPlatform::typedLetterReachesItsCommand_data()
     QTest::newRow("French e is not É") << "fr" << u"&Éteindre"_qs << u"e"_qs << false;
     QTest::newRow("French é") << "fr" << u"&Éteindre"_qs << u"é"_qs << true;
     QTest::newRow("English i") << "" << u"&Info"_qs << u"i"_qs << true;
+    QTest::newRow("Arabic alef for alef with hamza") << "ar" << u"&إلغاء"_qs << u"ا"_qs << true;
+    QTest::newRow("Arabic alef with madda for alef") << "ar" << u"&اللعبة"_qs << u"آ"_qs << true;
 }
 
 // The letter as a keyboard of the language types it into an open menu: Qt gives the key event
@@ -679,23 +684,22 @@ void TestPlatform::waylandSessionRunsOnX_data()
     QTest::addColumn<QByteArray>("playerPlatform");
     QTest::addColumn<bool>("platformArgument");
     QTest::addColumn<QByteArray>("chosen");
-    QTest::newRow("GNOME on Wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                      << QByteArray(":0") << QByteArray() << false
-                                      << QByteArray("xcb");
-    QTest::newRow("Wayland display alone named") << QByteArray("wayland-0") << QByteArray()
-                                                 << QByteArray(":0") << QByteArray() << false
-                                                 << QByteArray("xcb");
-    QTest::newRow("session type alone") << QByteArray() << QByteArray("wayland")
-                                        << QByteArray(":1") << QByteArray() << false
-                                        << QByteArray("xcb");
-    QTest::newRow("empty platform is none") << QByteArray("wayland-0") << QByteArray()
-                                            << QByteArray(":0") << QByteArray("") << false
-                                            << QByteArray("xcb");
+    QTest::newRow("GNOME on Wayland")
+        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << QByteArray()
+        << false << QByteArray("xcb");
+    QTest::newRow("Wayland display alone named")
+        << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << QByteArray() << false
+        << QByteArray("xcb");
+    QTest::newRow("session type alone") << QByteArray() << QByteArray("wayland") << QByteArray(":1")
+                                        << QByteArray() << false << QByteArray("xcb");
+    QTest::newRow("empty platform is none")
+        << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << QByteArray("") << false
+        << QByteArray("xcb");
     QTest::newRow("no X display") << QByteArray("wayland-0") << QByteArray("wayland")
                                   << QByteArray() << QByteArray() << false << QByteArray();
-    QTest::newRow("player's platform") << QByteArray("wayland-0") << QByteArray("wayland")
-                                       << QByteArray(":0") << QByteArray("wayland") << false
-                                       << QByteArray();
+    QTest::newRow("player's platform")
+        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+        << QByteArray("wayland") << false << QByteArray();
     QTest::newRow("player's argument") << QByteArray("wayland-0") << QByteArray("wayland")
                                        << QByteArray(":0") << QByteArray() << true << QByteArray();
     QTest::newRow("X session") << QByteArray() << QByteArray("x11") << QByteArray(":0")
@@ -711,7 +715,8 @@ void TestPlatform::waylandSessionRunsOnX()
     QFETCH(QByteArray, playerPlatform);
     QFETCH(bool, platformArgument);
     QFETCH(QByteArray, chosen);
-    QCOMPARE(ChosenPlatform({ waylandDisplay, sessionType, xDisplay, playerPlatform, platformArgument }),
+    QCOMPARE(
+        ChosenPlatform({ waylandDisplay, sessionType, xDisplay, playerPlatform, platformArgument }),
         chosen);
 }
 

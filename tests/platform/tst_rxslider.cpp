@@ -42,6 +42,8 @@ private slots:
     void clickOnTheTrackJumpsToTheNearestStep_data();
     void clickOnTheTrackJumpsToTheNearestStep();
     void draggingMovesInWholeSteps();
+    void mirroredRightToLeft_data();
+    void mirroredRightToLeft();
     void rangeChangeKeepsTheValueInside();
     void focusFrameOnlyWhileFocused();
     void screenReadersReadAndSetTheValue();
@@ -157,6 +159,34 @@ void TestRxSlider::draggingMovesInWholeSteps()
     // Once released, moving the mouse does nothing.
     QTest::mouseMove(&delay.Slider, QPoint(20, 12));
     QCOMPARE(delay.Slider.Value(), seen.last());
+}
+
+void TestRxSlider::mirroredRightToLeft_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Left goes up") << int(Qt::Key_Left) << 0 << 150;
+    QTest::newRow("Right goes down") << int(Qt::Key_Right) << 0 << 50;
+    QTest::newRow("click at the right edge") << 0 << 296 << 0;
+    QTest::newRow("click at the left edge") << 0 << 0 << 2000;
+    QTest::newRow("click a quarter from the right") << 0 << 217 << 500;
+}
+
+// In a right-to-left window the smallest value lies at the right, and the arrows move the thumb
+// the way they point; a key of 0 is a click at x.
+void TestRxSlider::mirroredRightToLeft()
+{
+    QFETCH(int, key);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    DelaySlider delay;
+    delay.Slider.setLayoutDirection(Qt::RightToLeft);
+    if (key != 0)
+        QTest::keyClick(&delay.Slider, Qt::Key(key));
+    else
+        QTest::mouseClick(&delay.Slider, Qt::LeftButton, {}, QPoint(x, 12));
+    QCOMPARE(delay.Slider.Value(), expected);
 }
 
 void TestRxSlider::rangeChangeKeepsTheValueInside()

@@ -42,8 +42,8 @@ inline int NonPartnerOf(const GameState& game, int cell)
 // A left click inside the picture of the tile on cell, as the player turns it with the mouse.
 inline void ClickTile(TMainWindow& form, int cell)
 {
-    QTest::mouseClick(
-        &form.Board(), Qt::LeftButton, {}, TBoard::PictureRect(cell).topLeft() + QPoint(30, 30));
+    QTest::mouseClick(&form.Board(), Qt::LeftButton, {},
+        form.Board().PictureRect(cell).topLeft() + QPoint(30, 30));
 }
 
 // The picture the tile on cell shows now.
@@ -56,7 +56,7 @@ inline const QImage& ShownOnTile(const TMainWindow& form, int cell)
 inline QImage OnTile(const TMainWindow& form, const QString& path)
 {
     return ScaledPicture(
-        LoadBitmapFile(path), TBoard::PictureRect(1).size(), form.Board().devicePixelRatioF());
+        LoadBitmapFile(path), form.Board().PictureRect(1).size(), form.Board().devicePixelRatioF());
 }
 
 // The back of the Animals set, dealt at the start, as a tile shows it.

@@ -1,6 +1,6 @@
 // own
-#include "language.h"
 #include "environment.h"
+#include "language.h"
 
 // Qt
 #include <QCoreApplication>
@@ -20,6 +20,8 @@ private slots:
     void everyTranslationIsBuiltIn();
     void qtButtonsSpeakTheLanguage_data();
     void qtButtonsSpeakTheLanguage();
+    void directionOfTheLanguage_data();
+    void directionOfTheLanguage();
 };
 
 void TestLanguage::chosenByEnvironment_data()
@@ -82,6 +84,10 @@ void TestLanguage::chosenByEnvironment_data()
                            << "el";
     QTest::newRow("Turkish") << "LANG=tr_TR.UTF-8"
                              << "tr";
+    QTest::newRow("Arabic of any country") << "LANG=ar_MA.UTF-8"
+                                           << "ar";
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8"
+                            << "he";
 }
 
 void TestLanguage::chosenByEnvironment()
@@ -126,6 +132,8 @@ void TestLanguage::qtButtonsSpeakTheLanguage_data()
                         << QStringList { u"&Ναι"_qs, u"Ό&χι"_qs, u"Εντάξει"_qs, u"Ακύρωση"_qs };
     QTest::newRow("tr") << "tr"
                         << QStringList { u"&Evet"_qs, u"&Hayır"_qs, u"Tamam"_qs, u"İptal"_qs };
+    QTest::newRow("ar") << "ar" << QStringList { u"&نعم"_qs, u"&لا"_qs, u"حسنًا"_qs, u"ألغِ"_qs };
+    QTest::newRow("he") << "he" << QStringList { u"&כן"_qs, u"&לא"_qs, u"אישור"_qs, u"ביטול"_qs };
 }
 
 void TestLanguage::qtButtonsSpeakTheLanguage()
@@ -142,6 +150,25 @@ void TestLanguage::qtButtonsSpeakTheLanguage()
         delete translator;
     }
     QCOMPARE(shown, buttons);
+}
+
+void TestLanguage::directionOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << "" << false;
+    for (const QString& language : TranslatedLanguages()) {
+        const bool rightToLeft = language == QLatin1String("ar") || language == QLatin1String("he");
+        QTest::newRow(qPrintable(language)) << language << rightToLeft;
+    }
+}
+
+// Arabic and Hebrew run right to left, every other language of the program left to right.
+void TestLanguage::directionOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    QCOMPARE(LayoutDirectionOf(language), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

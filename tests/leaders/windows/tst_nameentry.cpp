@@ -1,4 +1,6 @@
 // own
+#include "codepage.h"
+#include "environment.h"
 #include "leaderstestsupport.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
@@ -70,6 +72,8 @@ private slots:
     void leavingTheProgramStoresNothing_data();
     void leavingTheProgramStoresNothing();
     void failingFileIsReportedAndTheTableStillOpens();
+    void languagesWithoutACodePageKeepTheWesternOne_data();
+    void languagesWithoutACodePageKeepTheWesternOne();
 
 private:
     std::optional<CurrentTempDir> m_folder;
@@ -92,7 +96,8 @@ void TestNameEntry::init()
     m_folder.emplace();
     QVERIFY(m_folder->IsEntered());
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
+    m_program
+        = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     mainWindow().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
@@ -470,6 +475,46 @@ void TestNameEntry::failingFileIsReportedAndTheTableStillOpens()
     QVERIFY(!entry().isVisible());
     QVERIFY(leaders().isVisible());
     QCOMPARE(m_program->Leaders.Record(), DefaultLeaders());
+}
+
+void TestNameEntry::languagesWithoutACodePageKeepTheWesternOne_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    // Arabic and Hebrew have no code page among the table's: their players' names are kept in
+    // the Western one, as for any such locale, so the table stays readable wherever it is
+    // copied; their own letters are refused as they are typed, the Western ones kept.
+    QTest::newRow("Arabic letters") << "ar"
+                                    << "LANG=ar_EG.UTF-8" << u"سارة Sara"_qs << QByteArray(" Sara");
+    QTest::newRow("Hebrew letters") << "he"
+                                    << "LANG=he_IL.UTF-8" << u"Dana דנה"_qs << QByteArray("Dana ");
+    QTest::newRow("Western accents") << "ar"
+                                     << "LANG=ar_MA.UTF-8" << u"Zoé"_qs << QByteArray("Zo\xE9");
+}
+
+// A right-to-left game enters a name, stores it in its code page and shows it again as read back.
+void TestNameEntry::languagesWithoutACodePageKeepTheWesternOne()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    m_program.reset();
+    const ProgramPlaces places = ProgramPlaces::OfThisSystem(language, EnvironmentOf(locale));
+    QCOMPARE(places.CodePage, 1252);
+    m_program = std::make_unique<Program>(m_system, *m_boxes, places);
+    mainWindow().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+    QVERIFY(mainWindow().isRightToLeft());
+
+    game().Score = 250;
+    openEntry();
+    Type(box(), typed);
+    pressEnter();
+    QCOMPARE(ReadLeadsFile(), Image(FirstResult(stored, 250)));
+    QCOMPARE(leaders().NameLabels[0]->text(), DecodeName(stored, 1252));
 }
 
 QTEST_MAIN(TestNameEntry)
