@@ -90,7 +90,8 @@ QStringList TranslatedLanguages()
 {
     return { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
         QStringLiteral("pt_BR"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("cs"),
-        QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("el"), QStringLiteral("tr") };
+        QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("el"), QStringLiteral("tr"),
+        QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("ko") };
 }
 
 QString ChooseLanguage(const QProcessEnvironment& environment, const QStringList& translated)
