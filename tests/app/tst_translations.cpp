@@ -534,6 +534,7 @@ void TestTranslations::facesAreNamedInTheLanguage_data()
     QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
     QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
                                << "gato";
+    QTest::newRow("Korean") << "LANG=ko_KR.UTF-8" << u"고양이"_qs;
 }
 
 // A screen reader names the faces of the bundled sets in the language of the other texts.

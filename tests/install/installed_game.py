@@ -28,7 +28,7 @@ SETS = ("Animals", "Fruits", "Nature", "Numbers", "Sports", "Vehicles")
 # The sets whose faces have partner pictures, "1b.bmp" to "18b.bmp".
 PARTNERED = ("Numbers",)
 # The languages of the game's translations: each set names its faces in each of them.
-LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr")
+LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr", "ja", "zh_CN", "ko")
 
 
 def wait_for(what, probe, timeout=30.0):
