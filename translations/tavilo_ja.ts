@@ -484,7 +484,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>picture of %1</source>
-        <translation>%1 の絵</translation>
+        <translation>%1の絵</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
@@ -687,7 +687,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation>待ち時間</translation>
+        <translation>表示時間</translation>
     </message>
     <message>
         <source>OK</source>
@@ -971,7 +971,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>
-        <translation>待ち時間（ミリ秒）</translation>
+        <translation>表示時間（ミリ秒）</translation>
     </message>
     <message>
         <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
@@ -979,7 +979,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>The delay</source>
-        <translation>待ち時間</translation>
+        <translation>表示時間</translation>
     </message>
 </context>
 </TS>

@@ -687,7 +687,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation>대기 시간</translation>
+        <translation>표시 시간</translation>
     </message>
     <message>
         <source>OK</source>
@@ -971,7 +971,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>
-        <translation>대기 시간(밀리초)</translation>
+        <translation>표시 시간(밀리초)</translation>
     </message>
     <message>
         <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
@@ -979,7 +979,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>The delay</source>
-        <translation>대기 시간</translation>
+        <translation>표시 시간</translation>
     </message>
 </context>
 </TS>

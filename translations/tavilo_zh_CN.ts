@@ -687,7 +687,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Delay</source>
-        <translation>延迟</translation>
+        <translation>停留时间</translation>
     </message>
     <message>
         <source>OK</source>
@@ -971,7 +971,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Delay in milliseconds</source>
-        <translation>延迟（毫秒）</translation>
+        <translation>停留时间（毫秒）</translation>
     </message>
     <message>
         <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
@@ -979,7 +979,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The delay</source>
-        <translation>延迟</translation>
+        <translation>停留时间</translation>
     </message>
 </context>
 </TS>

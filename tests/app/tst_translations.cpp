@@ -272,20 +272,21 @@ void TestTranslations::windowsShowTheLanguage_data()
                         << QStringList { u"ゲーム(&G)"_qs, u"オプション(&O)"_qs, u"ヘルプ(&H)"_qs }
                         << QStringList { u"新しいゲーム(&N)"_qs, u"ハイスコア(&L)"_qs,
                                u"ヒント！(&S)"_qs, u"終了(&E)"_qs }
-                        << Texts { u"得点"_qs, u"オプション"_qs, u"絵柄"_qs, u"待ち時間"_qs,
+                        << Texts { u"得点"_qs, u"オプション"_qs, u"絵柄"_qs, u"表示時間"_qs,
                                u"バージョン情報"_qs, u"消去"_qs, u"名前を入力してください"_qs,
                                u"ハイスコアを本当に消去しますか？"_qs };
     QTest::newRow("zh_CN") << "LANG=zh_CN.UTF-8"
                            << QStringList { u"游戏(&G)"_qs, u"选项(&O)"_qs, u"帮助(&H)"_qs }
                            << QStringList { u"新游戏(&N)"_qs, u"排行榜(&L)"_qs, u"提示！(&S)"_qs,
                                   u"退出(&E)"_qs }
-                           << Texts { u"得分"_qs, u"选项"_qs, u"图片"_qs, u"延迟"_qs, u"关于"_qs,
-                                  u"清空"_qs, u"请输入你的名字"_qs, u"确定要清空排行榜吗？"_qs };
+                           << Texts { u"得分"_qs, u"选项"_qs, u"图片"_qs, u"停留时间"_qs,
+                                  u"关于"_qs, u"清空"_qs, u"请输入你的名字"_qs,
+                                  u"确定要清空排行榜吗？"_qs };
     QTest::newRow("ko") << "LANG=ko_KR.UTF-8"
                         << QStringList { u"게임(&G)"_qs, u"옵션(&O)"_qs, u"도움말(&H)"_qs }
                         << QStringList { u"새 게임(&N)"_qs, u"순위표(&L)"_qs, u"힌트!(&S)"_qs,
                                u"끝내기(&E)"_qs }
-                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림"_qs, u"대기 시간"_qs, u"정보"_qs,
+                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림"_qs, u"표시 시간"_qs, u"정보"_qs,
                                u"지우기"_qs, u"이름을 입력하세요"_qs,
                                u"순위표를 정말 지울까요?"_qs };
 }
