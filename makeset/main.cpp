@@ -171,19 +171,19 @@ QString WithoutTrailingSpaces(QString text)
 
 bool IsHangul(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
 
-// Whether a line of text may break at position, which the language's rules allow: after a
-// space, and beside a wide character of Chinese or Japanese, which put no spaces between words.
-// A hyphen or a slash keeps an option or a path whole ("--replace", "~/.local"), and Korean,
-// which spaces its words, breaks between them only.
-bool MayBreakAt(const QString& text, qsizetype position)
+// Whether a line of text may break at position: after a space, as in any language, and where
+// the language's rules allow (boundary) beside a wide character of Chinese or Japanese, which
+// put no spaces between words. A hyphen or a slash keeps an option or a path whole ("--replace",
+// "~/.local"), and Korean, which spaces its words, breaks between them only.
+bool MayBreakAt(const QString& text, qsizetype position, bool boundary)
 {
     if (position >= text.size())
         return true;
     const QChar before = text.at(position - 1);
     const QChar after = text.at(position);
     if (before == QLatin1Char(' '))
-        return true;
-    if (IsHangul(before) || IsHangul(after))
+        return after != QLatin1Char(' ');
+    if (!boundary || IsHangul(before) || IsHangul(after))
         return false;
     return Columns(before.unicode()) == 2 || Columns(after.unicode()) == 2;
 }
@@ -196,8 +196,9 @@ QString Wrapped(const QString& text, int width = 79)
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
         QString line;
         qsizetype start = 0;
-        for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
-            if (!MayBreakAt(paragraph, end))
+        for (qsizetype end = 1; end <= paragraph.size(); ++end) {
+            breaks.setPosition(end);
+            if (!MayBreakAt(paragraph, end, breaks.isAtBoundary()))
                 continue;
             const QString piece = paragraph.mid(start, end - start);
             start = end;
@@ -210,6 +211,23 @@ QString Wrapped(const QString& text, int width = 79)
         lines << WithoutTrailingSpaces(line);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// The columns Qt's help gives an option's description: what remains of 79 after an indentation
+// of two, the longest option's names and value, and two spaces.
+int DescriptionColumns(const QList<QCommandLineOption>& options)
+{
+    qsizetype longest = 0;
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            shown += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+        longest = std::max(longest, shown.size());
+    }
+    return 79 - int(2 + std::min<qsizetype>(50, longest + 1) + 1);
 }
 
 QString Description()
@@ -334,7 +352,14 @@ int main(int argc, char* argv[])
                     "nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, "
                     "names.de.txt).")
             .arg(FaceCount));
-    parser.addOptions({ nameOption, backOption, partnersOption, intoOption, replaceOption });
+    // Qt wraps a description by counting characters and breaks it at spaces only: the
+    // descriptions come wrapped by the language's rules to the columns Qt leaves them.
+    QList<QCommandLineOption> options { nameOption, backOption, partnersOption, intoOption,
+        replaceOption };
+    const int width = DescriptionColumns(options);
+    for (QCommandLineOption& option : options)
+        option.setDescription(Wrapped(option.description(), width));
+    parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         MakeSet::tr("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
     const QCommandLineOption helpOption = parser.addHelpOption();

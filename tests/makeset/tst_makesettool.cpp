@@ -838,7 +838,7 @@ void TestMakeSetTool::helpFitsTheTerminal_data()
                                u"않습니다."_qs;
 }
 
-// The description under the usage lines keeps to 79 columns of a terminal in every language,
+// The help under the usage lines keeps to 79 columns of a terminal in every language,
 // the wide characters of Chinese, Japanese and Korean taking two each, as the C library counts
 // them. Lines break where the language lets them: Chinese and Japanese between characters,
 // English and Korean only between words, so the lines joined by spaces give the text again;
@@ -855,15 +855,18 @@ void TestMakeSetTool::helpFitsTheTerminal()
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const QStringList lines = run.Out.split('\n');
     QStringList description;
+    bool options = false;
     // The two usage lines first; the options' list, which Qt lays out, after a heading.
-    for (qsizetype i = 2; i + 1 < lines.size() && !lines[i + 1].startsWith("  -"); ++i) {
+    for (qsizetype i = 2; i < lines.size(); ++i) {
         int columns = 0;
         for (const char32_t c : lines[i].toUcs4())
             columns += std::max(0, wcwidth(wchar_t(c)));
         QVERIFY2(columns <= 79, qPrintable(lines[i]));
         // An option or a path stays whole.
         QVERIFY2(!lines[i].endsWith('-') && !lines[i].endsWith('/'), qPrintable(lines[i]));
-        description << lines[i];
+        options = options || (i + 1 < lines.size() && lines[i + 1].startsWith("  -"));
+        if (!options)
+            description << lines[i];
     }
     QVERIFY(description.size() > 5);
     const QString text = description.join(' ').simplified();
