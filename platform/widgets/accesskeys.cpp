@@ -106,6 +106,9 @@ QChar AccessKeyOf(QChar c, const QString& language)
         while (c.decompositionTag() == QChar::Canonical)
             c = c.decomposition().front();
     }
+    // An input method left in its full-width mode types the Latin letters as wide forms.
+    if (KeysInParentheses(language) && c.decompositionTag() == QChar::Wide)
+        c = c.decomposition().front();
     return c.toUpper();
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 // The key a character of a caption answers to in language ("" for English, else "tr", "pt_BR"
 // and so on): the character in capitals, as the language pairs its letters. Turkish pairs i with
-// İ and ı with I; Greek reads a letter with or without its accent as one key (ε, Ε, έ, Έ).
+// İ and ı with I; Greek reads a letter with or without its accent as one key (ε, Ε, έ, Έ);
+// Japanese, Chinese and Korean read a full-width Latin letter as the letter (ｇ as G).
 QChar AccessKeyOf(QChar c, const QString& language);
 
 // Whether language writes in a script the keyboard does not type letter by letter (Japanese,

@@ -344,6 +344,10 @@ void TestPlatform::typedLetterReachesItsCommand_data()
     QTest::newRow("French e is not É") << "fr" << u"&Éteindre"_qs << u"e"_qs << false;
     QTest::newRow("French é") << "fr" << u"&Éteindre"_qs << u"é"_qs << true;
     QTest::newRow("English i") << "" << u"&Info"_qs << u"i"_qs << true;
+    QTest::newRow("Japanese full-width g") << "ja" << u"ゲーム(&G)"_qs << u"ｇ"_qs << true;
+    QTest::newRow("Korean full-width N") << "ko" << u"새 게임(&N)"_qs << u"Ｎ"_qs << true;
+    QTest::newRow("Chinese full-width x is not N") << "zh_CN" << u"新游戏(&N)"_qs << u"ｘ"_qs
+                                                   << false;
 }
 
 // The letter as a keyboard of the language types it into an open menu: Qt gives the key event
