@@ -51,10 +51,10 @@ QFont ComicFont()
     return font;
 }
 
-// The comic font where it has every letter of caption. A script it lacks (Cyrillic, Greek)
-// would be drawn in a fallback beside the comic digits, so then the family Qt falls back to
-// draws the digits as well.
-QFont ScoreFont(const QString& caption)
+// The comic font where it has every letter of caption. A script it lacks (Cyrillic, Greek,
+// Japanese) would be drawn in a fallback beside the comic digits, so then the family Qt falls
+// back to draws the digits as well, or the family of the language's own forms where it has one.
+QFont ScoreFont(const QString& caption, const QString& language)
 {
     QFont font = ComicFont();
     const QString comic = QRawFont::fromFont(font).familyName();
@@ -65,7 +65,8 @@ QFont ScoreFont(const QString& caption)
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QString family = run.rawFont().familyName();
         if (family != comic) {
-            font.setFamilies({ family });
+            const QStringList own = LanguageFamilies(language);
+            font.setFamilies({ own.isEmpty() ? family : own.front() });
             break;
         }
     }
@@ -111,7 +112,7 @@ TMainWindow::TMainWindow(
     });
 
     const QString points = tr("Points");
-    const QFont scoreFont = ScoreFont(points);
+    const QFont scoreFont = ScoreFont(points, language);
     PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
     // The score a space after "Points", which some languages make longer than the room before it.
     const int afterPoints = 248 + PointsLabel->width()
@@ -137,14 +138,16 @@ void TMainWindow::CreateMenu(const QString& language)
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
 
-    const QStringList bar = AssignAccessKeys({ tr("Game"), tr("Options"), tr("Help") }, language);
+    const QStringList bar = MarkedCaptions(
+        "TMainWindow", { QT_TR_NOOP("Game"), QT_TR_NOOP("Options"), QT_TR_NOOP("Help") }, language);
     // The commands added to the game's own take the access keys its commands leave free, in the
     // order they were added.
-    const QStringList game = AssignAccessKeys(
-        { tr("New"), tr("Leads"), QStringLiteral("-"), tr("Show!"), QStringLiteral("-"), tr("Exit"),
-            tr("Players…"), tr("Pictures and words"), tr("Picture sets…") },
+    const QStringList game = MarkedCaptions("TMainWindow",
+        { QT_TR_NOOP("New"), QT_TR_NOOP("Leads"), "-", QT_TR_NOOP("Show!"), "-", QT_TR_NOOP("Exit"),
+            QT_TR_NOOP("Players…"), QT_TR_NOOP("Pictures and words"), QT_TR_NOOP("Picture sets…") },
         language);
-    const QStringList help = AssignAccessKeys({ tr("About Tavilo") }, language);
+    const QStringList help
+        = MarkedCaptions("TMainWindow", { QT_TR_NOOP("About Tavilo") }, language);
 
     GameMenu = MenuBar->addMenu(bar[0]);
     OptionsCommand = MenuBar->addAction(bar[1]);

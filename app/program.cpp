@@ -93,7 +93,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     : System(system)
     , Places(places)
     , Leaders(places.CodePage)
-    , Windows { boxes }
+    , Windows { boxes, places.Language }
     , Dialogs(boxes)
     , Pictures([&system] { return system.FileTimeNs(); })
 {

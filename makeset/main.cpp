@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <QTextStream>
 
 // Std
@@ -142,22 +143,91 @@ QString ReadableFormats()
     return formats.join(QStringLiteral(", "));
 }
 
-// Breaks each paragraph of text into lines of at most width characters, between words.
+// The columns a character takes on a terminal: two for the wide characters of Chinese,
+// Japanese and Korean, one for any other.
+int Columns(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
+        || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+        || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+int Columns(const QString& text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += Columns(c);
+    return columns;
+}
+
+QString WithoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+bool IsHangul(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
+
+// Whether a line of text may break at position: after a space, as in any language, and where
+// the language's rules allow (boundary) beside a wide character of Chinese or Japanese, which
+// put no spaces between words. A hyphen or a slash keeps an option or a path whole ("--replace",
+// "~/.local"), and Korean, which spaces its words, breaks between them only.
+bool MayBreakAt(const QString& text, qsizetype position, bool boundary)
+{
+    if (position >= text.size())
+        return true;
+    const QChar before = text.at(position - 1);
+    const QChar after = text.at(position);
+    if (before == QLatin1Char(' '))
+        return after != QLatin1Char(' ');
+    if (!boundary || IsHangul(before) || IsHangul(after))
+        return false;
+    return Columns(before.unicode()) == 2 || Columns(after.unicode()) == 2;
+}
+
+// Breaks each paragraph of text into lines of at most width columns where MayBreakAt.
 QString Wrapped(const QString& text, int width = 79)
 {
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
         QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-                lines << line;
+        qsizetype start = 0;
+        for (qsizetype end = 1; end <= paragraph.size(); ++end) {
+            breaks.setPosition(end);
+            if (!MayBreakAt(paragraph, end, breaks.isAtBoundary()))
+                continue;
+            const QString piece = paragraph.mid(start, end - start);
+            start = end;
+            if (!line.isEmpty() && Columns(WithoutTrailingSpaces(line + piece)) > width) {
+                lines << WithoutTrailingSpaces(line);
                 line.clear();
             }
-            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+            line += piece;
         }
-        lines << line;
+        lines << WithoutTrailingSpaces(line);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// The columns Qt's help gives an option's description: what remains of 79 after an indentation
+// of two, the longest option's names and value, and two spaces.
+int DescriptionColumns(const QList<QCommandLineOption>& options)
+{
+    qsizetype longest = 0;
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            shown += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+        longest = std::max(longest, shown.size());
+    }
+    return 79 - int(2 + std::min<qsizetype>(50, longest + 1) + 1);
 }
 
 QString Description()
@@ -282,7 +352,14 @@ int main(int argc, char* argv[])
                     "nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, "
                     "names.de.txt).")
             .arg(FaceCount));
-    parser.addOptions({ nameOption, backOption, partnersOption, intoOption, replaceOption });
+    // Qt wraps a description by counting characters and breaks it at spaces only: the
+    // descriptions come wrapped by the language's rules to the columns Qt leaves them.
+    QList<QCommandLineOption> options { nameOption, backOption, partnersOption, intoOption,
+        replaceOption };
+    const int width = DescriptionColumns(options);
+    for (QCommandLineOption& option : options)
+        option.setDescription(Wrapped(option.description(), width));
+    parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("PICTURES_FOLDER"),
         MakeSet::tr("The folder of photos."), QStringLiteral("PICTURES_FOLDER"));
     const QCommandLineOption helpOption = parser.addHelpOption();

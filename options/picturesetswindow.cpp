@@ -116,8 +116,11 @@ QList<TPictureSetEntry> TPictureSetsWindow::BundledSets() const
 
 void TPictureSetsWindow::BuildContents()
 {
-    const QStringList keys = AssignAccessKeys({ tr("Your picture sets:"), tr("New from a folder…"),
-        tr("Rename…"), tr("Remove"), tr("Open folder"), tr("Close"), tr("Cancel") });
+    const QStringList keys = MarkedCaptions("TPictureSetsWindow",
+        { QT_TR_NOOP("Your picture sets:"), QT_TR_NOOP("New from a folder…"), QT_TR_NOOP("Rename…"),
+            QT_TR_NOOP("Remove"), QT_TR_NOOP("Open folder"), QT_TR_NOOP("Close"),
+            QT_TR_NOOP("Cancel") },
+        Services().Language);
     ListCaption = new QLabel(keys[0], this);
     SetList = new QListWidget(this);
     SetList->setIconSize(QSize(PreviewSide, PreviewSide));

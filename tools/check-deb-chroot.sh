@@ -66,7 +66,7 @@ echo "apt-get installed $(grep -c '^Setting up' "$root.apt") packages, $(grep '^
 in_root dpkg-query -W -f='${Status}\n' tavilo | grep -q 'install ok installed' || fail "tavilo is not installed"
 echo "Depends:    $(in_root dpkg-query -W -f='${Depends}' tavilo)"
 echo "Recommends: $(in_root dpkg-query -W -f='${Recommends}' tavilo)"
-for package in fonts-comic-neue fonts-dejavu-core; do
+for package in fonts-comic-neue fonts-dejavu-core fonts-noto-cjk; do
     in_root dpkg-query -W -f='${Status}\n' "$package" | grep -q 'install ok installed' ||
         fail "the recommended $package was not installed"
 done

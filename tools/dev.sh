@@ -26,12 +26,13 @@ esac
 start_dir=$PWD
 cd "$(dirname "$0")/.."
 
-# To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use.
+# To build and play: the compiler, CMake, Qt 6 Widgets and the fonts the game's texts use
+# (fonts-noto-cjk for Japanese, Chinese and Korean, each in its own region's forms).
 # qt6-svg-dev draws the scalable icon installed for the desktop. Qt's lupdate and lrelease
 # (qt6-l10n-tools) with their CMake functions (qt6-tools-dev) compile the translations into
 # the programs; qt6-translations-l10n holds Qt's own texts (the buttons of its message boxes).
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
-    libxcb1-dev fonts-dejavu-core fonts-comic-neue qt6-translations-l10n)
+    libxcb1-dev fonts-dejavu-core fonts-comic-neue fonts-noto-cjk qt6-translations-l10n)
 # To test as well: an X server, three window managers to frame the windows in it and the tools
 # that play the game there, the emoji font the picture tool draws with, and Python for the
 # end-to-end driver; GNOME's mutter with XWayland and weston with Qt's Wayland platform, for the

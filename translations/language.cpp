@@ -91,7 +91,8 @@ QStringList TranslatedLanguages()
     return { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
         QStringLiteral("pt_BR"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("cs"),
         QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("el"), QStringLiteral("tr"),
-        QStringLiteral("ar"), QStringLiteral("he") };
+        QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("ko"), QStringLiteral("ar"),
+        QStringLiteral("he") };
 }
 
 QString ChooseLanguage(const QProcessEnvironment& environment, const QStringList& translated)

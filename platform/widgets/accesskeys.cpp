@@ -26,6 +26,27 @@ QChar Mnemonic(const QString& caption)
     return {};
 }
 
+// The captions, each with the key of its English caption as marked, in parentheses: before the
+// colon of a label and the ellipsis of a command that asks more, as "名前(&N):" and "開く(&O)…".
+QStringList KeysOfWritten(const QStringList& captions, const QStringList& markedWritten)
+{
+    static const QString closing = QStringLiteral(":\uFF1A\u2026.");
+    QStringList marked;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QString text = captions.at(i);
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QChar key = Mnemonic(markedWritten.at(i));
+        if (!key.isNull()) {
+            qsizetype at = text.size();
+            while (at > 0 && closing.contains(text.at(at - 1)))
+                --at;
+            text.insert(at, QStringLiteral("(&") + key.toUpper() + QLatin1Char(')'));
+        }
+        marked.append(text);
+    }
+    return marked;
+}
+
 class TAccessKeyMatcher : public QObject
 {
 public:
@@ -87,11 +108,24 @@ QChar AccessKeyOf(QChar c, const QString& language)
         while (c.decompositionTag() == QChar::Canonical)
             c = c.decomposition().front();
     }
+    // An input method left in its full-width mode types the Latin letters as wide forms.
+    if (KeysInParentheses(language) && c.decompositionTag() == QChar::Wide)
+        c = c.decomposition().front();
     return c.toUpper();
 }
 
-QStringList AssignAccessKeys(const QStringList& captions, const QString& language)
+bool KeysInParentheses(const QString& language)
 {
+    const QString base = BaseLanguage(language);
+    return base == QLatin1String("ja") || base == QLatin1String("zh")
+        || base == QLatin1String("ko");
+}
+
+QStringList AssignAccessKeys(
+    const QStringList& captions, const QString& language, const QStringList& written)
+{
+    if (KeysInParentheses(language) && written.size() == captions.size())
+        return KeysOfWritten(captions, AssignAccessKeys(written));
     QStringList marked;
     std::set<char16_t> taken;
     for (const QString& caption : captions) {
@@ -112,6 +146,20 @@ QStringList AssignAccessKeys(const QStringList& captions, const QString& languag
         marked.append(text);
     }
     return marked;
+}
+
+QStringList MarkedCaptions(
+    const char* context, std::initializer_list<const char*> texts, const QString& language)
+{
+    QStringList written;
+    QStringList shown;
+    for (const char* text : texts) {
+        written.append(QString::fromUtf8(text));
+        shown.append(written.back() == QLatin1String("-")
+                ? written.back()
+                : QCoreApplication::translate(context, text));
+    }
+    return AssignAccessKeys(shown, language, written);
 }
 
 void MatchAccessKeysIn(QWidget* menu, const QString& language)

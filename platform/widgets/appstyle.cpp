@@ -80,3 +80,16 @@ QStringList InstalledFamilies(const QStringList& families)
     }
     return found;
 }
+
+QStringList LanguageFamilies(const QString& language)
+{
+    const QString base = language.section(QLatin1Char('_'), 0, 0);
+    QString family;
+    if (base == QLatin1String("ja"))
+        family = QStringLiteral("Noto Sans CJK JP");
+    else if (base == QLatin1String("ko"))
+        family = QStringLiteral("Noto Sans CJK KR");
+    else if (base == QLatin1String("zh"))
+        family = QStringLiteral("Noto Sans CJK SC");
+    return family.isEmpty() ? QStringList() : InstalledFamilies({ family });
+}

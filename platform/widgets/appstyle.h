@@ -14,3 +14,10 @@ void InstallAppStyle();
 // unlike QFontDatabase::hasFamily, which asks the system to resolve a name's aliases at every
 // call, no name costs a search of the fonts.
 QStringList InstalledFamilies(const QStringList& families);
+
+// The families, installed ones only, that write language's script as its readers expect, where
+// the system's fallback for the characters alone may not: Chinese, Japanese and Korean share
+// characters but not the shapes of many of them, and the fallback follows the system's locale,
+// not the program's language, so a Chinese caption may come in Japanese forms. Each takes the
+// Noto CJK face of its own region. Empty for the other languages.
+QStringList LanguageFamilies(const QString& language);

@@ -17,13 +17,20 @@
 class IMessageBoxes;
 
 // What all windows of a program share, given to each when it is made: the message boxes that
-// report their failures, and whether the program is ending.
+// report their failures, whether the program is ending and the language of its texts.
 struct TWindowServices
 {
+    explicit TWindowServices(IMessageBoxes& boxes, QString language = {})
+        : Boxes(boxes)
+        , Language(std::move(language))
+    { }
+
     IMessageBoxes& Boxes;
     // True once the program is ending: windows then hide without running their hide handlers,
     // since some of them store a result when they hide.
     bool Terminating = false;
+    // The language of the program's texts ("" for English), whose rules the access keys follow.
+    QString Language;
 };
 
 enum class TBorderStyle {

@@ -1,5 +1,6 @@
 // own
 #include "aboutbox.h"
+#include "accesskeys.h"
 #include "board.h"
 #include "boardaccessibility.h"
 #include "facenames.h"
@@ -132,6 +133,19 @@ std::set<QString> DrawingFamilies(const QLabel& label, const QString& text)
     return families;
 }
 
+// The character a caption's single ampersand marks, or none.
+QChar KeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (caption.at(i + 1) != QLatin1Char('&'))
+                return caption.at(i + 1);
+            ++i;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -143,6 +157,8 @@ private slots:
     void cleanup();
     void windowsShowTheLanguage_data();
     void windowsShowTheLanguage();
+    void everyCommandHasItsOwnKey_data();
+    void everyCommandHasItsOwnKey();
     void everyTextFitsItsRoom_data();
     void everyTextFitsItsRoom();
     void scoreIsDrawnInOneFont_data();
@@ -294,6 +310,27 @@ void TestTranslations::windowsShowTheLanguage_data()
                         << Texts { u"Puan"_qs, u"Seçenekler"_qs, u"Resimler"_qs, u"Süre"_qs,
                                u"Hakkında"_qs, u"Temizle"_qs, u"Adını yaz"_qs,
                                u"Rekorlar gerçekten silinsin mi?"_qs, u"Hayvanlar"_qs };
+    QTest::newRow("ja") << "LANG=ja_JP.UTF-8"
+                        << QStringList { u"ゲーム(&G)"_qs, u"オプション(&O)"_qs, u"ヘルプ(&H)"_qs }
+                        << QStringList { u"新しいゲーム(&N)"_qs, u"ハイスコア(&L)"_qs,
+                               u"ヒント！(&S)"_qs, u"終了(&E)"_qs }
+                        << Texts { u"得点"_qs, u"オプション"_qs, u"絵柄"_qs, u"表示時間"_qs,
+                               u"バージョン情報"_qs, u"消去"_qs, u"名前を入力してください"_qs,
+                               u"ハイスコアを本当に消去しますか？"_qs, u"動物"_qs };
+    QTest::newRow("zh_CN") << "LANG=zh_CN.UTF-8"
+                           << QStringList { u"游戏(&G)"_qs, u"选项(&O)"_qs, u"帮助(&H)"_qs }
+                           << QStringList { u"新游戏(&N)"_qs, u"排行榜(&L)"_qs, u"提示！(&S)"_qs,
+                                  u"退出(&E)"_qs }
+                           << Texts { u"得分"_qs, u"选项"_qs, u"图片"_qs, u"停留时间"_qs,
+                                  u"关于"_qs, u"清空"_qs, u"请输入你的名字"_qs,
+                                  u"确定要清空排行榜吗？"_qs, u"动物"_qs };
+    QTest::newRow("ko") << "LANG=ko_KR.UTF-8"
+                        << QStringList { u"게임(&G)"_qs, u"옵션(&O)"_qs, u"도움말(&H)"_qs }
+                        << QStringList { u"새 게임(&N)"_qs, u"순위표(&L)"_qs, u"힌트!(&S)"_qs,
+                               u"끝내기(&E)"_qs }
+                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림"_qs, u"표시 시간"_qs, u"정보"_qs,
+                               u"지우기"_qs, u"이름을 입력하세요"_qs,
+                               u"순위표를 정말 지울까요?"_qs, u"동물"_qs };
     // Arabic and Hebrew mark their own letters; an alef with its hamza takes the alef's key.
     QTest::newRow("ar") << "LANG=ar_EG.UTF-8"
                         << QStringList { u"&اللعبة"_qs, u"&خيارات"_qs, u"&مساعدة"_qs }
@@ -348,12 +385,16 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
     QCOMPARE(main.PointsLabel->text(), texts[0]);
-    // The start set's name in the language; French sets a no-break space before the colon.
+    // The start set's name in the language; French sets a no-break space before the colon,
+    // Japanese and Chinese write a full-width one.
     QCOMPARE(
         main.Caption(), QCoreApplication::translate("TMainWindow", "Tavilo: %1").arg(texts[8]));
-    QVERIFY2(main.Caption().startsWith(
-                 variables.contains(QLatin1String("fr_")) ? u"Tavilo\u00A0: "_qs : u"Tavilo: "_qs),
-        qPrintable(main.Caption()));
+    QString prefix = u"Tavilo: "_qs;
+    if (variables.contains(QLatin1String("fr_")))
+        prefix = u"Tavilo\u00A0: "_qs;
+    else if (variables.contains(QLatin1String("ja_")) || variables.contains(QLatin1String("zh_")))
+        prefix = u"Tavilo："_qs;
+    QVERIFY2(main.Caption().startsWith(prefix), qPrintable(main.Caption()));
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
     QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
@@ -368,6 +409,81 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(m_program->Boxes->Shown.size(), 1);
     QCOMPARE(m_program->Boxes->Shown[0].Text, texts[7]);
     QCOMPARE(m_program->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
+}
+
+void TestTranslations::everyCommandHasItsOwnKey_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::newRow("English") << "LANG=en_US.UTF-8";
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language))
+            << QStringLiteral("LANGUAGE=%1 LANG=en_US.UTF-8").arg(language);
+}
+
+// In every language each menu's commands and each window's controls are reached by keys of
+// their own. Where the language takes the English keys in parentheses (Japanese, Chinese,
+// Korean), each keeps the key the English caption has, typed as a Latin letter or digit.
+void TestTranslations::everyCommandHasItsOwnKey()
+{
+    QFETCH(QString, variables);
+    StartIn(variables);
+    Program& program = *m_program->Running;
+    const QString& language = m_program->Language;
+    TMainWindow& main = *program.MainWindow;
+
+    // Each group: the captions with the key each has in English.
+    using Group = QList<std::pair<QString, QChar>>;
+    QList<Group> groups;
+    Group bar;
+    const QList<QAction*> titles = main.MenuBar->actions();
+    QCOMPARE(titles.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        bar.append({ titles[i]->text(), QLatin1String("GOH").at(i) });
+    groups.append(bar);
+    Group game;
+    const std::pair<QAction*, char> commands[] { { main.NewCommand, 'N' },
+        { main.LeadsCommand, 'L' }, { main.HintCommand, 'S' }, { main.ExitCommand, 'E' },
+        { main.PlayersCommand, 'P' }, { main.WordsCommand, 'I' },
+        { main.PictureSetsCommand, 'C' } };
+    for (const auto& [command, key] : commands)
+        game.append({ command->text(), QLatin1Char(key) });
+    groups.append(game);
+    groups.append(Group { { main.HelpMenu->actions().value(0)->text(), QLatin1Char('A') } });
+    TPictureSetsWindow& sets = *program.PictureSetsWindow;
+    groups.append(Group { { sets.ListCaption->text(), QLatin1Char('Y') },
+        { sets.NewButton->text(), QLatin1Char('N') },
+        { sets.RenameButton->text(), QLatin1Char('R') },
+        { sets.RemoveButton->text(), QLatin1Char('E') },
+        { sets.OpenFolderButton->text(), QLatin1Char('O') },
+        { sets.CloseButton->text(), QLatin1Char('C') },
+        { sets.CancelButton->text(), QLatin1Char('A') } });
+    program.PlayersWindow->EnsureContents();
+    Group players;
+    for (const QLabel* label : program.PlayersWindow->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr)
+            players.append({ label->text(), QChar() });
+    }
+    QCOMPARE(players.size(), 5);
+    groups.append(players);
+
+    const bool parenthesised = QStringList { u"ja"_qs, u"zh_CN"_qs, u"ko"_qs }.contains(language);
+    for (const Group& group : std::as_const(groups)) {
+        std::set<char16_t> taken;
+        for (const auto& [caption, english] : group) {
+            const QChar key = KeyOf(caption);
+            QVERIFY2(!key.isNull(), qPrintable(caption));
+            QVERIFY2(
+                taken.insert(AccessKeyOf(key, language).unicode()).second, qPrintable(caption));
+            if (!parenthesised)
+                continue;
+            QVERIFY2(key.unicode() < 0x80 && key.isLetterOrNumber(), qPrintable(caption));
+            if (english.isNull())
+                continue;
+            QCOMPARE(key, english);
+            QVERIFY2(caption.contains(QStringLiteral("(&") + english + QLatin1Char(')')),
+                qPrintable(caption));
+        }
+    }
 }
 
 void TestTranslations::everyTextFitsItsRoom_data()
@@ -443,14 +559,19 @@ void TestTranslations::scoreIsDrawnInOneFont_data()
 {
     QTest::addColumn<QString>("variables");
     QTest::addColumn<bool>("comic");
-    QTest::newRow("English") << "LANG=en_US.UTF-8" << true;
-    QTest::newRow("German") << "LANG=de_DE.UTF-8" << true;
-    QTest::newRow("Polish") << "LANG=pl_PL.UTF-8" << true;
-    QTest::newRow("Russian") << "LANG=ru_RU.UTF-8" << false;
-    QTest::newRow("Ukrainian") << "LANG=uk_UA.UTF-8" << false;
-    QTest::newRow("Greek") << "LANG=el_GR.UTF-8" << false;
-    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << false;
-    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << false;
+    QTest::addColumn<QString>("family");
+    QTest::newRow("English") << "LANG=en_US.UTF-8" << true << "";
+    QTest::newRow("German") << "LANG=de_DE.UTF-8" << true << "";
+    QTest::newRow("Polish") << "LANG=pl_PL.UTF-8" << true << "";
+    QTest::newRow("Russian") << "LANG=ru_RU.UTF-8" << false << "";
+    QTest::newRow("Ukrainian") << "LANG=uk_UA.UTF-8" << false << "";
+    QTest::newRow("Greek") << "LANG=el_GR.UTF-8" << false << "";
+    // Each in its own region's forms, whichever the system would fall back to first.
+    QTest::newRow("Japanese") << "LANG=ja_JP.UTF-8" << false << "Noto Sans CJK JP";
+    QTest::newRow("Chinese") << "LANGUAGE=zh_CN LANG=en_US.UTF-8" << false << "Noto Sans CJK SC";
+    QTest::newRow("Korean") << "LANG=ko_KR.UTF-8" << false << "Noto Sans CJK KR";
+    QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << false << "";
+    QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << false << "";
 }
 
 // "Points" and the score beside it in one family, the comic one where it has the caption's
@@ -459,12 +580,15 @@ void TestTranslations::scoreIsDrawnInOneFont()
 {
     QFETCH(QString, variables);
     QFETCH(bool, comic);
+    QFETCH(QString, family);
     StartIn(variables);
     const TMainWindow& main = *m_program->Running->MainWindow;
     std::set<QString> families = DrawingFamilies(*main.PointsLabel, main.PointsLabel->text());
     families.merge(DrawingFamilies(*main.ScoreLabel, QStringLiteral("0123456789")));
     QCOMPARE(families.size(), std::size_t(1));
     QCOMPARE(*families.begin() == QLatin1String("Comic Neue"), comic);
+    if (!family.isEmpty())
+        QCOMPARE(*families.begin(), family);
 }
 
 void TestTranslations::facesAreNamedInTheLanguage_data()
@@ -478,6 +602,7 @@ void TestTranslations::facesAreNamedInTheLanguage_data()
     QTest::newRow("Russian") << "LANGUAGE=ru LANG=en_US.UTF-8" << u"кошка"_qs;
     QTest::newRow("Brazilian") << "LANG=pt_BR.UTF-8"
                                << "gato";
+    QTest::newRow("Korean") << "LANG=ko_KR.UTF-8" << u"고양이"_qs;
     QTest::newRow("Arabic") << "LANG=ar_EG.UTF-8" << u"قطة"_qs;
     QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8" << u"חתול"_qs;
 }

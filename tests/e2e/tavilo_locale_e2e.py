@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """The real program in other languages, under Xvfb: a German game played by the German menu's
 access keys to a stored result, a Russian name typed into the name entry, stored in code
-page 1251 and read back by the game, as a screen reader reads it through AT-SPI, and an Arabic
-game, right to left, played by keys.
+page 1251 and read back by the game, as a screen reader reads it through AT-SPI, an Arabic
+game, right to left, played by keys, and a Japanese game played by the English keys its menus
+keep in parentheses ("ゲーム(&G)"), whose name entry keeps to the table's code page. With
+--shots DIR the Arabic and Japanese scenarios (and the Chinese and Korean ones, run by hand)
+keep pictures of their windows.
 
 Runs inside its own D-Bus session (it starts itself again under dbus-run-session when needed),
 with the accessibility bus started for the Russian scenario. Needs Debian's at-spi2-core,
@@ -199,11 +202,85 @@ def scenario_russian(args):
         check(game.leads() == expected, "Leads.dat changed")
 
 
+def keep_window(game, window, name):
+    """A picture of window alone in the shots folder, when there is one."""
+    game.save_screenshot(name, game.desktop.geometry(window))
+
+
+def play_by_english_keys(args, language, locale, texts):
+    """Under locale the menus carry the English keys in parentheses: Alt+G, N deals, Alt+G, S is
+    the hint, Alt+O opens Options, a game played to its end asks for the name under the
+    language's caption, Alt+G, L shows the table and Alt+G, E ends the program. The table holds
+    Windows code page 1252 for a locale Windows writes in a code page of several bytes a
+    character, so the name entry takes the Latin letters of a name and refuses the others, and
+    Leads.dat keeps its 152 bytes."""
+    with Tavilo(args.exe, drawsets=args.drawsets, shots=args.shots) as game:
+        game.start(locale)
+        window = game.wait_main_window(texts["caption"])
+        game.key(window, "alt+g", "n")
+        wait_for("the deal", lambda: game.board() == [0] * 36)
+        game.key(window, "alt+g", "s")
+        wait_for("the hint's blue frames", lambda: hinted(game), timeout=5)
+        wait_for("the hint to end", lambda: not hinted(game))
+        # The game menu open over the board, its keys in view.
+        game.key(window, "alt+g")
+        time.sleep(1)
+        keep_window(game, window, language + "-main")
+        game.xdotool("key", "Escape", "Escape")
+        game.key(window, "alt+o")
+        options = game.wait_window("Options", "^%s$" % texts["options"])
+        keep_window(game, options, language + "-options")
+        game.key(options, "Return")
+        wait_for("Options to close", lambda: not game.windows_of_process("^%s$" % texts["options"]))
+        mismatches = game.learn_and_play()
+        box = game.wait_other_window("a window of the game")
+        game.key(box, "Return")
+        entry = game.wait_window("the name entry", "^%s$" % texts["entry"])
+        game.type(entry, texts["name"])
+        game.key(entry, "Return")
+        score = 1800 - 10 * mismatches - HINT_COST
+        expected = leads_bytes([(b"Taro", score)] + [(b"none", 0)] * 9)
+        wait_for("the Latin letters of the name in Leads.dat", lambda: game.leads() == expected)
+        leaders = game.wait_other_window("a window of the game")
+        keep_window(game, leaders, language + "-leaders")
+        game.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        game.key(window, "alt+g", "l")
+        leaders = game.wait_other_window("a window of the game")
+        game.key(leaders, "Return")
+        wait_for("the leaders window to close", lambda: leaders not in game.windows_of_process(r"^$"))
+        game.key(window, "alt+g", "e")
+        check(game.wait_exit() == 0, "exit code is not 0")
+        check(len(game.leads()) == 152 and game.leads() == expected, "Leads.dat changed at exit")
+
+
+def scenario_japanese(args):
+    play_by_english_keys(args, "ja", {"LANG": "ja_JP.UTF-8"},
+                         {"caption": "Tavilo：Animals", "options": "オプション",
+                          "entry": "名前を入力してください", "name": "たろうTaro"})
+
+
+def scenario_chinese(args):
+    play_by_english_keys(args, "zh_CN", {"LANG": "zh_CN.UTF-8"},
+                         {"caption": "Tavilo：Animals", "options": "选项",
+                          "entry": "请输入你的名字", "name": "太郎Taro"})
+
+
+def scenario_korean(args):
+    play_by_english_keys(args, "ko", {"LANG": "ko_KR.UTF-8"},
+                         {"caption": "Tavilo: Animals", "options": "옵션",
+                          "entry": "이름을 입력하세요", "name": "타로Taro"})
+
+
 SCENARIOS = tavilo_driver.scenarios_of(globals())
 
 
-if __name__ == "__main__":
+def arguments():
     parser = tavilo_driver.arguments(SCENARIOS)
-    parser.add_argument("--shots", help="a folder to keep screenshots of the windows in")
-    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "locale %s" % args.scenario, parser,
-                                own_session_bus=__file__))
+    parser.add_argument("--shots", help="a folder to keep pictures of the windows in")
+    return parser
+
+
+if __name__ == "__main__":
+    sys.exit(tavilo_driver.main(SCENARIOS, lambda args: "locale %s" % args.scenario,
+                                parser=arguments(), own_session_bus=__file__))

@@ -28,7 +28,8 @@ SETS = ("Animals", "Fruits", "Nature", "Numbers", "Sports", "Vehicles")
 # The sets whose faces have partner pictures, "1b.bmp" to "18b.bmp".
 PARTNERED = ("Numbers",)
 # The languages of the game's translations: each set names its faces in each of them.
-LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr", "ar", "he")
+LANGUAGES = ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "cs", "ru", "uk", "el", "tr", "ja", "zh_CN",
+             "ko", "ar", "he")
 
 
 def wait_for(what, probe, timeout=30.0):

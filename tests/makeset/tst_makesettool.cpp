@@ -13,7 +13,9 @@
 #include <QTest>
 
 // Std
+#include <clocale>
 #include <cstring>
+#include <cwchar>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -138,6 +140,8 @@ private slots:
     void interruptEndsAtOnceAndLeavesNothing();
     void photoNamedInAnotherEncodingIsNamed();
     void helpExplainsEveryOption();
+    void helpFitsTheTerminal_data();
+    void helpFitsTheTerminal();
     void speaksThePlayersLanguage_data();
     void speaksThePlayersLanguage();
     void progressOnlyOnATerminal();
@@ -812,6 +816,67 @@ void TestMakeSetTool::helpExplainsEveryOption()
         QVERIFY2(help.contains(text), text);
 }
 
+void TestMakeSetTool::helpFitsTheTerminal_data()
+{
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<bool>("spaced");
+    QTest::addColumn<QString>("paragraph");
+    QTest::newRow("English") << "LANG=C.UTF-8" << true
+                             << "An existing set is never overwritten without --replace, and "
+                                "--replace replaces only a folder that holds nothing but a set's "
+                                "files, never the folder of the photos.";
+    QTest::newRow("Japanese")
+        << "LANG=ja_JP.UTF-8" << false
+        << u"絵柄セットはまず隠しフォルダーに書き出され、完成してから本来の名前に変更されます。"
+           u"そのため、失敗しても Ctrl+C で止めても何も残りません。"_qs;
+    QTest::newRow("Chinese") << "LANG=zh_CN.UTF-8" << false
+                             << u"图片集会先写入一个隐藏文件夹，完成后才重命名到目标位置，"
+                                u"因此出错或按 Ctrl+C 都不会留下任何东西。"_qs;
+    QTest::newRow("Korean") << "LANG=ko_KR.UTF-8" << true
+                            << u"그림 세트는 먼저 숨김 폴더에 저장하고 다 만든 뒤에 제자리로 "
+                               u"이름을 바꾸므로, 실패하거나 Ctrl+C를 눌러도 아무것도 남지 "
+                               u"않습니다."_qs;
+}
+
+// The help under the usage lines keeps to 79 columns of a terminal in every language,
+// the wide characters of Chinese, Japanese and Korean taking two each, as the C library counts
+// them. Lines break where the language lets them: Chinese and Japanese between characters,
+// English and Korean only between words, so the lines joined by spaces give the text again;
+// never inside an option or a path.
+void TestMakeSetTool::helpFitsTheTerminal()
+{
+    QFETCH(QString, variables);
+    QFETCH(bool, spaced);
+    QFETCH(QString, paragraph);
+    QProcessEnvironment environment;
+    environment.insert(variables.section('=', 0, 0), variables.section('=', 1));
+    const Run run = Make({ "--help" }, environment);
+    QCOMPARE(run.ExitCode, 0);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    const QStringList lines = run.Out.split('\n');
+    QStringList description;
+    bool options = false;
+    // The two usage lines first; the options' list, which Qt lays out, after a heading.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        int columns = 0;
+        for (const char32_t c : lines[i].toUcs4())
+            columns += std::max(0, wcwidth(wchar_t(c)));
+        QVERIFY2(columns <= 79, qPrintable(lines[i]));
+        // An option or a path stays whole.
+        QVERIFY2(!lines[i].endsWith('-') && !lines[i].endsWith('/'), qPrintable(lines[i]));
+        options = options || (i + 1 < lines.size() && lines[i + 1].startsWith("  -"));
+        if (!options)
+            description << lines[i];
+    }
+    QVERIFY(description.size() > 5);
+    const QString text = description.join(' ').simplified();
+    if (spaced)
+        QVERIFY2(text.contains(paragraph), qPrintable(text));
+    else
+        QVERIFY2(
+            QString(text).remove(' ').contains(QString(paragraph).remove(' ')), qPrintable(text));
+}
+
 void TestMakeSetTool::speaksThePlayersLanguage_data()
 {
     QTest::addColumn<QString>("variables");
@@ -820,6 +885,8 @@ void TestMakeSetTool::speaksThePlayersLanguage_data()
 
     // With no photos the command line lacks its folder; with a few, too few are found.
     QTest::newRow("German help") << "LANG=de_DE.UTF-8" << -1 << "Aufruf: tavilo-makeset [--name";
+    QTest::newRow("Japanese help")
+        << "LANG=ja_JP.UTF-8" << -1 << u"使い方: tavilo-makeset [--name"_qs;
     QTest::newRow("Russian usage")
         << "LANG=ru_RU.UTF-8" << 0 << u"какая папка с картинками? Укажи её последней."_qs;
     QTest::newRow("LANGUAGE first")

@@ -92,6 +92,8 @@ private slots:
     void accessKeys();
     void accessKeysPairLettersByLanguage_data();
     void accessKeysPairLettersByLanguage();
+    void accessKeysInParentheses_data();
+    void accessKeysInParentheses();
     void typedLetterReachesItsCommand_data();
     void typedLetterReachesItsCommand();
     void pictureNamesMatchWithoutLetterCase_data();
@@ -277,6 +279,54 @@ void TestPlatform::accessKeysPairLettersByLanguage()
     QCOMPARE(AssignAccessKeys(captions, language), marked);
 }
 
+void TestPlatform::accessKeysInParentheses_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("Japanese menu bar")
+        << "ja" << QStringList { u"ゲーム"_qs, u"オプション"_qs, u"ヘルプ"_qs }
+        << QStringList { u"Game"_qs, u"Options"_qs, u"Help"_qs }
+        << QStringList { u"ゲーム(&G)"_qs, u"オプション(&O)"_qs, u"ヘルプ(&H)"_qs };
+    // The English menu's keys, separators and the keys its later commands take included.
+    QTest::newRow("Chinese game menu")
+        << "zh_CN"
+        << QStringList { u"新游戏"_qs, u"排行榜"_qs, u"-"_qs, u"提示！"_qs, u"-"_qs, u"退出"_qs,
+               u"玩家…"_qs, u"图片和文字"_qs, u"图片集…"_qs }
+        << QStringList { u"New"_qs, u"Leads"_qs, u"-"_qs, u"Show!"_qs, u"-"_qs, u"Exit"_qs,
+               u"Players…"_qs, u"Pictures and words"_qs, u"Picture sets…"_qs }
+        << QStringList { u"新游戏(&N)"_qs, u"排行榜(&L)"_qs, u"-"_qs, u"提示！(&S)"_qs, u"-"_qs,
+               u"退出(&E)"_qs, u"玩家(&P)…"_qs, u"图片和文字(&I)"_qs, u"图片集(&C)…"_qs };
+    QTest::newRow("before a colon or an ellipsis")
+        << "ja" << QStringList { u"名前:"_qs, u"ゲーム："_qs, u"開く..."_qs }
+        << QStringList { u"Name:"_qs, u"Game:"_qs, u"Open..."_qs }
+        << QStringList { u"名前(&N):"_qs, u"ゲーム(&G)："_qs, u"開く(&O)..."_qs };
+    QTest::newRow("Latin letters in the caption")
+        << "ko" << QStringList { u"Tavilo 정보"_qs } << QStringList { u"About Tavilo"_qs }
+        << QStringList { u"Tavilo 정보(&A)"_qs };
+    QTest::newRow("no key in English, none translated")
+        << "ja" << QStringList { u"いい"_qs, u"R&D"_qs } << QStringList { u"!?"_qs, u"R&D"_qs }
+        << QStringList { u"いい"_qs, u"R&&D(&R)"_qs };
+    QTest::newRow("Korean of Korea")
+        << "ko_KR" << QStringList { u"게임"_qs } << QStringList { u"Game"_qs }
+        << QStringList { u"게임(&G)"_qs };
+    QTest::newRow("other languages keep their own letters")
+        << "de" << QStringList { u"Neu"_qs, u"Bestenliste"_qs }
+        << QStringList { u"New"_qs, u"Leads"_qs } << QStringList { u"&Neu"_qs, u"&Bestenliste"_qs };
+}
+
+// Japanese, Chinese and Korean captions carry the English menu's keys, as the desktops of those
+// languages write them: typed as Latin letters, whatever the input method.
+void TestPlatform::accessKeysInParentheses()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, marked);
+    QCOMPARE(AssignAccessKeys(captions, language, written), marked);
+}
+
 void TestPlatform::typedLetterReachesItsCommand_data()
 {
     QTest::addColumn<QString>("language");
@@ -299,6 +349,10 @@ void TestPlatform::typedLetterReachesItsCommand_data()
     QTest::newRow("English i") << "" << u"&Info"_qs << u"i"_qs << true;
     QTest::newRow("Arabic alef for alef with hamza") << "ar" << u"&إلغاء"_qs << u"ا"_qs << true;
     QTest::newRow("Arabic alef with madda for alef") << "ar" << u"&اللعبة"_qs << u"آ"_qs << true;
+    QTest::newRow("Japanese full-width g") << "ja" << u"ゲーム(&G)"_qs << u"ｇ"_qs << true;
+    QTest::newRow("Korean full-width N") << "ko" << u"새 게임(&N)"_qs << u"Ｎ"_qs << true;
+    QTest::newRow("Chinese full-width x is not N") << "zh_CN" << u"新游戏(&N)"_qs << u"ｘ"_qs
+                                                   << false;
 }
 
 // The letter as a keyboard of the language types it into an open menu: Qt gives the key event

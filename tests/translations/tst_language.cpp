@@ -70,7 +70,7 @@ void TestLanguage::chosenByEnvironment_data()
                                          << "";
     QTest::newRow("empty LANGUAGE entries") << "LANGUAGE=::uk LANG=de_DE.UTF-8"
                                             << "uk";
-    QTest::newRow("no translation at all") << "LANG=ja_JP.UTF-8"
+    QTest::newRow("no translation at all") << "LANG=fi_FI.UTF-8"
                                            << "";
     QTest::newRow("another territory") << "LANG=de_AT.ISO-8859-15@euro"
                                        << "de";
@@ -84,6 +84,12 @@ void TestLanguage::chosenByEnvironment_data()
                            << "el";
     QTest::newRow("Turkish") << "LANG=tr_TR.UTF-8"
                              << "tr";
+    QTest::newRow("Japanese") << "LANG=ja_JP.UTF-8"
+                              << "ja";
+    QTest::newRow("Chinese") << "LANG=zh_CN.UTF-8"
+                             << "zh_CN";
+    QTest::newRow("Korean") << "LANGUAGE=ko LANG=en_US.UTF-8"
+                            << "ko";
     QTest::newRow("Arabic of any country") << "LANG=ar_MA.UTF-8"
                                            << "ar";
     QTest::newRow("Hebrew") << "LANG=he_IL.UTF-8"
@@ -132,6 +138,13 @@ void TestLanguage::qtButtonsSpeakTheLanguage_data()
                         << QStringList { u"&Ναι"_qs, u"Ό&χι"_qs, u"Εντάξει"_qs, u"Ακύρωση"_qs };
     QTest::newRow("tr") << "tr"
                         << QStringList { u"&Evet"_qs, u"&Hayır"_qs, u"Tamam"_qs, u"İptal"_qs };
+    QTest::newRow("ja") << "ja"
+                        << QStringList { u"はい(&Y)"_qs, u"いいえ(&N)"_qs, u"OK"_qs,
+                               u"キャンセル"_qs };
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QStringList { u"是(&Y)"_qs, u"否(&N)"_qs, u"确定"_qs, u"取消"_qs };
+    QTest::newRow("ko") << "ko"
+                        << QStringList { u"예(&Y)"_qs, u"아니요(&N)"_qs, u"확인"_qs, u"취소"_qs };
     QTest::newRow("ar") << "ar" << QStringList { u"&نعم"_qs, u"&لا"_qs, u"حسنًا"_qs, u"ألغِ"_qs };
     QTest::newRow("he") << "he" << QStringList { u"&כן"_qs, u"&לא"_qs, u"אישור"_qs, u"ביטול"_qs };
 }
