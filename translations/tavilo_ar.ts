@@ -12,11 +12,11 @@
     <name>LeadersFile</name>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>تتعذّر الكتابة في الملف «%1». %2</translation>
+        <translation>تتعذّر الكتابة في الملف «‎%1‏». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>يتعذّر إنشاء الملف «%1». %2</translation>
+        <translation>يتعذّر إنشاء الملف «‎%1‏». %2</translation>
     </message>
     <message>
         <source>A link to a file that is not the player&apos;s own</source>
@@ -31,15 +31,15 @@
     <name>MakeSet</name>
     <message>
         <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
-        <translation>يحوّل مجلدًا من الصور الفوتوغرافية إلى مجموعة صور للعبة Tavilo، لعبة الذاكرة والأزواج.</translation>
+        <translation>يحوّل مجلدًا من الصور الفوتوغرافية إلى مجموعة صور للعبة Tavilo، لعبة الذاكرة لمطابقة الأزواج.</translation>
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>يأخذ أول %1 صورة يستطيع قراءتها في PICTURES_FOLDER، بالترتيب الطبيعي لأسماء ملفاتها (2 قبل 10)، ويعدّل وضعها كما يقول اتجاه EXIF الخاص بها. الصيغ التي يقرؤها هنا: %2.</translation>
+        <translation>يأخذ أول %1 صورة يستطيع قراءتها في PICTURES_FOLDER، بالترتيب الطبيعي لأسماء ملفاتها (2 قبل 10)، ويُديرها إلى وضعها الصحيح وفق وسم الاتجاه EXIF. الصيغ التي يقرؤها هنا: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>تُقصّ كل صورة إلى مربّعها الأوسط وتُحجَّم بسلاسة إلى %1 x %1 بكسل. تُكتب المجموعة في المجلد NAME الذي يضم الملفات من 1.bmp إلى %2.bmp (بصيغة BMP بعمق 24 بت)، وظهر البطاقات في Space.bmp، والملف names.txt الذي يسمّي كل وجه باسم ملف صورته دون الامتداد («7=جدّتي»)، من أجل قارئات الشاشة.</translation>
+        <translation>تُقصّ كل صورة إلى مربّعها الأوسط وتُحجَّم بسلاسة إلى ‎%1 x %1 بكسل. تُكتب المجموعة في المجلد NAME الذي يضم الملفات من ‎1.bmp إلى ‎%2.bmp (بصيغة BMP بعمق 24 بت)، وظهر البطاقات في Space.bmp، والملف names.txt الذي يسمّي كل وجه باسم ملف صورته دون الامتداد («7=جدّتي»)، من أجل قارئات الشاشة.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>تُكتب المجموعة أولًا في مجلد مخفي ثم يُنقل إلى مكانه بإعادة تسميته حين تكتمل، فلا يترك الفشل أو Ctrl+C شيئًا وراءه. لا تُستبدل مجموعة موجودة أبدًا دون --replace، ولا يستبدل --replace إلا مجلدًا لا يحوي سوى ملفات مجموعة، ولا يستبدل مجلد الصور أبدًا.</translation>
+        <translation>تُكتب المجموعة أولًا في مجلد مخفي ثم يُنقل إلى مكانه بإعادة تسميته حين تكتمل، فلا يترك الفشل أو Ctrl+C شيئًا وراءه. لا تُستبدل مجموعة موجودة أبدًا دون ‎--replace، ولا يستبدل ‎--replace إلا مجلدًا لا يحوي سوى ملفات مجموعة، ولا يستبدل مجلد الصور أبدًا.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>مكان المجموعة، على شكل FOLDER/NAME؛ يُنشأ إن لم يكن موجودًا. افتراضيًا مجموعاتك الخاصة، ‎$XDG_DATA_HOME/tavilo/Gfx (أو ‎~/.local/share/tavilo/Gfx إن لم يُضبط XDG_DATA_HOME)، وهو هنا %1.</translation>
+        <translation>مكان المجموعة، على شكل FOLDER/NAME؛ يُنشأ إن لم يكن موجودًا. افتراضيًا مجموعاتك الخاصة، ‎$XDG_DATA_HOME/tavilo/Gfx (أو ‎~/.local/share/tavilo/Gfx إن لم يُضبط XDG_DATA_HOME)، وهو هنا ‎%1.</translation>
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>يستبدل مجموعة بالاسم نفسه في FOLDER، إذا كانت مجموعة كاملة ولا شيء غيرها: Space.bmp والملفات من 1.bmp إلى %1.bmp وملفات الأسماء (names.txt وnames.de.txt).</translation>
+        <translation>يستبدل مجموعة بالاسم نفسه في FOLDER، إذا كانت مجموعة كاملة ولا شيء غيرها: Space.bmp والملفات من ‎1.bmp إلى ‎%1.bmp وملفات الأسماء (names.txt وnames.de.txt).</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>which folder of pictures? Name it last.</source>
-        <translation>أيّ مجلد صور؟ اذكره في آخر الأمر.</translation>
+        <translation>أيّ مجلد صور؟ اذكره في آخر سطر الأوامر.</translation>
     </message>
     <message numerus="yes">
         <source>one folder of pictures at a time, not %n: %1</source>
@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
-        <translation>لا يمكن تسمية مجموعة «%1»: %2 (الاسم هو اسم المجلد؛ اختر اسمًا آخر بالخيار --name)</translation>
+        <translation>لا يمكن تسمية مجموعة «%1»: %2 (الاسم هو اسم المجلد؛ اختر اسمًا آخر بالخيار ‎--name)</translation>
     </message>
     <message>
         <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
-        <translation>توجد مجموعة «%1» في %2 من قبل؛ والخيار --replace يستبدلها</translation>
+        <translation>توجد مجموعة «%1» في ‎%2 من قبل؛ والخيار ‎--replace يستبدلها</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>skipped %1: %2</source>
-        <translation>تم تجاوز %1: %2</translation>
+        <translation>تم تجاوز ‎%1: %2</translation>
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>أبعاد %1 هي %2 x %3 بكسل فقط؛ ستبدو ضبابية</translation>
+        <translation>أبعاد ‎%1 هي ‎%2 x %3 بكسل فقط؛ ستبدو ضبابية</translation>
     </message>
     <message>
         <source>[%1/%2] Reading %3</source>
@@ -142,37 +142,37 @@
     </message>
     <message>
         <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
-        <translation>تم تجاوز %1: اسمه ليس UTF-8 صالحًا، فلا يمكن فتحه باسمه؛ أعد تسميته لتستخدمه</translation>
+        <translation>تم تجاوز ‎%1: اسمه ليس UTF-8 صالحًا، فلا يمكن فتحه باسمه؛ أعد تسميته لتستخدمه</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
         <translation>
-            <numerusform>لا توجد في %1 أي صورة مقروءة (%n)، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
-            <numerusform>وُجدت صورة مقروءة واحدة (%n) في %1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
-            <numerusform>وُجدت صورتان مقروءتان (%n) في %1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
-            <numerusform>وُجدت %n صور مقروءة في %1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
-            <numerusform>وُجدت %n صورة مقروءة في %1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
-            <numerusform>وُجدت %n صورة مقروءة في %1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>لا توجد في ‎%1 أي صورة مقروءة (%n)، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>وُجدت صورة مقروءة واحدة (%n) في ‎%1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>وُجدت صورتان مقروءتان (%n) في ‎%1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>وُجدت %n صور مقروءة في ‎%1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>وُجدت %n صورة مقروءة في ‎%1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
+            <numerusform>وُجدت %n صورة مقروءة في ‎%1، والمجموعة تحتاج إلى %2؛ لم يُكتب شيء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم يبقَ أي ملف آخر دون استخدام (%n).</numerusform>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم يُستخدم ملف آخر واحد (%n).</numerusform>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم يُستخدم ملفان آخران (%n).</numerusform>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم تُستخدم %n ملفات أخرى.</numerusform>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم يُستخدم %n ملفًا آخر.</numerusform>
-            <numerusform>صُنعت المجموعة «%1» في %2 من %3 صورة؛ ولم يُستخدم %n ملف آخر.</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم يبقَ أي ملف آخر دون استخدام (%n).</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم يُستخدم ملف آخر واحد (%n).</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم يُستخدم ملفان آخران (%n).</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم تُستخدم %n ملفات أخرى.</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم يُستخدم %n ملفًا آخر.</numerusform>
+            <numerusform>صُنعت المجموعة «%1» في ‎%2 من %3 صورة؛ ولم يُستخدم %n ملف آخر.</numerusform>
         </translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
-        <translation>صُنعت المجموعة «%1» في %2 من %3 صورة.</translation>
+        <translation>صُنعت المجموعة «%1» في ‎%2 من %3 صورة.</translation>
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>ملاحظة: يأتي Tavilo مع مجموعة اسمها «%1»، وتعرضها الخيارات بدلًا من مجموعتك؛ يعطي الخيار --name مجموعتك اسمًا آخر.</translation>
+        <translation>ملاحظة: يأتي Tavilo مع مجموعة اسمها «%1»، وتعرضها الخيارات بدلًا من مجموعتك؛ يعطي الخيار ‎--name مجموعتك اسمًا آخر.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Tavilo: Error!</source>
-        <translation>Tavilo: خطأ!</translation>
+        <translation>‏Tavilo: خطأ!</translation>
     </message>
 </context>
 <context>
@@ -216,11 +216,11 @@
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>يتعذّر فتح الملف «%1». %2</translation>
+        <translation>يتعذّر فتح الملف «‎%1‏». %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>تتعذّر قراءة الملف «%1». %2</translation>
+        <translation>تتعذّر قراءة الملف «‎%1‏». %2</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>%1: %2 points</source>
-        <translation>%1: %2 نقطة</translation>
+        <translation>%1: النقاط %2</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>الاسم الذي يبدأ بـ «.» يُخفى من قائمة المجموعات في اللعبة</translation>
+        <translation>الاسم الذي يبدأ بـ «.» لا يظهر في قائمة المجموعات في اللعبة</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>أبعاد الصورة %1 x %2 بكسل، وهي أكبر من أن تُقرأ (الحد الأقصى لصورة بصيغة %3 هو %4 بكسل للضلع و%5 مليون بكسل إجمالًا)</translation>
+        <translation>أبعاد الصورة ‎%1 x %2 بكسل، وهي أكبر من أن تُقرأ (الحد الأقصى لصورة بصيغة %3 هو %4 بكسل للضلع و%5 مليون بكسل إجمالًا)</translation>
     </message>
     <message>
         <source>not a picture in a format this program reads</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation>لا يوجد مجلد %1</translation>
+        <translation>لا يوجد مجلد ‎%1</translation>
     </message>
     <message>
         <source>%1 is no folder</source>
-        <translation>%1 ليس مجلدًا</translation>
+        <translation>‏‎%1 ليس مجلدًا</translation>
     </message>
     <message>
         <source>cannot read the folder %1</source>
-        <translation>تتعذّر قراءة المجلد %1</translation>
+        <translation>تتعذّر قراءة المجلد ‎%1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>أبعاد الصورة %1 x %2 بكسل في %3 مسحًا، وهذا أكثر مما يمكن قراءته (الحد الأقصى لصورة JPEG بهذا الحجم هو %4 مسحًا)</translation>
+        <translation>أبعاد الصورة ‎%1 x %2 بكسل وعدد مسحاتها %3، وهذا أكثر مما يمكن قراءته (الحد الأقصى لعدد مسحات JPEG بهذا الحجم هو %4)</translation>
     </message>
     <message>
         <source>stopped</source>
@@ -356,39 +356,39 @@
     </message>
     <message>
         <source>a set named &quot;%1&quot; is already in %2</source>
-        <translation>توجد مجموعة اسمها «%1» في %2 من قبل</translation>
+        <translation>توجد مجموعة اسمها «%1» في ‎%2 من قبل</translation>
     </message>
     <message>
         <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
-        <translation>مجلد الصور الشريكة %1 لا يجوز أن يكون مجلد الصور ولا المجلد الذي توضع فيه المجموعة</translation>
+        <translation>مجلد الصور الشريكة ‎%1 لا يجوز أن يكون مجلد الصور ولا المجلد الذي توضع فيه المجموعة</translation>
     </message>
     <message>
         <source>cannot use %1 as the back: %2</source>
-        <translation>لا يمكن استخدام %1 ظهرًا للبطاقات: %2</translation>
+        <translation>لا يمكن استخدام ‎%1 ظهرًا للبطاقات: %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
-        <translation>%1 ليس مجلد مجموعة؛ تُرك كما هو</translation>
+        <translation>‏‎%1 ليس مجلد مجموعة؛ تُرك كما هو</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
-        <translation>تتعذّر قراءة %1؛ تُرك كما هو</translation>
+        <translation>تتعذّر قراءة ‎%1؛ تُرك كما هو</translation>
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
-        <translation>يحوي %1 الملف %2، ولا تحوي مثله أي مجموعة صور من هذا البرنامج؛ لا يُستبدل إلا مجموعة صنعها البرنامج، ويُترك هذا المجلد كما هو</translation>
+        <translation>يحوي ‎%1 الملف ‎%2، ولا تحوي مثله أي مجموعة صور من هذا البرنامج؛ لا تُستبدل إلا مجموعة صنعها البرنامج، ويُترك هذا المجلد كما هو</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation>يفتقر %1 إلى %2، الموجود في كل مجموعة صور؛ لا تُستبدل إلا مجموعة كاملة، ويُترك هذا المجلد كما هو</translation>
+        <translation>يفتقر ‎%1 إلى ‎%2، الموجود في كل مجموعة صور؛ لا تُستبدل إلا مجموعة كاملة، ويُترك هذا المجلد كما هو</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation>%1 ملك لمستخدم آخر؛ تُرك كما هو</translation>
+        <translation>‏‎%1 ملك لمستخدم آخر؛ تُرك كما هو</translation>
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>يحوي %1 الصور التي تُصنع منها المجموعة؛ تُرك كما هو</translation>
+        <translation>يحوي ‎%1 الصور التي تُصنع منها المجموعة؛ تُرك كما هو</translation>
     </message>
     <message>
         <source>a set needs %1 faces</source>
@@ -396,19 +396,19 @@
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation>يتعذّر إنشاء المجلد %1: %2</translation>
+        <translation>يتعذّر إنشاء المجلد ‎%1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation>تتعذّر الكتابة في المجلد %1: %2</translation>
+        <translation>تتعذّر الكتابة في المجلد ‎%1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation>المجلد %1، الذي كانت المجموعة ستُكتب فيه، نقله شخص آخر أو استبدله</translation>
+        <translation>المجلد ‎%1، الذي كانت المجموعة ستُكتب فيه، نقله شخص آخر أو استبدله</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>تتعذّر كتابة %1: %2</translation>
+        <translation>تتعذّر كتابة ‎%1: %2</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -416,43 +416,43 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>يتعذّر وضع المجموعة في مكانها باسم %1: %2</translation>
+        <translation>يتعذّر وضع المجموعة في مكانها باسم ‎%1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation>المجلد %1، الذي كُتبت فيه المجموعة، نقله شخص آخر أو استبدله</translation>
+        <translation>المجلد ‎%1، الذي كُتبت فيه المجموعة، نقله شخص آخر أو استبدله</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation>المجموعة %1 نقلها شخص آخر أو استبدلها؛ تُركت كما هي</translation>
+        <translation>المجموعة ‎%1 نقلها شخص آخر أو استبدلها؛ تُركت كما هي</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>المجموعة في مكانها باسم %1، لكن تعذّرت إزالة المجموعة القديمة (%2) فبقيت في %3</translation>
+        <translation>المجموعة في مكانها باسم ‎%1، لكن تعذّرت إزالة المجموعة القديمة (%2) فبقيت في ‎%3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>تتعذّر إزالة المجموعة %1 لاستبدالها: %2؛ تُركت كما هي</translation>
+        <translation>تتعذّر إزالة المجموعة ‎%1 لاستبدالها: %2؛ تُركت كما هي</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
-        <translation>يتعذّر إنشاء المجلد %1</translation>
+        <translation>يتعذّر إنشاء المجلد ‎%1</translation>
     </message>
     <message>
         <source>cannot write into the folder %1</source>
-        <translation>تتعذّر الكتابة في المجلد %1</translation>
+        <translation>تتعذّر الكتابة في المجلد ‎%1</translation>
     </message>
     <message>
         <source>cannot replace the set %1</source>
-        <translation>يتعذّر استبدال المجموعة %1</translation>
+        <translation>يتعذّر استبدال المجموعة ‎%1</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>يتعذّر وضع المجموعة في مكانها باسم %1</translation>
+        <translation>يتعذّر وضع المجموعة في مكانها باسم ‎%1</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>المجموعة في مكانها باسم %1، لكن تعذّرت إزالة المجموعة القديمة فبقيت في %2</translation>
+        <translation>المجموعة في مكانها باسم ‎%1، لكن تعذّرت إزالة المجموعة القديمة فبقيت في ‎%2</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>All pairs found. Your final score: %1 points.</source>
-        <translation>وُجدت كل الأزواج. نتيجتك النهائية: %1 نقطة.</translation>
+        <translation>وُجدت كل الأزواج. نقاطك النهائية: %1.</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 points</source>
-        <translation>دور %1، %2 نقطة</translation>
+        <translation>دور %1، النقاط %2</translation>
     </message>
     <message>
         <source>All pairs found. %1 wins with %2 points.</source>
-        <translation>وُجدت كل الأزواج. الفوز من نصيب %1 بـ %2 نقطة.</translation>
+        <translation>وُجدت كل الأزواج. الفوز من نصيب %1، والنقاط %2.</translation>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
-        <translation>وُجدت كل الأزواج. تعادل: أعلى نتيجة من نصيب %1، %2 نقطة.</translation>
+        <translation>وُجدت كل الأزواج. تعادل: أعلى نتيجة من نصيب %1، والنقاط %2.</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation>%1، %2 نقطة</translation>
+        <translation>%1، النقاط %2</translation>
     </message>
     <message>
         <source>Edge of the board, tile %1</source>
@@ -587,7 +587,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>بانتظار لعبة Tavilo أخرى تستخدم جدول أفضل النتائج...</translation>
+        <translation>بانتظار لعبة Tavilo أخرى تستخدم جدول أفضل النتائج…</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New</source>
-        <translation>جديدة</translation>
+        <translation>لعبة جديدة</translation>
     </message>
     <message>
         <source>Leads</source>
@@ -673,7 +673,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tavilo: %1</source>
-        <translation>Tavilo: %1</translation>
+        <translation>‏Tavilo: %1</translation>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
@@ -703,7 +703,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Stones</source>
-        <translation>الصور</translation>
+        <translation>مجموعة الصور</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -734,7 +734,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>هل تريد أن تعطي كل صورة شريكة من مجلد صور ثانٍ، للبطاقة الأخرى من زوجها؟ إذا اخترت «لا» تعرض بطاقتا الزوج الصورة نفسها.</translation>
+        <translation>هل تريد أن تعطي كل صورة صورةً شريكة من مجلد صور ثانٍ، للبطاقة الأخرى من زوجها؟ إذا اخترت «لا» تعرض بطاقتا الزوج الصورة نفسها.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -802,15 +802,15 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Reading the photos of %1…</source>
-        <translation>جارٍ قراءة صور %1…</translation>
+        <translation>جارٍ قراءة صور ‎%1…</translation>
     </message>
     <message>
         <source>Read photo %1 of %2: %3</source>
-        <translation>قُرئت الصورة %1 من %2: %3</translation>
+        <translation>قُرئت الصورة %1 من %2: ‎%3</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation>تم تجاوز %1: %2</translation>
+        <translation>تم تجاوز ‎%1: %2</translation>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
@@ -858,7 +858,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
-        <translation>المجموعة «%1» في المهملات.</translation>
+        <translation>نُقلت «%1» إلى المهملات.</translation>
     </message>
 </context>
 <context>
@@ -930,7 +930,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>لعبة ذاكرة بالأزواج: اكشف بطاقتين في كل مرة؛ الزوج يبقى مكشوفًا ويكسبك 100 نقطة، وعدم التطابق يكلّف 10 وتُخفى البطاقتان من جديد.</translation>
+        <translation>لعبة ذاكرة لمطابقة الأزواج: اكشف بطاقتين في كل مرة؛ الزوج يبقى مكشوفًا ويكسبك 100 نقطة، وعدم التطابق يكلّف 10 وتُخفى البطاقتان من جديد.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Název sady, jak ho ukazují Možnosti; jinak název PICTURES_FOLDER. Nesmí začínat „.“, obsahovat „/“, „\“ ani řídicí znaky a nesmí mít víc než %1 bajtů.</translation>
+        <translation>Název sady, jak ho ukazují Možnosti; jinak název PICTURES_FOLDER. Nesmí začínat znakem „.“, obsahovat „/“, „\“ ani řídicí znaky a nesmí mít víc než %1 bajtů.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>název začínající „.“ je v seznamu sad hry skrytý</translation>
+        <translation>název začínající znakem „.“ je v seznamu sad hry skrytý</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
-        <translation>název sady potřebuje viditelný znak, jinak Možnosti ukážou prázdnou položku</translation>
+        <translation>název sady musí obsahovat viditelný znak, jinak Možnosti ukážou prázdnou položku</translation>
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
-        <translation>název má %1 bajtů; název složky pojme nejvýš %2</translation>
+        <translation>název má %1 bajtů; název složky smí mít nejvýš %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
@@ -468,7 +468,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 kartiček v šesti řadách po šesti. Šipkami přecházíš mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží dvojče.</translation>
+        <translation>36 kartiček v šesti řadách po šesti. Šipkami přecházíš mezi kartičkami, mezerník nebo Enter jednu otočí; F4 ukáže, kde leží druhá kartička z dvojice.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -575,7 +575,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Čeká se na jinou hru Tavilo, která právě používá tabulku nejlepších výsledků...</translation>
+        <translation>Čeká se na jinou hru Tavilo, která právě používá tabulku nejlepších výsledků…</translation>
     </message>
 </context>
 <context>
@@ -598,7 +598,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Are you shure?</source>
-        <translation>Opravdu vymazat tabulku nejlepších?</translation>
+        <translation>Opravdu vymazat tabulku nejlepších výsledků?</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -665,7 +665,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>Sada „%1“ nepojmenovává všechny své obrázky, takže její dvojice nemohou být obrázky a slovy.</translation>
+        <translation>Sada „%1“ nemá pojmenované všechny obrázky, takže její dvojice nemohou být obrázky a slovy.</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -710,7 +710,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Má mít rub kartiček tvůj vlastní obrázek? Při Ne se rub pro sadu nakreslí.</translation>
+        <translation>Má mít rub kartiček tvůj vlastní obrázek? Když zvolíš Ne, rub se pro sadu nakreslí.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -758,7 +758,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Průběh nové sady</translation>
+        <translation>Průběh vytváření sady</translation>
     </message>
     <message>
         <source>Status</source>
@@ -838,7 +838,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Dát každému obrázku partnera z druhé složky s fotkami, pro druhou kartičku jeho dvojice? Při Ne ukazují obě kartičky dvojice stejný obrázek.</translation>
+        <translation>Dát každému obrázku partnerský obrázek z druhé složky s fotkami, pro druhou kartičku jeho dvojice? Když zvolíš Ne, ukazují obě kartičky dvojice stejný obrázek.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -938,7 +938,7 @@ Copyright © 2026 vývojáři Tavila</translation>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Obrázky a jak dlouho zůstanou dvě různé kartičky otočené. Změna po zavření okna spustí novou hru.</translation>
+        <translation>Sada obrázků a doba, po kterou zůstanou dvě různé kartičky otočené. Změna po zavření okna spustí novou hru.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>Es nimmt die ersten %1 lesbaren Bilder in PICTURES_FOLDER, in der natürlichen Reihenfolge ihrer Dateinamen (2 vor 10), aufgerichtet, wie ihre EXIF-Ausrichtung es angibt. Es liest hier diese Formate: %2.</translation>
+        <translation>Nimmt die ersten %1 lesbaren Bilder aus PICTURES_FOLDER, in der natürlichen Reihenfolge ihrer Dateinamen (2 vor 10), gemäß ihrer EXIF-Ausrichtung aufgerichtet. Lesbare Formate auf diesem System: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>Hinweis: Tavilo bringt einen Bildersatz namens „%1“ mit, den Optionen statt deines zeigt; mit --name bekommt deiner einen anderen Namen.</translation>
+        <translation>Hinweis: Tavilo bringt einen Bildersatz namens „%1“ mit, der in den Optionen statt deines erscheint; mit --name gibst du deinem einen anderen Namen.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Warte auf ein anderes Tavilo-Spiel, das gerade die Bestenliste benutzt...</translation>
+        <translation>Warte auf ein anderes Tavilo-Spiel, das gerade die Bestenliste benutzt…</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Ein Memory-Spiel: Decke immer zwei Kärtchen auf; ein Paar bleibt liegen und bringt 100 Punkte, zwei verschiedene kosten 10 und werden wieder umgedreht.</translation>
+        <translation>Ein Memory-Spiel: Decke immer zwei Kärtchen auf; ein Paar bleibt aufgedeckt und bringt 100 Punkte, zwei verschiedene kosten 10 und werden wieder umgedreht.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>

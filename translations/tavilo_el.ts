@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>Παίρνει τις πρώτες %1 αναγνώσιμες εικόνες του PICTURES_FOLDER, με τη φυσική σειρά των ονομάτων τους (το 2 πριν από το 10), ισιωμένες όπως λέει ο προσανατολισμός EXIF τους. Εδώ διαβάζει αυτές τις μορφές: %2.</translation>
+        <translation>Παίρνει τις πρώτες %1 αναγνώσιμες εικόνες του PICTURES_FOLDER, με τη φυσική σειρά των ονομάτων τους (το 2 πριν από το 10), ισιωμένες σύμφωνα με τον προσανατολισμό EXIF τους. Εδώ διαβάζει αυτές τις μορφές: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
@@ -182,7 +182,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ΛΑΘΟΣ</translation>
+        <translation>ΣΦΑΛΜΑ</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>%1 wins!</source>
-        <translation>Νικητής: %1!</translation>
+        <translation>Κερδίζει: %1!</translation>
     </message>
     <message>
         <source>A draw: %1 share the highest score!</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>δεν μπαίνει το σετ στη θέση του ως %1</translation>
+        <translation>δεν αποθηκεύεται το σετ ως %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>δεν μπαίνει το σετ στη θέση του ως %1: %2</translation>
+        <translation>δεν αποθηκεύεται το σετ ως %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί (%2) και μένει στο %3</translation>
+        <translation>το σετ αποθηκεύτηκε ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί (%2) και μένει στο %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>το σετ μπήκε στη θέση του ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί και μένει στο %2</translation>
+        <translation>το σετ αποθηκεύτηκε ως %1, αλλά το παλιό σετ δεν μπόρεσε να αφαιρεθεί και μένει στο %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -426,7 +426,7 @@
     <message numerus="yes">
         <source>%1 of the %2 pictures needed: these %n files could not be read:</source>
         <translation>
-            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτό το %n αρχείο δεν διαβάστηκε:</numerusform>
+            <numerusform>%1 από τις %2 εικόνες που χρειάζονται: δεν διαβάστηκε %n αρχείο:</numerusform>
             <numerusform>%1 από τις %2 εικόνες που χρειάζονται: αυτά τα %n αρχεία δεν διαβάστηκαν:</numerusform>
         </translation>
     </message>
@@ -540,7 +540,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>All pairs found. %1 wins with %2 points.</source>
-        <translation>Βρέθηκαν όλα τα ζευγάρια! Νικητής: %1, σκορ: %2.</translation>
+        <translation>Βρέθηκαν όλα τα ζευγάρια! Κερδίζει: %1, με σκορ %2.</translation>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Αναμονή για άλλο παιχνίδι Tavilo που χρησιμοποιεί τον πίνακα ρεκόρ...</translation>
+        <translation>Αναμονή για άλλο παιχνίδι Tavilo που χρησιμοποιεί τον πίνακα ρεκόρ…</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>Το σετ «%1» δεν ονομάζει όλες τις εικόνες του, οπότε τα ζευγάρια του δεν μπορούν να είναι εικόνες και λέξεις.</translation>
+        <translation>Το σετ «%1» δεν ονομάζει όλες τις εικόνες του, οπότε δεν παίζεται με «Εικόνες και λέξεις».</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -869,7 +869,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Άκυρο</translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Παιχνίδι μνήμης: γύρνα δύο κάρτες κάθε φορά· ένα ζευγάρι μένει ανοιχτό και δίνει 100 πόντους, δύο διαφορετικές κοστίζουν 10 και ξανακλείνουν.</translation>
+        <translation>Παιχνίδι μνήμης: γύρνα δύο κάρτες κάθε φορά· ένα ζευγάρι μένει ανοιχτό και δίνει 100 πόντους, δύο διαφορετικές κοστίζουν 10 πόντους και ξανακλείνουν.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -934,7 +934,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Οι εικόνες και πόση ώρα μένουν ανοιχτές δύο διαφορετικές κάρτες. Μια αλλαγή ξεκινά νέο παιχνίδι όταν κλείσει το παράθυρο.</translation>
+        <translation>Το σετ εικόνων και το πόση ώρα μένουν ανοιχτές δύο διαφορετικές κάρτες. Μια αλλαγή ξεκινά νέο παιχνίδι όταν κλείσει το παράθυρο.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

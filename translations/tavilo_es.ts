@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Cada imagen se recorta a su cuadrado central y se escala con suavidad a %1 x %1 píxeles. La colección se escribe como la carpeta NAME con 1.bmp a %2.bmp (BMP de 24 bits), el dorso de las fichas como Space.bmp y names.txt, que nombra cada imagen según el nombre de archivo de su foto sin la extensión («7=Abuela»), para los lectores de pantalla.</translation>
+        <translation>Cada imagen se recorta a su cuadrado central y se escala con suavizado a %1 x %1 píxeles. La colección se escribe como la carpeta NAME con 1.bmp a %2.bmp (BMP de 24 bits), el dorso de las fichas como Space.bmp y names.txt, que nombra cada imagen según el nombre de archivo de su foto sin la extensión («7=Abuela»), para los lectores de pantalla.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
-        <translation>Las carpetas y los archivos ocultos de PICTURES_FOLDER se pasan por alto. Un archivo que no es una imagen legible se nombra en la salida de errores, con el motivo, y se salta; igual que las FIFO y los dispositivos, los dibujos SVG y las imágenes de más de %1 píxeles de lado o %2 millones en total. Con menos de %3 imágenes legibles no se escribe nada.</translation>
+        <translation>Las carpetas y los archivos ocultos de PICTURES_FOLDER se pasan por alto. Un archivo que no es una imagen legible se indica en la salida de errores, con el motivo, y se salta; igual que las FIFO y los dispositivos, los dibujos SVG y las imágenes de más de %1 píxeles de lado o %2 millones en total. Con menos de %3 imágenes legibles no se escribe nada.</translation>
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
-        <translation>Elígelo en las Opciones de Tavilo.</translation>
+        <translation>Elígela en las Opciones de Tavilo.</translation>
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
-        <translation>Da a cada imagen una compañera, que muestra la otra ficha de su pareja: las primeras %1 imágenes legibles de FOLDER, en el mismo orden natural, pasan a ser 1b.bmp a %1b.bmp, nombradas en names.txt según sus nombres de archivo («7b=Abuelo»). Cada imagen necesita su compañera: con menos imágenes legibles en FOLDER no se escribe nada. FOLDER no puede ser PICTURES_FOLDER ni la carpeta a la que va la colección.</translation>
+        <translation>Da a cada imagen una compañera, que se muestra en la otra ficha de su pareja: las primeras %1 imágenes legibles de FOLDER, en el mismo orden natural, pasan a ser 1b.bmp a %1b.bmp, nombradas en names.txt según sus nombres de archivo («7b=Abuelo»). Cada imagen necesita su compañera: con menos imágenes legibles en FOLDER no se escribe nada. FOLDER no puede ser PICTURES_FOLDER ni la carpeta a la que va la colección.</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>the picture is damaged or cut short (%1)</source>
-        <translation>la imagen está dañada o cortada (%1)</translation>
+        <translation>la imagen está dañada o incompleta (%1)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>the picture is cut short</source>
-        <translation>la imagen está cortada</translation>
+        <translation>la imagen está incompleta</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Esperando a otra partida de Tavilo que está usando los récords...</translation>
+        <translation>Esperando a otra partida de Tavilo que está usando los récords…</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
-        <translation>Una ficha de cada pareja muestra el nombre de su imagen, para leerlo.</translation>
+        <translation>Una ficha de cada pareja muestra escrito el nombre de su imagen.</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>

@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>Il prend les %1 premières images lisibles de PICTURES_FOLDER, dans l’ordre naturel de leurs noms de fichier (2 avant 10), redressées selon leur orientation EXIF. Il lit ici ces formats&#xa0;: %2.</translation>
+        <translation>Prend les %1 premières images lisibles de PICTURES_FOLDER, dans l’ordre naturel de leurs noms de fichier (2 avant 10), redressées selon leur orientation EXIF. Formats lus ici&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Chaque image est recadrée sur son carré central et mise à l’échelle en douceur à %1 x %1&#xa0;pixels. La collection est écrite dans le dossier NAME, avec 1.bmp à %2.bmp (BMP 24&#xa0;bits), le dos des tuiles en Space.bmp et names.txt, qui nomme chaque image d’après le nom du fichier de sa photo sans l’extension («&#xa0;7=Mamie&#xa0;»), pour les lecteurs d’écran.</translation>
+        <translation>Chaque image est recadrée sur son carré central et redimensionnée avec lissage à %1 x %1&#xa0;pixels. La collection est écrite dans le dossier NAME, avec 1.bmp à %2.bmp (BMP 24&#xa0;bits), le dos des cartes en Space.bmp et names.txt, qui nomme chaque image d’après le nom du fichier de sa photo sans l’extension («&#xa0;7=Mamie&#xa0;»), pour les lecteurs d’écran.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Le nom de la collection tel qu’Options l’affiche&#xa0;; par défaut le nom de PICTURES_FOLDER. Il ne peut pas commencer par «&#xa0;.&#xa0;», contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou des caractères de contrôle, ni dépasser %1&#xa0;octets.</translation>
+        <translation>Le nom de la collection tel qu’Options l’affiche&#xa0;; par défaut le nom de PICTURES_FOLDER. Il ne peut pas commencer par «&#xa0;.&#xa0;», contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ni de caractères de contrôle, ni dépasser %1&#xa0;octets.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>Le dos des tuiles, fait à partir de PICTURE comme les images. Sans lui, un dos est dessiné dans le style des collections fournies avec le jeu.</translation>
+        <translation>Le dos des cartes, fait à partir de PICTURE comme les images. Sans lui, un dos est dessiné dans le style des collections fournies avec le jeu.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Écriture de la collection&#xa0;: %1 fichiers sur %2</translation>
+        <translation>Écriture de la collection&#xa0;: fichier %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
-        <translation>Choisis-le dans les Options de Tavilo.</translation>
+        <translation>Choisis-la dans les Options de Tavilo.</translation>
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
-        <translation>Donne à chaque image une image partenaire, que montre l’autre tuile de sa paire&#xa0;: les %1 premières images lisibles de FOLDER, dans le même ordre naturel, deviennent 1b.bmp à %1b.bmp, nommées dans names.txt d’après leur nom de fichier («&#xa0;7b=Papi&#xa0;»). Chaque image a besoin de sa partenaire&#xa0;: avec moins d’images lisibles dans FOLDER, rien n’est écrit. FOLDER ne peut être ni PICTURES_FOLDER ni le dossier où va la collection.</translation>
+        <translation>Donne à chaque image une image partenaire, que montre l’autre carte de sa paire&#xa0;: les %1 premières images lisibles de FOLDER, dans le même ordre naturel, deviennent 1b.bmp à %1b.bmp, nommées dans names.txt d’après leur nom de fichier («&#xa0;7b=Papi&#xa0;»). Chaque image a besoin de sa partenaire&#xa0;: avec moins d’images lisibles dans FOLDER, rien n’est écrit. FOLDER ne peut être ni PICTURES_FOLDER ni le dossier où va la collection.</translation>
     </message>
 </context>
 <context>
@@ -464,23 +464,23 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 tuiles sur six rangées de six. Avec les flèches, tu passes d’une tuile à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve une paire.</translation>
+        <translation>36 cartes sur six rangées de six. Avec les flèches, tu passes d’une carte à l’autre, Espace ou Entrée en retourne une&#xa0;; F4 montre où se trouve la carte qui va avec.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
-        <translation>Tuile %1, vide</translation>
+        <translation>Carte %1, vide</translation>
     </message>
     <message>
         <source>Tile %1, face down</source>
-        <translation>Tuile %1, face cachée</translation>
+        <translation>Carte %1, face cachée</translation>
     </message>
     <message>
         <source>Tile %1, %2, matched</source>
-        <translation>Tuile %1, %2, trouvée</translation>
+        <translation>Carte %1, %2, trouvée</translation>
     </message>
     <message>
         <source>Tile %1, %2</source>
-        <translation>Tuile %1, %2</translation>
+        <translation>Carte %1, %2</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
@@ -496,11 +496,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Hint: tile %1</source>
-        <translation>Indice&#xa0;: tuile %1</translation>
+        <translation>Indice&#xa0;: carte %1</translation>
     </message>
     <message>
         <source>Hint: tiles %1 and %2</source>
-        <translation>Indice&#xa0;: tuiles %1 et %2</translation>
+        <translation>Indice&#xa0;: cartes %1 et %2</translation>
     </message>
     <message>
         <source>New game, Points %1</source>
@@ -508,11 +508,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tile %1, %2, pair. Points %3</source>
-        <translation>Tuile %1, %2, une paire&#xa0;! Points&#xa0;: %3</translation>
+        <translation>Carte %1, %2, une paire&#xa0;! Points&#xa0;: %3</translation>
     </message>
     <message>
         <source>Tile %1, %2, no match. Points %3</source>
-        <translation>Tuile %1, %2, pas de paire. Points&#xa0;: %3</translation>
+        <translation>Carte %1, %2, pas de paire. Points&#xa0;: %3</translation>
     </message>
     <message>
         <source>The hint cost %1 points. Points %2</source>
@@ -524,11 +524,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tile %1, %2, pair. %3, points %4</source>
-        <translation>Tuile %1, %2, une paire&#xa0;! %3, points&#xa0;: %4</translation>
+        <translation>Carte %1, %2, une paire&#xa0;! %3, points&#xa0;: %4</translation>
     </message>
     <message>
         <source>Tile %1, %2, no match. %3, points %4</source>
-        <translation>Tuile %1, %2, pas de paire. %3, points&#xa0;: %4</translation>
+        <translation>Carte %1, %2, pas de paire. %3, points&#xa0;: %4</translation>
     </message>
     <message>
         <source>The hint cost %1 points. %2, points %3</source>
@@ -552,11 +552,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>New game, Points %1. The frame is on tile %2</source>
-        <translation>Nouvelle partie, points&#xa0;: %1. Le cadre est sur la tuile %2</translation>
+        <translation>Nouvelle partie, points&#xa0;: %1. Le cadre est sur la carte %2</translation>
     </message>
     <message>
         <source>Edge of the board, tile %1</source>
-        <translation>Bord du plateau, tuile %1</translation>
+        <translation>Bord du plateau, carte %1</translation>
     </message>
     <message>
         <source>the word %1</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>En attente d&apos;une autre partie de Tavilo qui utilise les meilleurs scores...</translation>
+        <translation>En attente d’une autre partie de Tavilo qui utilise les meilleurs scores…</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
-        <translation>Une tuile de chaque paire montre le nom de son image, à lire.</translation>
+        <translation>Une carte de chaque paire montre le nom de son image, en toutes lettres.</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
@@ -706,11 +706,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Donner aux tuiles un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour la collection.</translation>
+        <translation>Donner aux cartes un dos tiré d’une de tes images&#xa0;? Avec Non, un dos est dessiné pour la collection.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
-        <translation>Dos des tuiles</translation>
+        <translation>Dos des cartes</translation>
     </message>
     <message>
         <source>Choose a picture for the back</source>
@@ -786,7 +786,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
-        <translation>Écriture de la collection&#xa0;: %1 fichiers sur %2</translation>
+        <translation>Écriture de la collection&#xa0;: fichier %1 sur %2</translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot;. Choose it in Options.</source>
@@ -834,7 +834,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Donner à chaque image une partenaire tirée d’un second dossier de photos, pour l’autre tuile de sa paire&#xa0;? Avec Non, les deux tuiles d’une paire montrent la même image.</translation>
+        <translation>Donner à chaque image une partenaire tirée d’un second dossier de photos, pour l’autre carte de sa paire&#xa0;? Avec Non, les deux cartes d’une paire montrent la même image.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -894,7 +894,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Un jeu de mémoire&#xa0;: retourne deux tuiles à la fois&#xa0;; une paire reste visible et rapporte 100&#xa0;points, deux tuiles différentes coûtent 10 et se retournent.</translation>
+        <translation>Un jeu de mémoire&#xa0;: retourne deux cartes à la fois&#xa0;; une paire reste visible et rapporte 100&#xa0;points, deux cartes différentes coûtent 10 et se retournent.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -934,11 +934,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Les images et la durée pendant laquelle deux tuiles différentes restent visibles. Un changement lance une nouvelle partie à la fermeture de la fenêtre.</translation>
+        <translation>Les images et la durée pendant laquelle deux cartes différentes restent visibles. Un changement lance une nouvelle partie à la fermeture de la fenêtre.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>
-        <translation>Collection d’images&#xa0;: les images des tuiles</translation>
+        <translation>Collection d’images&#xa0;: les images des cartes</translation>
     </message>
     <message>
         <source>Picture sets</source>
@@ -958,7 +958,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
-        <translation>Durée pendant laquelle deux tuiles différentes restent visibles, de 0 à 2000&#xa0;ms par pas de 50</translation>
+        <translation>Durée pendant laquelle deux cartes différentes restent visibles, de 0 à 2000&#xa0;ms par pas de 50</translation>
     </message>
     <message>
         <source>The delay</source>

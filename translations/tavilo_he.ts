@@ -12,11 +12,11 @@
     <name>LeadersFile</name>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>לא ניתן לכתוב לקובץ &quot;%1&quot;. %2</translation>
+        <translation>לא ניתן לכתוב לקובץ &quot;‎%1‏&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>לא ניתן ליצור את הקובץ &quot;%1&quot;. %2</translation>
+        <translation>לא ניתן ליצור את הקובץ &quot;‎%1‏&quot;. %2</translation>
     </message>
     <message>
         <source>A link to a file that is not the player&apos;s own</source>
@@ -31,7 +31,7 @@
     <name>MakeSet</name>
     <message>
         <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
-        <translation>הופך תיקיית תמונות לערכת תמונות עבור Tavilo, משחק הזיכרון של הזוגות.</translation>
+        <translation>הופך תיקיית תמונות לערכת תמונות עבור Tavilo, משחק הזיכרון למציאת זוגות.</translation>
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>כל תמונה נחתכת לריבוע שבמרכזה ומוקטנת בצורה חלקה ל־%1 x %1 פיקסלים. הערכה נכתבת כתיקייה NAME שמכילה את 1.bmp עד %2.bmp (BMP של 24 סיביות), את גב הקלפים בשם Space.bmp ואת names.txt, שנותן לכל פנים את שם קובץ התמונה שלהן בלי הסיומת (&quot;7=סבתא&quot;), עבור קוראי מסך.</translation>
+        <translation>כל תמונה נחתכת לריבוע שבמרכזה ומותאמת בצורה חלקה לגודל ‎%1 x %1 פיקסלים. הערכה נכתבת כתיקייה NAME שמכילה את ‎1.bmp עד ‎%2.bmp (BMP של 24 סיביות), את גב הקלפים בשם Space.bmp ואת names.txt, שנותן לכל פנים את שם קובץ התמונה שלהן בלי הסיומת (&quot;7=סבתא&quot;), עבור קוראי מסך.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>הערכה נכתבת תחילה לתיקייה מוסתרת ומועברת למקומה בשינוי שם רק כשהיא שלמה, כך שכשל או Ctrl+C אינם משאירים דבר. ערכה קיימת לעולם אינה נדרסת בלי --replace, ו־--replace מחליף רק תיקייה שאין בה דבר מלבד קובצי ערכה, ולעולם לא את תיקיית התמונות.</translation>
+        <translation>הערכה נכתבת תחילה לתיקייה מוסתרת ומועברת למקומה בשינוי שם רק כשהיא שלמה, כך שכשל או Ctrl+C אינם משאירים דבר. ערכה קיימת לעולם אינה נדרסת בלי ‎--replace, ו־‎--replace מחליף רק תיקייה שאין בה דבר מלבד קובצי ערכה, ולעולם לא את תיקיית התמונות.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
-        <translation>נותן לכל פנים תמונת בן זוג, שהקלף השני של הזוג מציג: %1 התמונות הקריאות הראשונות ב־FOLDER, באותו סדר טבעי, הופכות ל־1b.bmp עד %1b.bmp ומקבלות ב־names.txt את שמות הקבצים שלהן (&quot;7b=סבא&quot;). לכל פנים נחוץ בן זוג: אם יש ב־FOLDER פחות תמונות קריאות, שום דבר לא נכתב. FOLDER אינו יכול להיות PICTURES_FOLDER ולא התיקייה שאליה הולכת הערכה.</translation>
+        <translation>נותן לכל פנים תמונת בן זוג, שהקלף השני של הזוג מציג: %1 התמונות הקריאות הראשונות ב־FOLDER, באותו סדר טבעי, הופכות ל־1b.bmp עד %1b.bmp ומקבלות ב־names.txt את שמות הקבצים שלהן (&quot;7b=סבא&quot;). לכל פנים נחוץ בן זוג: אם יש ב־FOLDER פחות תמונות קריאות, שום דבר לא נכתב. FOLDER אינו יכול להיות PICTURES_FOLDER ולא התיקייה שבה תיווצר הערכה.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>לאן הערכה הולכת, בתור FOLDER/NAME; נוצרת אם אינה קיימת. כברירת מחדל, הערכות שלך, ‎$XDG_DATA_HOME/tavilo/Gfx (‏‎~/.local/share/tavilo/Gfx כאשר XDG_DATA_HOME אינו מוגדר), כאן %1.</translation>
+        <translation>היכן תיווצר הערכה, בתור FOLDER/NAME; התיקייה נוצרת אם אינה קיימת. כברירת מחדל, הערכות שלך, ‎$XDG_DATA_HOME/tavilo/Gfx (‏‎~/.local/share/tavilo/Gfx כאשר XDG_DATA_HOME אינו מוגדר), כאן ‎%1.</translation>
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>החלפת ערכה באותו שם ב־FOLDER, כשהיא ערכה שלמה ותו לא: Space.bmp, ‏1.bmp עד %1.bmp וקובצי שמות (names.txt, ‏names.de.txt).</translation>
+        <translation>החלפת ערכה באותו שם ב־FOLDER, כשהיא ערכה שלמה ותו לא: Space.bmp, ‎1.bmp עד ‎%1.bmp וקובצי שמות (names.txt, ‏names.de.txt).</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2 (the name is the folder&apos;s; choose another with --name)</source>
-        <translation>לא ניתן לקרוא לערכה &quot;%1&quot;: %2 (זה שם התיקייה; אפשר לבחור שם אחר עם --name)</translation>
+        <translation>לא ניתן לקרוא לערכה &quot;%1&quot;: %2 (זה שם התיקייה; אפשר לבחור שם אחר עם ‎--name)</translation>
     </message>
     <message>
         <source>there is a set &quot;%1&quot; in %2 already; --replace replaces it</source>
-        <translation>כבר יש ערכה &quot;%1&quot; ב־%2; האפשרות --replace מחליפה אותה</translation>
+        <translation>כבר יש ערכה &quot;%1&quot; ב־‎%2; האפשרות ‎--replace מחליפה אותה</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>skipped %1: %2</source>
-        <translation>%1 דולג: %2</translation>
+        <translation>‏‎%1 דולג: %2</translation>
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>הגודל של %1 הוא רק %2 x %3 פיקסלים; התמונה תיראה מטושטשת</translation>
+        <translation>הגודל של ‎%1 הוא רק ‎%2 x %3 פיקסלים; התמונה תיראה מטושטשת</translation>
     </message>
     <message>
         <source>[%1/%2] Reading %3</source>
@@ -138,29 +138,29 @@
     </message>
     <message>
         <source>skipped %1: its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
-        <translation>%1 דולג: שמו אינו UTF-8 תקין, ולכן אי אפשר לפתוח אותו לפי שם; כדי להשתמש בו יש לשנות את שמו</translation>
+        <translation>‏‎%1 דולג: שמו אינו UTF-8 תקין, ולכן אי אפשר לפתוח אותו לפי שם; כדי להשתמש בו יש לשנות את שמו</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
         <translation>
-            <numerusform>נמצאה ב־%1 תמונה קריאה אחת (%n), אבל ערכה צריכה %2; שום דבר לא נכתב</numerusform>
-            <numerusform>נמצאו ב־%1 ‏%n תמונות קריאות, אבל ערכה צריכה %2; שום דבר לא נכתב</numerusform>
+            <numerusform>נמצאה ב־‎%1 תמונה קריאה אחת (%n), אבל ערכה צריכה %2; שום דבר לא נכתב</numerusform>
+            <numerusform>נמצאו ב־‎%1 ‏%n תמונות קריאות, אבל ערכה צריכה %2; שום דבר לא נכתב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>הערכה &quot;%1&quot; נוצרה ב־%2 מ־%3 תמונות; קובץ נוסף אחד (%n) לא נוצל.</numerusform>
-            <numerusform>הערכה &quot;%1&quot; נוצרה ב־%2 מ־%3 תמונות; %n קבצים נוספים לא נוצלו.</numerusform>
+            <numerusform>הערכה &quot;%1&quot; נוצרה ב־‎%2 מ־%3 תמונות; קובץ נוסף אחד (%n) לא נוצל.</numerusform>
+            <numerusform>הערכה &quot;%1&quot; נוצרה ב־‎%2 מ־%3 תמונות; %n קבצים נוספים לא נוצלו.</numerusform>
         </translation>
     </message>
     <message>
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures.</source>
-        <translation>הערכה &quot;%1&quot; נוצרה ב־%2 מ־%3 תמונות.</translation>
+        <translation>הערכה &quot;%1&quot; נוצרה ב־‎%2 מ־%3 תמונות.</translation>
     </message>
     <message>
         <source>note: Tavilo comes with a set named &quot;%1&quot;, which Options lists instead of yours; --name gives yours another name.</source>
-        <translation>הערה: Tavilo מגיע עם ערכה בשם &quot;%1&quot;, והאפשרויות מציגות אותה במקום שלך; עם --name אפשר לתת לשלך שם אחר.</translation>
+        <translation>הערה: Tavilo מגיע עם ערכה בשם &quot;%1&quot;, והאפשרויות מציגות אותה במקום שלך; עם ‎--name אפשר לתת לשלך שם אחר.</translation>
     </message>
     <message>
         <source>Choose it in Tavilo&apos;s Options.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Tavilo: Error!</source>
-        <translation>Tavilo: שגיאה!</translation>
+        <translation>‏Tavilo: שגיאה!</translation>
     </message>
 </context>
 <context>
@@ -204,11 +204,11 @@
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>לא ניתן לפתוח את הקובץ &quot;%1&quot;. %2</translation>
+        <translation>לא ניתן לפתוח את הקובץ &quot;‎%1‏&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>לא ניתן לקרוא את הקובץ &quot;%1&quot;. %2</translation>
+        <translation>לא ניתן לקרוא את הקובץ &quot;‎%1‏&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>התמונה בגודל %1 x %2 פיקסלים, גדולה מכדי לקרוא אותה (לתמונה בתבנית %3 מותרים לכל היותר %4 פיקסלים בצלע ו־%5 מיליון בסך הכול)</translation>
+        <translation>התמונה בגודל ‎%1 x %2 פיקסלים, גדולה מכדי לקרוא אותה (לתמונה בתבנית %3 מותרים לכל היותר %4 פיקסלים בצלע ו־%5 מיליון בסך הכול)</translation>
     </message>
     <message>
         <source>not a picture in a format this program reads</source>
@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>there is no folder %1</source>
-        <translation>אין תיקייה %1</translation>
+        <translation>אין תיקייה ‎%1</translation>
     </message>
     <message>
         <source>%1 is no folder</source>
-        <translation>%1 אינו תיקייה</translation>
+        <translation>‏‎%1 אינו תיקייה</translation>
     </message>
     <message>
         <source>cannot read the folder %1</source>
-        <translation>לא ניתן לקרוא את התיקייה %1</translation>
+        <translation>לא ניתן לקרוא את התיקייה ‎%1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>התמונה בגודל %1 x %2 פיקסלים ב־%3 סריקות, יותר מדי כדי לקרוא אותה (ב־JPEG בגודל כזה מותרות לכל היותר %4 סריקות)</translation>
+        <translation>התמונה בגודל ‎%1 x %2 פיקסלים ב־%3 סריקות, יותר מדי כדי לקרוא אותה (ב־JPEG בגודל כזה מותרות לכל היותר %4 סריקות)</translation>
     </message>
     <message>
         <source>stopped</source>
@@ -340,39 +340,39 @@
     </message>
     <message>
         <source>a set named &quot;%1&quot; is already in %2</source>
-        <translation>ערכה בשם &quot;%1&quot; כבר קיימת ב־%2</translation>
+        <translation>ערכה בשם &quot;%1&quot; כבר קיימת ב־‎%2</translation>
     </message>
     <message>
         <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
-        <translation>תיקיית תמונות בני הזוג %1 אינה יכולה להיות תיקיית התמונות ולא התיקייה שאליה הולכת הערכה</translation>
+        <translation>תיקיית תמונות בני הזוג ‎%1 אינה יכולה להיות תיקיית התמונות ולא התיקייה שבה תיווצר הערכה</translation>
     </message>
     <message>
         <source>cannot use %1 as the back: %2</source>
-        <translation>לא ניתן להשתמש ב־%1 כגב הקלפים: %2</translation>
+        <translation>לא ניתן להשתמש ב־‎%1 כגב הקלפים: %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
-        <translation>%1 אינו תיקיית ערכה; הוא נשאר כמו שהוא</translation>
+        <translation>‏‎%1 אינו תיקיית ערכה; הוא נשאר כמו שהוא</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
-        <translation>לא ניתן לקרוא את %1; הוא נשאר כמו שהוא</translation>
+        <translation>לא ניתן לקרוא את ‎%1; הוא נשאר כמו שהוא</translation>
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
-        <translation>%1 מכיל את %2, שאף ערכת תמונות של התוכנית אינה מכילה; מוחלפת רק ערכה שהיא יצרה, והתיקייה הזאת נשארת כמו שהיא</translation>
+        <translation>‏‎%1 מכיל את ‎%2, שאף ערכת תמונות של התוכנית אינה מכילה; מוחלפת רק ערכה שהיא יצרה, והתיקייה הזאת נשארת כמו שהיא</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
-        <translation>ב־%1 חסר %2, שנמצא בכל ערכת תמונות; מוחלפת רק ערכה שלמה, והתיקייה הזאת נשארת כמו שהיא</translation>
+        <translation>ב־‎%1 חסר ‎%2, שנמצא בכל ערכת תמונות; מוחלפת רק ערכה שלמה, והתיקייה הזאת נשארת כמו שהיא</translation>
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation>%1 שייך למשתמש אחר; הוא נשאר כמו שהוא</translation>
+        <translation>‏‎%1 שייך למשתמש אחר; הוא נשאר כמו שהוא</translation>
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>%1 מכיל את התמונות שמהן נוצרת הערכה; הוא נשאר כמו שהוא</translation>
+        <translation>‏‎%1 מכיל את התמונות שמהן נוצרת הערכה; הוא נשאר כמו שהוא</translation>
     </message>
     <message>
         <source>a set needs %1 faces</source>
@@ -380,19 +380,19 @@
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation>לא ניתן ליצור את התיקייה %1: %2</translation>
+        <translation>לא ניתן ליצור את התיקייה ‎%1: %2</translation>
     </message>
     <message>
         <source>cannot write into the folder %1: %2</source>
-        <translation>לא ניתן לכתוב לתיקייה %1: %2</translation>
+        <translation>לא ניתן לכתוב לתיקייה ‎%1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was to be written, was moved or replaced by someone else</source>
-        <translation>התיקייה %1, שאליה הייתה אמורה להיכתב הערכה, הועברה או הוחלפה בידי מישהו אחר</translation>
+        <translation>התיקייה ‎%1, שאליה הייתה אמורה להיכתב הערכה, הועברה או הוחלפה בידי מישהו אחר</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>לא ניתן לכתוב את %1: %2</translation>
+        <translation>לא ניתן לכתוב את ‎%1: %2</translation>
     </message>
     <message>
         <source>no picture</source>
@@ -400,43 +400,43 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>לא ניתן להציב את הערכה במקומה בתור %1: %2</translation>
+        <translation>לא ניתן להציב את הערכה במקומה בתור ‎%1: %2</translation>
     </message>
     <message>
         <source>the folder %1, in which the set was written, was moved or replaced by someone else</source>
-        <translation>התיקייה %1, שאליה נכתבה הערכה, הועברה או הוחלפה בידי מישהו אחר</translation>
+        <translation>התיקייה ‎%1, שאליה נכתבה הערכה, הועברה או הוחלפה בידי מישהו אחר</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
-        <translation>הערכה %1 הועברה או הוחלפה בידי מישהו אחר; היא נשארת כמו שהיא</translation>
+        <translation>הערכה ‎%1 הועברה או הוחלפה בידי מישהו אחר; היא נשארת כמו שהיא</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>הערכה במקומה בתור %1, אבל לא ניתן היה להסיר את הערכה הישנה (%2) והיא נשארת ב־%3</translation>
+        <translation>הערכה במקומה בתור ‎%1, אבל לא ניתן היה להסיר את הערכה הישנה (%2) והיא נשארת ב־‎%3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>לא ניתן להסיר את הערכה %1 כדי להחליף אותה: %2; היא נשארת כמו שהיא</translation>
+        <translation>לא ניתן להסיר את הערכה ‎%1 כדי להחליף אותה: %2; היא נשארת כמו שהיא</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
-        <translation>לא ניתן ליצור את התיקייה %1</translation>
+        <translation>לא ניתן ליצור את התיקייה ‎%1</translation>
     </message>
     <message>
         <source>cannot write into the folder %1</source>
-        <translation>לא ניתן לכתוב לתיקייה %1</translation>
+        <translation>לא ניתן לכתוב לתיקייה ‎%1</translation>
     </message>
     <message>
         <source>cannot replace the set %1</source>
-        <translation>לא ניתן להחליף את הערכה %1</translation>
+        <translation>לא ניתן להחליף את הערכה ‎%1</translation>
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>לא ניתן להציב את הערכה במקומה בתור %1</translation>
+        <translation>לא ניתן להציב את הערכה במקומה בתור ‎%1</translation>
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>הערכה במקומה בתור %1, אבל לא ניתן היה להסיר את הערכה הישנה והיא נשארת ב־%2</translation>
+        <translation>הערכה במקומה בתור ‎%1, אבל לא ניתן היה להסיר את הערכה הישנה והיא נשארת ב־‎%2</translation>
     </message>
 </context>
 <context>
@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 קלפים בשש שורות של שישה. עוברים בין הקלפים במקשי החיצים, וחושפים קלף ברווח או ב־Enter; F4 מראה איפה נמצא בן הזוג.</translation>
+        <translation>36 קלפים בשש שורות של שישה. עוברים בין הקלפים במקשי החיצים, וחושפים קלף במקש הרווח או ב־Enter; F4 מראה איפה נמצא בן הזוג.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>בהמתנה למשחק Tavilo אחר שמשתמש בטבלת השיאים...</translation>
+        <translation>בהמתנה למשחק Tavilo אחר שמשתמש בטבלת השיאים…</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter, אישור או לחיצה בכל מקום סוגרים את החלון.</translation>
+        <translation>לחיצה על Enter, על אישור או בכל מקום סוגרת את החלון.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Tavilo: %1</source>
-        <translation>Tavilo: %1</translation>
+        <translation>‏Tavilo: %1</translation>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
@@ -687,7 +687,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Stones</source>
-        <translation>תמונות</translation>
+        <translation>ערכת תמונות</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -706,7 +706,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>להשתמש בתמונה משלך לגב הקלפים? עם &quot;לא&quot; יצויר גב לערכה.</translation>
+        <translation>להשתמש בתמונה משלך לגב הקלפים? אם לא, יצויר גב לערכה.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -718,7 +718,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>לתת לכל תמונה בת זוג מתיקיית תמונות שנייה, לקלף השני בזוג? עם &quot;לא&quot; שני הקלפים של הזוג מציגים אותה תמונה.</translation>
+        <translation>לתת לכל תמונה בת זוג מתיקיית תמונות שנייה, לקלף השני בזוג? אם לא, שני הקלפים של הזוג יציגו אותה תמונה.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -786,15 +786,15 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Reading the photos of %1…</source>
-        <translation>התמונות של %1 נקראות…</translation>
+        <translation>התמונות של ‎%1 נקראות…</translation>
     </message>
     <message>
         <source>Read photo %1 of %2: %3</source>
-        <translation>נקראה תמונה %1 מתוך %2: %3</translation>
+        <translation>נקראה תמונה %1 מתוך %2: ‎%3</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>
-        <translation>%1 דולג: %2</translation>
+        <translation>‏‎%1 דולג: %2</translation>
     </message>
     <message>
         <source>Writing the set: %1 of %2 files</source>
@@ -842,7 +842,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>&quot;%1&quot; is in the trash.</source>
-        <translation>הערכה &quot;%1&quot; נמצאת באשפה.</translation>
+        <translation>הערכה &quot;%1&quot; הועברה לאשפה.</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>משחק זיכרון של זוגות: חושפים שני קלפים בכל פעם; זוג נשאר גלוי ומזכה ב־100 נקודות, אי־התאמה עולה 10 והקלפים מוסתרים שוב.</translation>
+        <translation>משחק זיכרון למציאת זוגות: חושפים שני קלפים בכל פעם; זוג נשאר גלוי ומזכה ב־100 נקודות, אי־התאמה עולה 10 והקלפים מוסתרים שוב.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>

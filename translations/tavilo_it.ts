@@ -31,7 +31,7 @@
     <name>MakeSet</name>
     <message>
         <source>Turns a folder of photos into a picture set for Tavilo, the memory game of pairs.</source>
-        <translation>Trasforma una cartella di foto in una serie di immagini per Tavilo, il gioco di memoria.</translation>
+        <translation>Trasforma una cartella di foto in una serie di immagini per Tavilo, il gioco del memory.</translation>
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Ogni immagine viene ritagliata al suo quadrato centrale e ridimensionata con morbidezza a %1 x %1 pixel. La serie viene scritta come cartella NAME con 1.bmp fino a %2.bmp (BMP a 24 bit), il dorso delle tessere come Space.bmp e names.txt, che dà a ogni immagine il nome del file della sua foto senza estensione («7=Nonna»), per i lettori di schermo.</translation>
+        <translation>Ogni immagine viene ritagliata al suo quadrato centrale e ridimensionata con interpolazione a %1 x %1 pixel. La serie viene scritta come cartella NAME con i file da 1.bmp a %2.bmp (BMP a 24 bit), il dorso delle tessere come Space.bmp e names.txt, che dà a ogni immagine il nome del file della sua foto senza estensione («7=Nonna»), per i lettori di schermo.</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>Il dorso delle tessere, ricavato da PICTURE come le immagini. Senza, viene disegnato un dorso nello stile delle serie del gioco.</translation>
+        <translation>Il dorso delle tessere, ricavato da PICTURE come le immagini. Senza questa opzione viene disegnato un dorso nello stile delle serie del gioco.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>%1 è solo %2 x %3 pixel; apparirà sfocata</translation>
+        <translation>%1 ha solo %2 x %3 pixel; l’immagine risulterà sfocata</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>Sostituisce una serie con lo stesso nome in FOLDER, se è completa e non contiene altro: Space.bmp, 1.bmp fino a %1.bmp e i file dei nomi (names.txt, names.it.txt).</translation>
+        <translation>Sostituisce una serie con lo stesso nome in FOLDER, se è completa e non contiene altro: Space.bmp, i file da 1.bmp a %1.bmp e i file dei nomi (names.txt, names.it.txt).</translation>
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>un nome che inizia con «.» è nascosto nell’elenco delle serie</translation>
+        <translation>un nome che inizia con «.» non compare nell’elenco delle serie del gioco</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>impossibile mettere la serie al suo posto come %1</translation>
+        <translation>impossibile collocare la serie in %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>impossibile mettere la serie al suo posto come %1: %2</translation>
+        <translation>impossibile collocare la serie in %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie (%2), che resta in %3</translation>
+        <translation>la serie è stata collocata in %1, ma non è stato possibile rimuovere la vecchia serie (%2), che resta in %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>la serie è al suo posto come %1, ma non è stato possibile rimuovere la vecchia serie, che resta in %2</translation>
+        <translation>la serie è stata collocata in %1, ma non è stato possibile rimuovere la vecchia serie, che resta in %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>In attesa di un&apos;altra partita di Tavilo che sta usando la classifica...</translation>
+        <translation>In attesa di un’altra partita di Tavilo che sta usando la classifica…</translation>
     </message>
 </context>
 <context>
@@ -706,7 +706,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Vuoi dare alle tessere un dorso con una tua immagine? Con No, si disegna un dorso per la serie.</translation>
+        <translation>Vuoi dare alle tessere un dorso con una tua immagine? Se scegli No, viene disegnato un dorso per la serie.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -834,7 +834,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Vuoi dare a ogni immagine una compagna da una seconda cartella di foto, per l’altra tessera della sua coppia? Con No, le due tessere di una coppia mostrano la stessa immagine.</translation>
+        <translation>Vuoi dare a ogni immagine una compagna da una seconda cartella di foto, per l’altra tessera della sua coppia? Se scegli No, le due tessere di una coppia mostrano la stessa immagine.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -934,7 +934,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Le immagini e quanto restano scoperte due tessere diverse. Una modifica avvia una nuova partita quando si chiude la finestra.</translation>
+        <translation>La serie di immagini e quanto restano scoperte due tessere diverse. Una modifica avvia una nuova partita quando si chiude la finestra.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

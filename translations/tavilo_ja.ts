@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>which folder of pictures? Name it last.</source>
-        <translation>どの画像フォルダーですか？ 最後に指定してください。</translation>
+        <translation>画像フォルダーが指定されていません。最後の引数に指定してください。</translation>
     </message>
     <message numerus="yes">
         <source>one folder of pictures at a time, not %n: %1</source>
@@ -567,7 +567,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>ハイスコアを使っているほかの Tavilo ゲームを待っています…</translation>
+        <translation>ほかの Tavilo がハイスコアを使い終わるのを待っています…</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>Enter, OK or a click anywhere closes the window.</source>
-        <translation>Enter キー、OK、またはどこかをクリックするとウィンドウを閉じます。</translation>
+        <translation>Enter キーを押すか、OK かどこかをクリックするとウィンドウが閉じます。</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -661,7 +661,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>絵柄セット「%1」にはすべての絵に名前が付いていないため、絵と言葉のペアにはできません。</translation>
+        <translation>絵柄セット「%1」には名前のない絵があるため、絵と言葉のペアにはできません。</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@ Copyright © 2026 Tavilo の開発者</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>絵柄</translation>
+        <translation>絵柄セット</translation>
     </message>
     <message>
         <source>Delay</source>

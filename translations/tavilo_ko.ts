@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
-        <translation>그림 세트는 먼저 숨김 폴더에 저장하고 다 만든 뒤에 제자리로 이름을 바꾸므로, 실패하거나 Ctrl+C를 눌러도 아무것도 남지 않습니다. 기존 그림 세트는 --replace 없이는 절대 덮어쓰지 않으며, --replace도 그림 세트 파일만 들어 있는 폴더만 바꾸고 사진 폴더는 절대 바꾸지 않습니다.</translation>
+        <translation>그림 세트는 먼저 숨김 폴더에 저장하고 다 만든 뒤에 이름을 바꿔 제자리에 놓으므로, 실패하거나 Ctrl+C를 눌러도 아무것도 남지 않습니다. 기존 그림 세트는 --replace 없이는 절대 덮어쓰지 않으며, --replace도 그림 세트 파일만 들어 있는 폴더만 바꾸고 사진 폴더는 절대 바꾸지 않습니다.</translation>
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>카드 뒷면. 그림과 마찬가지로 PICTURE로 만듭니다. 지정하지 않으면 게임에 들어 있는 세트의 스타일로 뒷면을 그립니다.</translation>
+        <translation>카드 뒷면. 앞면 그림과 같은 방식으로 PICTURE에서 만듭니다. 지정하지 않으면 게임에 들어 있는 세트의 스타일로 뒷면을 그립니다.</translation>
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>FOLDER에 있는 같은 이름의 그림 세트를 바꿉니다. 단, 완전한 그림 세트이고 다른 것이 없을 때만 바꿉니다: Space.bmp, 1.bmp부터 %1.bmp까지, 이름 파일(names.txt, names.de.txt).</translation>
+        <translation>FOLDER에 있는 같은 이름의 그림 세트를 바꿉니다. 단, 완전한 그림 세트 파일(Space.bmp, 1.bmp부터 %1.bmp까지, 이름 파일 names.txt, names.de.txt)만 있고 다른 것은 없을 때만 바꿉니다.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>which folder of pictures? Name it last.</source>
-        <translation>어느 이미지 폴더인가요? 마지막에 지정하세요.</translation>
+        <translation>어느 이미지 폴더인가요? 명령줄 맨 끝에 지정하세요.</translation>
     </message>
     <message numerus="yes">
         <source>one folder of pictures at a time, not %n: %1</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>그림 세트 이름에는 글 쓰는 방향을 바꾸는 문자를 쓸 수 없습니다. 글자는 어느 문자든 괜찮습니다</translation>
+        <translation>그림 세트 이름에는 글 쓰는 방향을 바꾸는 문자를 쓸 수 없습니다. 어느 언어의 글자든 쓸 수 있습니다</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>the picture is damaged or cut short (%1)</source>
-        <translation>이미지가 손상되었거나 중간에 끊겼습니다(%1)</translation>
+        <translation>이미지가 손상되었거나 파일이 중간에 끊겼습니다(%1)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>이미지가 %1 x %2 픽셀에 스캔이 %3개여서, 너무 많아 읽을 수 없습니다(이 크기의 JPEG는 스캔 최대 %4개)</translation>
+        <translation>이미지가 %1 x %2 픽셀에 스캔이 %3개로, 스캔이 너무 많아 읽을 수 없습니다(이 크기의 JPEG는 스캔 최대 %4개)</translation>
     </message>
     <message>
         <source>stopped</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>the picture is cut short</source>
-        <translation>이미지가 중간에 끊겼습니다</translation>
+        <translation>이미지 파일이 중간에 끊겼습니다</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
-        <translation>바꾸기 위해 %1 그림 세트를 지울 수 없습니다: %2. 그대로 둡니다</translation>
+        <translation>%1 그림 세트를 바꾸려 했지만 지울 수 없습니다: %2. 그대로 둡니다</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
@@ -683,7 +683,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation>그림</translation>
+        <translation>그림 세트</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -762,7 +762,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>새 그림 세트 진행 상황</translation>
+        <translation>새 그림 세트 만들기 진행 상황</translation>
     </message>
     <message>
         <source>Status</source>
@@ -826,7 +826,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>Move the picture set &quot;%1&quot; to the trash? You can bring it back from there.</source>
-        <translation>‘%1’ 그림 세트를 휴지통으로 옮길까요? 휴지통에서 다시 되살릴 수 있습니다.</translation>
+        <translation>‘%1’ 그림 세트를 휴지통으로 옮길까요? 휴지통에서 되살릴 수 있습니다.</translation>
     </message>
     <message>
         <source>Remove picture set</source>
@@ -975,7 +975,7 @@ Copyright © 2026 Tavilo 개발자</translation>
     </message>
     <message>
         <source>How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50</source>
-        <translation>짝이 아닌 두 카드를 앞면으로 보여 주는 시간, 0~2000밀리초, 50밀리초 단위</translation>
+        <translation>짝이 아닌 두 카드를 앞면으로 보여 주는 시간, 0에서 2000밀리초까지 50밀리초 단위</translation>
     </message>
     <message>
         <source>The delay</source>

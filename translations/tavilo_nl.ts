@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Elke afbeelding wordt bijgesneden tot het vierkant in het midden en vloeiend geschaald naar %1 x %1 pixels. De set wordt geschreven als de map NAME met 1.bmp tot %2.bmp (24-bit BMP), de achterkant van de kaartjes als Space.bmp en names.txt, dat elk plaatje voor schermlezers noemt naar de bestandsnaam van zijn foto zonder extensie (‘7=Oma’).</translation>
+        <translation>Elke afbeelding wordt bijgesneden tot het vierkant in het midden en vloeiend geschaald naar %1 x %1 pixels. De set wordt geschreven als de map NAME met 1.bmp tot en met %2.bmp (24-bit BMP), de achterkant van de kaartjes als Space.bmp en names.txt, dat elk plaatje voor schermlezers noemt naar de bestandsnaam van zijn foto zonder extensie (‘7=Oma’).</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
-        <translation>Mappen en verborgen bestanden in PICTURES_FOLDER worden overgeslagen. Een bestand dat geen leesbare afbeelding is, wordt met de reden op standaardfout genoemd en overgeslagen, net als FIFO’s en apparaten, SVG-tekeningen en afbeeldingen groter dan %1 pixels per zijde of %2 miljoen in totaal. Met minder dan %3 leesbare afbeeldingen wordt niets geschreven.</translation>
+        <translation>Mappen en verborgen bestanden in PICTURES_FOLDER worden overgeslagen. Een bestand dat geen leesbare afbeelding is, wordt met de reden op de standaardfoutuitvoer genoemd en overgeslagen, net als FIFO’s en apparaten, SVG-tekeningen en afbeeldingen groter dan %1 pixels per zijde of %2 miljoen in totaal. Met minder dan %3 leesbare afbeeldingen wordt niets geschreven.</translation>
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>De achterkant van de kaartjes, gemaakt van PICTURE zoals de plaatjes. Zonder wordt een achterkant getekend in de stijl van de sets van het spel.</translation>
+        <translation>De achterkant van de kaartjes, gemaakt van PICTURE zoals de plaatjes. Zonder deze optie wordt een achterkant getekend in de stijl van de sets van het spel.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>%1 is maar %2 x %3 pixels; het zal wazig lijken</translation>
+        <translation>%1 is maar %2 x %3 pixels; het zal er wazig uitzien</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Replace a set of the same name in FOLDER, when it is a whole set and nothing else: Space.bmp, 1.bmp to %1.bmp, and names files (names.txt, names.de.txt).</source>
-        <translation>Vervangt een set met dezelfde naam in FOLDER als die compleet is en verder niets bevat: Space.bmp, 1.bmp tot %1.bmp en namenbestanden (names.txt, names.nl.txt).</translation>
+        <translation>Vervangt een set met dezelfde naam in FOLDER als die compleet is en verder niets bevat: Space.bmp, 1.bmp tot en met %1.bmp en namenbestanden (names.txt, names.nl.txt).</translation>
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>the picture is damaged or cut short (%1)</source>
-        <translation>de afbeelding is beschadigd of afgebroken (%1)</translation>
+        <translation>de afbeelding is beschadigd of onvolledig (%1)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>een naam die met ‘.’ begint, is verborgen in de lijst met sets</translation>
+        <translation>een naam die met ‘.’ begint, komt niet voor in de lijst met sets van het spel</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>the picture is cut short</source>
-        <translation>de afbeelding is afgebroken</translation>
+        <translation>de afbeelding is onvolledig</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
@@ -571,7 +571,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Wachten op een ander Tavilo-spel dat de topscores gebruikt...</translation>
+        <translation>Wachten op een ander Tavilo-spel dat de topscores gebruikt…</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Een memoryspel: draai steeds twee kaartjes om; een paar blijft liggen en levert 100 punten op, twee verschillende kosten 10 en draaien terug.</translation>
+        <translation>Een memoryspel: draai steeds twee kaartjes om; een paar blijft liggen en levert 100 punten op, twee verschillende kosten 10 en worden weer omgedraaid.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -934,7 +934,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>De plaatjes en hoe lang twee verschillende kaartjes open blijven liggen. Een wijziging start een nieuw spel als het venster sluit.</translation>
+        <translation>De plaatjesset en hoe lang twee verschillende kaartjes open blijven liggen. Een wijziging start een nieuw spel als het venster sluit.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>
@@ -950,7 +950,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The set&apos;s pictures, one after another</source>
-        <translation>De plaatjes van de set, een voor een</translation>
+        <translation>De plaatjes van de set, één voor één</translation>
     </message>
     <message>
         <source>Delay in milliseconds</source>

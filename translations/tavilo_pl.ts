@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
-        <translation>Każdy obraz jest przycinany do środkowego kwadratu i płynnie skalowany do %1 x %1 pikseli. Zestaw jest zapisywany jako folder NAME z plikami od 1.bmp do %2.bmp (24-bitowy BMP), rewersem kafelków jako Space.bmp oraz names.txt, który dla czytników ekranu nazywa każdy obrazek nazwą pliku jego zdjęcia bez rozszerzenia („7=Babcia”).</translation>
+        <translation>Każdy obraz jest przycinany do środkowego kwadratu i płynnie skalowany do %1 x %1 pikseli. Zestaw jest zapisywany jako folder NAME z plikami od 1.bmp do %2.bmp (24-bitowy BMP), rewersem kafelków jako Space.bmp oraz plikiem names.txt, który dla czytników ekranu nazywa każdy obrazek nazwą pliku jego zdjęcia bez rozszerzenia („7=Babcia”).</translation>
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
@@ -144,9 +144,9 @@
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejny plik nie został użyty.</numerusform>
-            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejne pliki nie zostały użyte.</numerusform>
-            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n kolejnych plików nie użyto.</numerusform>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n pozostały plik nie został użyty.</numerusform>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n pozostałe pliki nie zostały użyte.</numerusform>
+            <numerusform>Utworzono zestaw „%1” w %2 z %3 obrazów; %n pozostałych plików nie użyto.</numerusform>
         </translation>
     </message>
     <message>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Gives each face a partner picture, which the other tile of its pair shows: the first %1 pictures of FOLDER that can be read, in the same natural order, become 1b.bmp to %1b.bmp, named in names.txt after their file names (&quot;7b=Grandpa&quot;). Every face needs its partner: with fewer readable pictures in FOLDER nothing is written. FOLDER may be neither PICTURES_FOLDER nor the folder the set goes into.</source>
-        <translation>Daje każdemu obrazkowi partnera, którego pokazuje drugi kafelek pary: pierwszych %1 czytelnych obrazków z FOLDER staje się w tej samej naturalnej kolejności plikami 1b.bmp do %1b.bmp, nazwanymi w names.txt od nazw swoich plików („7b=Dziadek”). Każdy obrazek potrzebuje partnera: gdy czytelnych obrazków w FOLDER jest mniej, nic nie jest zapisywane. FOLDER nie może być ani PICTURES_FOLDER, ani folderem, do którego trafia zestaw.</translation>
+        <translation>Dobiera każdemu obrazkowi obrazek do pary, pokazywany na drugim kafelku pary: pierwszych %1 czytelnych obrazków z FOLDER staje się w tej samej naturalnej kolejności plikami 1b.bmp do %1b.bmp, nazwanymi w names.txt według nazw ich plików („7b=Dziadek”). Każdy obrazek potrzebuje swojej pary: gdy czytelnych obrazków w FOLDER jest mniej, nic nie jest zapisywane. FOLDER nie może być ani PICTURES_FOLDER, ani folderem, do którego trafia zestaw.</translation>
     </message>
 </context>
 <context>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
-        <translation>nazwa zestawu potrzebuje widocznego znaku, inaczej Opcje pokażą pustą pozycję</translation>
+        <translation>nazwa zestawu musi zawierać widoczny znak, inaczej Opcje pokażą pustą pozycję</translation>
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
-        <translation>nazwa ma %1 bajtów; nazwa folderu mieści najwyżej %2</translation>
+        <translation>nazwa ma %1 bajtów; nazwa folderu może mieć najwyżej %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>the folder of partner pictures %1 may be neither the folder of photos nor the folder the set goes into</source>
-        <translation>folder obrazków partnerów %1 nie może być ani folderem ze zdjęciami, ani folderem, do którego trafia zestaw</translation>
+        <translation>folder z obrazkami do pary %1 nie może być ani folderem ze zdjęciami, ani folderem, do którego trafia zestaw</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 kafelków w sześciu rzędach po sześć. Strzałkami przechodzisz między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży para.</translation>
+        <translation>36 kafelków w sześciu rzędach po sześć. Strzałkami przechodzisz między kafelkami, spacja lub Enter odkrywa jeden; F4 pokazuje, gdzie leży drugi kafelek z pary.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -575,7 +575,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Oczekiwanie na inną grę Tavilo, która używa tabeli najlepszych wyników...</translation>
+        <translation>Oczekiwanie na inną grę Tavilo, która używa tabeli najlepszych wyników…</translation>
     </message>
 </context>
 <context>
@@ -598,7 +598,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Are you shure?</source>
-        <translation>Na pewno wyczyścić listę najlepszych?</translation>
+        <translation>Na pewno wyczyścić tabelę najlepszych wyników?</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -665,7 +665,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>Zestaw „%1” nie nazywa wszystkich swoich obrazków, więc jego pary nie mogą być obrazkami i słowami.</translation>
+        <translation>Zestaw „%1” nie ma nazw wszystkich obrazków, więc jego pary nie mogą być obrazkami i słowami.</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -710,7 +710,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Dać kafelkom rewers z własnego obrazka? Przy Nie rewers zostanie narysowany dla zestawu.</translation>
+        <translation>Użyć własnego obrazka na rewers kafelków? Jeśli wybierzesz „Nie”, rewers zostanie narysowany automatycznie.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -758,7 +758,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Postęp nowego zestawu</translation>
+        <translation>Postęp tworzenia zestawu</translation>
     </message>
     <message>
         <source>Status</source>
@@ -838,15 +838,15 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Dać każdemu obrazkowi partnera z drugiego folderu ze zdjęciami, dla drugiego kafelka pary? Przy Nie oba kafelki pary pokazują ten sam obrazek.</translation>
+        <translation>Dobrać każdemu obrazkowi obrazek do pary z drugiego folderu ze zdjęciami, na drugi kafelek pary? Jeśli wybierzesz „Nie”, oba kafelki pary pokażą ten sam obrazek.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
-        <translation>Obrazki partnerów</translation>
+        <translation>Obrazki do pary</translation>
     </message>
     <message>
         <source>Choose the folder of partner pictures</source>
-        <translation>Wybierz folder z obrazkami partnerów</translation>
+        <translation>Wybierz folder z obrazkami do pary</translation>
     </message>
 </context>
 <context>
@@ -938,7 +938,7 @@ Copyright © 2026 twórcy Tavilo</translation>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Obrazki i jak długo dwa różne kafelki zostają odkryte. Zmiana rozpoczyna nową grę po zamknięciu okna.</translation>
+        <translation>Zestaw obrazków i czas, przez jaki dwa różne kafelki zostają odkryte. Zmiana rozpoczyna nową grę po zamknięciu okna.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

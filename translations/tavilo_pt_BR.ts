@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
-        <translation>O verso das peças, feito a partir de PICTURE como as figuras. Sem ele, um verso é desenhado no estilo dos conjuntos do jogo.</translation>
+        <translation>O verso das peças, feito a partir de PICTURE como as figuras. Sem esta opção, é desenhado um verso no estilo dos conjuntos do jogo.</translation>
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>%1 tem só %2 x %3 pixels; vai parecer borrada</translation>
+        <translation>%1 tem só %2 x %3 pixels; a imagem vai ficar borrada</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>the picture is damaged or cut short (%1)</source>
-        <translation>a imagem está danificada ou cortada (%1)</translation>
+        <translation>a imagem está danificada ou incompleta (%1)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>um nome que começa com “.” fica oculto na lista de conjuntos do jogo</translation>
+        <translation>um nome que começa com “.” não aparece na lista de conjuntos do jogo</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>o nome de um conjunto não pode conter caracteres que mudam a direção da escrita; letras de qualquer escrita são bem-vindas</translation>
+        <translation>o nome de um conjunto não pode conter caracteres que mudam a direção da escrita; letras de qualquer alfabeto são bem-vindas</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>the picture is cut short</source>
-        <translation>a imagem está cortada</translation>
+        <translation>a imagem está incompleta</translation>
     </message>
     <message>
         <source>cannot name a set &quot;%1&quot;: %2</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>não é possível colocar o conjunto no lugar como %1</translation>
+        <translation>não é possível colocar o conjunto em %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>não é possível colocar o conjunto no lugar como %1: %2</translation>
+        <translation>não é possível colocar o conjunto em %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>o conjunto está no lugar como %1, mas o conjunto antigo não pôde ser removido (%2) e continua em %3</translation>
+        <translation>o conjunto foi colocado em %1, mas o conjunto antigo não pôde ser removido (%2) e continua em %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>o conjunto está no lugar como %1, mas o conjunto antigo não pôde ser removido e continua em %2</translation>
+        <translation>o conjunto foi colocado em %1, mas o conjunto antigo não pôde ser removido e continua em %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -464,7 +464,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 peças em seis fileiras de seis. Com as setas você passa de uma peça para outra, Espaço ou Enter vira uma; F4 mostra onde está o par.</translation>
+        <translation>36 peças em seis fileiras de seis. Com as setas você passa de uma peça para outra, Espaço ou Enter vira uma; F4 mostra onde está o par de uma peça.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -564,14 +564,14 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>picture of %1</source>
-        <translation>imagem de %1</translation>
+        <translation>figura de %1</translation>
     </message>
 </context>
 <context>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Aguardando outra partida do Tavilo que está usando os recordes...</translation>
+        <translation>Aguardando outra partida do Tavilo que está usando os recordes…</translation>
     </message>
 </context>
 <context>
@@ -706,7 +706,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Dar às peças um verso com uma figura sua? Com Não, um verso é desenhado para o conjunto.</translation>
+        <translation>Dar às peças um verso com uma figura sua? Se escolher Não, será desenhado um verso para o conjunto.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -834,7 +834,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Dar a cada figura uma parceira de uma segunda pasta de fotos, para a outra peça do seu par? Com Não, as duas peças de um par mostram a mesma figura.</translation>
+        <translation>Dar a cada figura uma parceira de uma segunda pasta de fotos, para a outra peça do seu par? Se escolher Não, as duas peças de um par mostram a mesma figura.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -894,7 +894,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Um jogo da memória: vire duas peças de cada vez; um par fica à mostra e vale 100 pontos, duas diferentes custam 10 e voltam a ficar viradas.</translation>
+        <translation>Um jogo da memória: vire duas peças de cada vez; um par fica à mostra e vale 100 pontos, duas diferentes custam 10 e voltam a ficar viradas para baixo.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -934,7 +934,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>As figuras e quanto tempo duas peças diferentes ficam à mostra. Uma mudança começa um novo jogo quando a janela fecha.</translation>
+        <translation>O conjunto de figuras e quanto tempo duas peças diferentes ficam à mostra. Uma mudança começa um novo jogo quando a janela fecha.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>Берёт первые %1 читаемых изображений из PICTURES_FOLDER в естественном порядке имён файлов (2 раньше 10), повёрнутых так, как велит их ориентация EXIF. Здесь читаются форматы: %2.</translation>
+        <translation>Берёт первые %1 читаемых изображений из PICTURES_FOLDER в естественном порядке имён файлов (2 раньше 10), повёрнутых согласно их ориентации EXIF. Здесь читаются форматы: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Имя набора, как его показывают настройки; по умолчанию имя PICTURES_FOLDER. Оно не может начинаться с «.», содержать «/», «\» или управляющие символы и быть длиннее %1 байт.</translation>
+        <translation>Имя набора, как его показывают настройки; по умолчанию имя PICTURES_FOLDER. Оно не может начинаться с «.», содержать «/», «\» и управляющие символы или быть длиннее %1 байт.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Куда записать набор, как FOLDER/NAME; создаётся, если её нет. По умолчанию твои наборы, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx без XDG_DATA_HOME), здесь %1.</translation>
+        <translation>Куда записать набор, как FOLDER/NAME; папка создаётся, если её нет. По умолчанию твои наборы, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx без XDG_DATA_HOME), здесь %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>%1 всего %2 x %3 пикселей; картинка будет размытой</translation>
+        <translation>%1 всего %2 x %3 пикс.; картинка будет размытой</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
@@ -185,7 +185,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>СБОЙ</translation>
+        <translation>ОШИБКА</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
@@ -248,7 +248,7 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>изображение размером %1 x %2 пикселей слишком велико для чтения (для %3 — не больше %4 пикселей по стороне и %5 млн в сумме)</translation>
+        <translation>изображение размером %1 x %2 пикс. слишком велико для чтения (для %3 — не больше %4 пикселей по стороне и %5 млн в сумме)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>изображение %1 x %2 пикселей в %3 проходах, слишком много для чтения (у JPEG такого размера может быть не более %4 проходов)</translation>
+        <translation>изображение %1 x %2 пикс.: проходов — %3, слишком много для чтения (у JPEG такого размера может быть не более %4 проходов)</translation>
     </message>
     <message>
         <source>not a picture in a format this program reads</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>имя, начинающееся с «.», скрыто в списке наборов игры</translation>
+        <translation>имя, начинающееся с «.», скрывает набор из списка наборов игры</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>имя набора не может содержать символы, меняющие направление письма; буквы любого алфавита можно</translation>
+        <translation>имя набора не может содержать символы, меняющие направление письма; буквы любого алфавита допустимы</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
-        <translation>имя занимает %1 байт; в имени папки не больше %2</translation>
+        <translation>длина имени в байтах — %1, а в имени папки их не больше %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>в %1 лежат фотографии, из которых делается набор; она остаётся как есть</translation>
+        <translation>в %1 лежат фотографии, из которых делается набор; папка остаётся как есть</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
-        <translation>не удаётся прочитать %1; она остаётся как есть</translation>
+        <translation>не удаётся прочитать %1; папка остаётся как есть</translation>
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>не удаётся поставить набор на место как %1</translation>
+        <translation>не удаётся сохранить набор как %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation>%1 принадлежит другому пользователю; она остаётся как есть</translation>
+        <translation>%1 принадлежит другому пользователю; папка остаётся как есть</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>не удаётся поставить набор на место как %1: %2</translation>
+        <translation>не удаётся сохранить набор как %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>набор поставлен на место как %1, но старый набор не удалось удалить (%2), и он остаётся в %3</translation>
+        <translation>набор сохранён как %1, но старый набор не удалось удалить (%2), и он остаётся в %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>набор поставлен на место как %1, но старый набор не удалось удалить, и он остаётся в %2</translation>
+        <translation>набор сохранён как %1, но старый набор не удалось удалить, и он остаётся в %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -468,7 +468,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 карточек, шесть рядов по шесть. Стрелками можно переходить между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит пара.</translation>
+        <translation>36 карточек, шесть рядов по шесть. Стрелками можно переходить между карточками, пробел или Enter открывает карточку; F4 показывает, где лежит парная карточка.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -548,7 +548,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
-        <translation>Все пары найдены! Ничья: по %2 очков у игроков %1.</translation>
+        <translation>Все пары найдены! Ничья: %1 набрали по %2 очков.</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
@@ -575,7 +575,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Ожидание другой игры Tavilo, которая сейчас использует таблицу рекордов...</translation>
+        <translation>Ожидание другой игры Tavilo, которая сейчас использует таблицу рекордов…</translation>
     </message>
 </context>
 <context>
@@ -661,11 +661,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
-        <translation>Одна карточка каждой пары показывает название своей картинки, чтобы его прочитать.</translation>
+        <translation>Одна карточка каждой пары показывает вместо картинки её название — для чтения.</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>В наборе «%1» названы не все картинки, поэтому его пары не могут быть картинками и словами.</translation>
+        <translation>В наборе «%1» названы не все картинки, поэтому режим «Картинки и слова» для него недоступен.</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -710,7 +710,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give the tiles a back of your own picture? With No, a back is drawn for the set.</source>
-        <translation>Сделать рубашку карточек из своей картинки? При «Нет» рубашка для набора будет нарисована.</translation>
+        <translation>Сделать рубашку карточек из своей картинки? Если нет, игра сама нарисует рубашку для набора.</translation>
     </message>
     <message>
         <source>Back of the tiles</source>
@@ -838,7 +838,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Give each picture a partner from a second folder of photos, for the other tile of its pair? With No, both tiles of a pair show the same picture.</source>
-        <translation>Дать каждой картинке парную из второй папки с фотографиями, для второй карточки её пары? При «Нет» обе карточки пары показывают одну и ту же картинку.</translation>
+        <translation>Дать каждой картинке парную из второй папки с фотографиями, для второй карточки её пары? Если нет, обе карточки пары покажут одну и ту же картинку.</translation>
     </message>
     <message>
         <source>Partner pictures</source>
@@ -898,7 +898,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Игра на память: открывай по две карточки; пара остаётся открытой и приносит 100 очков, две разные стоят 10 и снова закрываются.</translation>
+        <translation>Игра на память: открывай по две карточки; пара остаётся открытой и приносит 100 очков, а за две разные снимается 10 очков, и они снова закрываются.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -938,7 +938,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Картинки и сколько остаются открытыми две разные карточки. После изменения при закрытии окна начнётся новая игра.</translation>
+        <translation>Набор картинок и то, как долго остаются открытыми две разные карточки. После изменения при закрытии окна начнётся новая игра.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

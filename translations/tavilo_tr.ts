@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>A link to a file that is not the player&apos;s own</source>
-        <translation>Oyuncunun olmayan bir dosyaya bağlantı</translation>
+        <translation>Oyuncuya ait olmayan bir dosyaya bağlantı</translation>
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation>Oyuncunun olmayan bir bağlantı</translation>
+        <translation>Oyuncuya ait olmayan bir bağlantı</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Folders and hidden files in PICTURES_FOLDER are passed over. A file that is no readable picture is named on standard error, with the reason, and skipped: so are FIFOs and devices, SVG drawings, and pictures larger than %1 pixels a side or %2 million in all. With fewer than %3 readable pictures nothing is written.</source>
-        <translation>PICTURES_FOLDER içindeki klasörler ve gizli dosyalar atlanır. Okunabilir bir resim olmayan dosya, nedeniyle birlikte standart hata çıktısında belirtilip atlanır; FIFO’lar ve aygıtlar, SVG çizimleri ve bir kenarı %1 pikselden ya da toplamı %2 milyondan büyük resimler de öyle. %3 okunabilir resimden azıyla hiçbir şey yazılmaz.</translation>
+        <translation>PICTURES_FOLDER içindeki klasörler ve gizli dosyalar atlanır. Okunabilir bir resim olmayan dosya, nedeniyle birlikte standart hata çıktısında belirtilip atlanır; FIFO’lar ve aygıtlar, SVG çizimleri ve bir kenarı %1 pikselden ya da toplamı %2 milyondan büyük resimler de öyle. Okunabilir resim sayısı %3 taneden azsa hiçbir şey yazılmaz.</translation>
     </message>
     <message>
         <source>The set is written to a hidden folder first and renamed into place once it is complete, so a failure, or Ctrl+C, leaves nothing behind. An existing set is never overwritten without --replace, and --replace replaces only a folder that holds nothing but a set&apos;s files, never the folder of the photos.</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Tavilo lists your sets in Options, after the sets that come with the game; a set named like one of those is not listed.</source>
-        <translation>Tavilo setlerini Seçenekler’de, oyunla gelen setlerden sonra listeler; onlardan biriyle aynı adı taşıyan bir set listelenmez.</translation>
+        <translation>Tavilo senin setlerini Seçenekler’de, oyunla gelen setlerden sonra listeler; onlardan biriyle aynı adı taşıyan bir set listelenmez.</translation>
     </message>
     <message>
         <source>Exit status: 0 when the set was written, 1 when nothing was written, 2 when the command line is wrong, 130 when stopped.</source>
@@ -140,7 +140,7 @@
     <message numerus="yes">
         <source>Made the set &quot;%1&quot; in %2 from %3 pictures; %n further file(s) were not used.</source>
         <translation>
-            <numerusform>“%1” seti %2 içinde %3 resimden yapıldı; %n dosya daha kullanılmadı.</numerusform>
+            <numerusform>“%1” seti %2 içinde %3 resimden yapıldı; kalan %n dosya kullanılmadı.</numerusform>
         </translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>resim %3 taramada %1 x %2 piksel, okunamayacak kadar çok (bu boyuttaki bir JPEG en çok %4 tarama içerebilir)</translation>
+        <translation>resim %1 x %2 piksel ve %3 taramalı; okunamayacak kadar çok tarama (bu boyuttaki bir JPEG en çok %4 tarama içerebilir)</translation>
     </message>
     <message>
         <source>not a picture in a format this program reads</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>bir setin adı yazı yönünü değiştiren karakterler içeremez; her yazının harfleri kullanılabilir</translation>
+        <translation>bir setin adı yazı yönünü değiştiren karakterler içeremez; her alfabenin harfleri kullanılabilir</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -567,7 +567,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Rekorlar tablosunu kullanan başka bir Tavilo oyunu bekleniyor...</translation>
+        <translation>Rekorlar tablosunu kullanan başka bir Tavilo oyunu bekleniyor…</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>“%1” seti tüm resimlerine ad vermiyor, bu yüzden çiftleri resim ve kelime olamaz.</translation>
+        <translation>“%1” setinde her resmin adı yok, bu yüzden çiftleri resim ve kelime olamaz.</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -750,7 +750,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Progress of the new set</source>
-        <translation>Yeni setin ilerlemesi</translation>
+        <translation>Set oluşturma ilerlemesi</translation>
     </message>
     <message>
         <source>Status</source>
@@ -774,7 +774,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Read photo %1 of %2: %3</source>
-        <translation>%2 fotoğraftan %1. okundu: %3</translation>
+        <translation>%1. fotoğraf okundu (toplam %2): %3</translation>
     </message>
     <message>
         <source>Skipped %1: %2</source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>Бере перші %1 придатних до читання зображень із PICTURES_FOLDER у природному порядку назв файлів (2 раніше за 10), повернутих так, як каже їхня орієнтація EXIF. Тут читаються формати: %2.</translation>
+        <translation>Бере перші %1 придатних до читання зображень із PICTURES_FOLDER у природному порядку назв файлів (2 раніше за 10), повернутих відповідно до їхньої орієнтації EXIF. Тут читаються формати: %2.</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The set&apos;s name as Options lists it; by default the name of PICTURES_FOLDER. It may not begin with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 bytes.</source>
-        <translation>Назва набору, як її показують налаштування; типово назва PICTURES_FOLDER. Вона не може починатися з «.», містити «/», «\» чи керівні символи й бути довшою за %1 байт.</translation>
+        <translation>Назва набору, як її показують налаштування; типово назва PICTURES_FOLDER. Вона не може починатися з «.», містити «/», «\» чи керівні символи або бути довшою за %1 байт.</translation>
     </message>
     <message>
         <source>The back of the tiles, made from PICTURE as the faces are. Without it a back is drawn in the style of the game&apos;s own sets.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Where the set goes, as FOLDER/NAME; made if missing. By default your own sets, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx when XDG_DATA_HOME is unset), here %1.</source>
-        <translation>Куди записати набір, як FOLDER/NAME; створюється, якщо її немає. Типово твої набори, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx без XDG_DATA_HOME), тут %1.</translation>
+        <translation>Куди записати набір, як FOLDER/NAME; тека створюється, якщо її немає. Типово твої набори, $XDG_DATA_HOME/tavilo/Gfx (~/.local/share/tavilo/Gfx без XDG_DATA_HOME), тут %1.</translation>
     </message>
     <message>
         <source>The folder of photos.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>%1 is only %2 x %3 pixels; it will look blurred</source>
-        <translation>%1 лише %2 x %3 пікселів; малюнок буде розмитим</translation>
+        <translation>%1 лише %2 x %3 пікс.; малюнок буде розмитим</translation>
     </message>
     <message numerus="yes">
         <source>found %n readable picture(s) in %1, but a set needs %2; nothing was written</source>
@@ -185,7 +185,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ЗБІЙ</translation>
+        <translation>ПОМИЛКА</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>
@@ -248,7 +248,7 @@
     <name>SetMaker</name>
     <message>
         <source>the picture is %1 x %2 pixels, too large to read (a %3 picture may have at most %4 pixels a side and %5 million in all)</source>
-        <translation>зображення розміром %1 x %2 пікселів завелике для читання (для %3 — не більше %4 пікселів на бік і %5 млн загалом)</translation>
+        <translation>зображення розміром %1 x %2 пікс. завелике для читання (для %3 — не більше %4 пікселів на бік і %5 млн загалом)</translation>
     </message>
     <message>
         <source>progressive JPEG</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>the picture is %1 x %2 pixels in %3 scans, too many to read (a JPEG of this size may have at most %4 scans)</source>
-        <translation>зображення %1 x %2 пікселів у %3 проходах, забагато для читання (JPEG такого розміру може мати не більше %4 проходів)</translation>
+        <translation>зображення %1 x %2 пікс.: проходів — %3, забагато для читання (JPEG такого розміру може мати не більше %4 проходів)</translation>
     </message>
     <message>
         <source>not a picture in a format this program reads</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>a name beginning with &quot;.&quot; is hidden from the game&apos;s list of sets</source>
-        <translation>назва, що починається з «.», прихована в списку наборів гри</translation>
+        <translation>назва, що починається з «.», ховає набір зі списку наборів гри</translation>
     </message>
     <message>
         <source>a folder name cannot hold &quot;/&quot; or &quot;\&quot;</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>назва набору не може містити символи, що змінюють напрямок письма; літери будь-якої абетки можна</translation>
+        <translation>назва набору не може містити символи, що змінюють напрямок письма; літери будь-якої абетки дозволені</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>the name is %1 bytes long; a folder name holds at most %2</source>
-        <translation>назва займає %1 байт; у назві теки не більше %2</translation>
+        <translation>довжина назви в байтах — %1, а в назві теки їх не більше %2</translation>
     </message>
     <message>
         <source>%1 is no set folder; it is left as it is</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>%1 holds the photos the set is made of; it is left as it is</source>
-        <translation>у %1 лежать фотографії, з яких робиться набір; вона лишається як є</translation>
+        <translation>у %1 лежать фотографії, з яких робиться набір; тека лишається як є</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is</source>
-        <translation>не вдається прочитати %1; вона лишається як є</translation>
+        <translation>не вдається прочитати %1; тека лишається як є</translation>
     </message>
     <message>
         <source>%1 holds %2, which no picture set of this program holds; only a set it made is replaced, and this folder is left as it is</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1</source>
-        <translation>не вдається поставити набір на місце як %1</translation>
+        <translation>не вдається зберегти набір як %1</translation>
     </message>
     <message>
         <source>%1 lacks %2, which every picture set holds; only a whole set is replaced, and this folder is left as it is</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>%1 belongs to another user; it is left as it is</source>
-        <translation>%1 належить іншому користувачеві; вона лишається як є</translation>
+        <translation>%1 належить іншому користувачеві; тека лишається як є</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>cannot put the set in place as %1: %2</source>
-        <translation>не вдається поставити набір на місце як %1: %2</translation>
+        <translation>не вдається зберегти набір як %1: %2</translation>
     </message>
     <message>
         <source>the set %1 was moved or replaced by someone else; it is left as it is</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed (%2) and stays in %3</source>
-        <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити (%2), і він лишається в %3</translation>
+        <translation>набір збережено як %1, але старий набір не вдалося видалити (%2), і він лишається в %3</translation>
     </message>
     <message>
         <source>cannot remove the set %1 to replace it: %2; it is left as it is</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>the set is in place as %1, but the old set could not be removed and stays in %2</source>
-        <translation>набір поставлено на місце як %1, але старий набір не вдалося видалити, і він лишається в %2</translation>
+        <translation>набір збережено як %1, але старий набір не вдалося видалити, і він лишається в %2</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8, so it cannot be opened by name; rename it to use it</source>
@@ -468,7 +468,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>36 tiles in six rows of six. The arrow keys move between the tiles, Space or Enter turns one up; F4 shows where a partner lies.</source>
-        <translation>36 карток, шість рядів по шість. Стрілками можна переходити між картками, пробіл або Enter відкриває картку; F4 показує, де лежить пара.</translation>
+        <translation>36 карток, шість рядів по шість. Стрілками можна переходити між картками, пробіл або Enter відкриває картку; F4 показує, де лежить парна картка.</translation>
     </message>
     <message>
         <source>Tile %1, empty</source>
@@ -548,7 +548,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>All pairs found. A draw: %1 share the highest score, %2 points.</source>
-        <translation>Усі пари знайдено! Нічия: по %2 балів у гравців %1.</translation>
+        <translation>Усі пари знайдено! Нічия: %1 набрали по %2 балів.</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
@@ -575,7 +575,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>TLeadersWaitNotice</name>
     <message>
         <source>Waiting for another Tavilo game that is using the leaders table...</source>
-        <translation>Очікування іншої гри Tavilo, яка зараз використовує таблицю рекордів...</translation>
+        <translation>Очікування іншої гри Tavilo, яка зараз використовує таблицю рекордів…</translation>
     </message>
 </context>
 <context>
@@ -661,11 +661,11 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
-        <translation>Одна картка кожної пари показує назву свого малюнка, щоб її прочитати.</translation>
+        <translation>Одна картка кожної пари показує замість малюнка його назву — для читання.</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
-        <translation>У наборі «%1» названо не всі малюнки, тому його пари не можуть бути малюнками й словами.</translation>
+        <translation>У наборі «%1» названо не всі малюнки, тому режим «Малюнки й слова» для нього недоступний.</translation>
     </message>
     <message>
         <source>Picture sets…</source>
@@ -898,7 +898,7 @@ Copyright © 2026 Tavilo developers</source>
     <name>WindowAccessibility</name>
     <message>
         <source>A memory game of pairs: turn up two tiles at a time; a pair stays up and earns 100 points, a mismatch costs 10 and turns back.</source>
-        <translation>Гра на пам’ять: відкривай по дві картки; пара лишається відкритою і приносить 100 балів, дві різні коштують 10 і знову закриваються.</translation>
+        <translation>Гра на пам’ять: відкривай по дві картки; пара лишається відкритою і приносить 100 балів, а за дві різні знімається 10 балів, і вони знову закриваються.</translation>
     </message>
     <message>
         <source>The points of the game in progress</source>
@@ -938,7 +938,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>The picture set and how long a mismatched pair stays face up. A change starts a new game when the window closes.</source>
-        <translation>Малюнки і скільки лишаються відкритими дві різні картки. Після зміни, коли вікно закриється, почнеться нова гра.</translation>
+        <translation>Набір малюнків і те, як довго лишаються відкритими дві різні картки. Після зміни, коли вікно закриється, почнеться нова гра.</translation>
     </message>
     <message>
         <source>Picture set: the pictures on the tiles</source>

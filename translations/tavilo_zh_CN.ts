@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>A link to a file that is not the player&apos;s own</source>
-        <translation>指向不属于该玩家的文件的链接</translation>
+        <translation>指向不属于你的文件的链接</translation>
     </message>
     <message>
         <source>A link that is not the player&apos;s own</source>
-        <translation>不属于该玩家的链接</translation>
+        <translation>不属于你的链接</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>It takes the first %1 pictures in PICTURES_FOLDER that it can read, in the natural order of their file names (2 before 10), turned upright as their EXIF orientation says. It reads these formats here: %2.</source>
-        <translation>按文件名的自然顺序（2 在 10 之前）取 PICTURES_FOLDER 中前 %1 张可读取的图片，并按照其 EXIF 方向信息摆正。此处可读取的格式：%2。</translation>
+        <translation>按文件名的自然顺序（2 在 10 之前）取 PICTURES_FOLDER 中前 %1 张可读取的图片，并按照其 EXIF 方向信息摆正。本机可读取的格式：%2。</translation>
     </message>
     <message>
         <source>Each picture is cropped to its centred square and scaled smoothly to %1 x %1 pixels. The set is written as the folder NAME holding 1.bmp to %2.bmp (24-bit BMP), the back of the tiles as Space.bmp, and names.txt, which names each face after its photo&apos;s file name without the extension (&quot;7=Grandma&quot;), for screen readers.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>which folder of pictures? Name it last.</source>
-        <translation>要用哪个图片文件夹？请把它放在最后。</translation>
+        <translation>要用哪个图片文件夹？请把它作为最后一个参数。</translation>
     </message>
     <message numerus="yes">
         <source>one folder of pictures at a time, not %n: %1</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>a set&apos;s name cannot hold characters that change the direction of writing; letters of any script are welcome</source>
-        <translation>图片集名称不能包含改变书写方向的字符；任何文字的字母都可以使用</translation>
+        <translation>图片集名称不能包含改变书写方向的字符；可以使用任何语言的文字</translation>
     </message>
     <message>
         <source>a set&apos;s name needs a visible character, or Options shows an empty entry</source>
@@ -657,7 +657,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>One tile of each pair shows its picture&apos;s name, to read.</source>
-        <translation>每对卡片中有一张显示图片的名称，供阅读。</translation>
+        <translation>每对卡片中有一张显示图片的名称，供认读。</translation>
     </message>
     <message>
         <source>The picture set “%1” does not name all its pictures, so its pairs cannot be pictures and words.</source>
@@ -683,7 +683,7 @@ Copyright © 2026 Tavilo developers</source>
     </message>
     <message>
         <source>Stones</source>
-        <translation>图片</translation>
+        <translation>图片集</translation>
     </message>
     <message>
         <source>Delay</source>
