@@ -4,6 +4,7 @@
 // Qt
 #include <QFont>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 // Std
@@ -65,8 +66,9 @@ struct LineLayout
     qreal Height = 0;
 };
 
-// The lines a word may be set in: whole, or broken once at a space (dropped) or after a hyphen
-// (kept), at the break that leaves the longer line shortest.
+// The lines a word may be set in: whole, or broken once where the language may break a line
+// (at a space, which is dropped, after a hyphen, which is kept, or between the characters of
+// Chinese and Japanese, but not inside a Korean word), at the break that leaves the longer line shortest.
 std::vector<QStringList> Settings(const QString& word)
 {
     std::vector<QStringList> settings;
@@ -74,12 +76,17 @@ std::vector<QStringList> Settings(const QString& word)
     const QFont font = CardFont(ReferencePixels);
     QStringList best;
     qreal bestWidth = 0;
-    for (qsizetype at = 1; at + 1 < word.size(); ++at) {
-        const QChar c = word[at];
-        if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QChar(0x2010))
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < word.size();
+         at = breaks.toNextBoundary()) {
+        // A break the rules allow only because the text ends is no break.
+        if (breaks.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
             continue;
-        const QString first = word.left(c == QLatin1Char(' ') ? at : at + 1).trimmed();
-        const QString second = word.mid(at + 1).trimmed();
+        // Korean breaks between words, not between the syllables of one.
+        if (word[at - 1].script() == QChar::Script_Hangul && word[at].script() == QChar::Script_Hangul)
+            continue;
+        const QString first = word.left(at).trimmed();
+        const QString second = word.mid(at).trimmed();
         if (first.isEmpty() || second.isEmpty())
             continue;
         const qreal width = std::max(LineLayout(first, font).Width, LineLayout(second, font).Width);

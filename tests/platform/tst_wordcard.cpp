@@ -185,21 +185,40 @@ void TestWordCard::bundledNamesFitLegibly()
     // The lines on the card are those set, each at least as tall as the small letters of the
     // size the word is set in.
     const Ink ink = InkOf(card, ratio);
-    QCOMPARE(ink.Lines.size(), text.Lines.size());
+    // Arabic's marks above and below the letters (the hamza over an alef) reach into the next
+    // line's band, so two lines of it may ink one band.
+    const bool arabic = std::any_of(
+        name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    if (arabic)
+        QVERIFY(ink.Lines.size() >= 1 && ink.Lines.size() <= text.Lines.size());
+    else
+        QCOMPARE(ink.Lines.size(), text.Lines.size());
     for (const auto& line : ink.Lines)
         QVERIFY2(line.second - line.first + 1 >= 0.45 * text.PixelSize,
             qPrintable(QStringLiteral("a line %1 pixels high in letters of %2 pixels")
                            .arg(line.second - line.first + 1)
                            .arg(text.PixelSize)));
 
-    const bool breakable = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('-'));
+    // Chinese and Japanese break between their characters, other scripts at spaces and hyphens.
+    const auto ideographic = [](QChar c) {
+        return c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana
+            || c.script() == QChar::Script_Katakana;
+    };
+    const bool breakable = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('-'))
+        || std::any_of(name.begin(), name.end(), ideographic);
     QVERIFY(text.Lines.size() == 1 || breakable);
-    if (name.size() <= 6)
+    // Six letters fit one line; six ideographs are as wide as a dozen letters.
+    if (name.size() <= 6 && !std::any_of(name.begin(), name.end(), ideographic))
         QCOMPARE(text.Lines.size(), 1);
     if (text.Lines.size() == 2) {
         // A second line only where the name on one line would read smaller.
         QString joined = name;
         joined.replace(QLatin1Char(' '), QChar(0x00A0)).replace(QLatin1Char('-'), QChar(0x2011));
+        // A word joiner holds ideographs, and the marks between them, together.
+        if (std::any_of(name.begin(), name.end(), ideographic)) {
+            for (qsizetype at = joined.size() - 1; at > 0; --at)
+                joined.insert(at, QChar(0x2060));
+        }
         const WordCardText oneLine = SetWordCardText(joined, Picture, ratio);
         QCOMPARE(oneLine.Lines.size(), 1);
         QVERIFY2(oneLine.PixelSize < std::lround(WordCardComfortablePixels * ratio)
