@@ -182,7 +182,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ΣΦΑΛΜΑ</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>

@@ -185,7 +185,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ОШИБКА</translation>
+        <translation>СБОЙ</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>

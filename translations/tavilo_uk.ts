@@ -185,7 +185,7 @@
     <name>Options</name>
     <message>
         <source>ERROR</source>
-        <translation>ПОМИЛКА</translation>
+        <translation>ЗБІЙ</translation>
     </message>
     <message>
         <source>The picture set &quot;%1&quot; cannot be opened: %2</source>

@@ -277,13 +277,13 @@ void TestTranslations::windowsShowTheLanguage_data()
                                u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
-                               u"Na pewno wyczyścić listę najlepszych?"_qs, u"Zwierzęta"_qs };
+                               u"Na pewno wyczyścić tabelę najlepszych wyników?"_qs, u"Zwierzęta"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
                         << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs, u"&Konec"_qs }
                         << Texts { u"Body"_qs, u"Možnosti"_qs, u"Obrázky"_qs, u"Pauza"_qs,
                                u"O programu"_qs, u"Vymazat"_qs, u"Napiš své jméno"_qs,
-                               u"Opravdu vymazat tabulku nejlepších?"_qs, u"Zvířata"_qs };
+                               u"Opravdu vymazat tabulku nejlepších výsledků?"_qs, u"Zvířata"_qs };
     QTest::newRow("ru") << "LANG=ru_RU.UTF-8"
                         << QStringList { u"&Игра"_qs, u"&Настройки"_qs, u"&Справка"_qs }
                         << QStringList { u"&Новая"_qs, u"&Рекорды"_qs, u"&Подсказка!"_qs,
@@ -314,35 +314,35 @@ void TestTranslations::windowsShowTheLanguage_data()
                         << QStringList { u"ゲーム(&G)"_qs, u"オプション(&O)"_qs, u"ヘルプ(&H)"_qs }
                         << QStringList { u"新しいゲーム(&N)"_qs, u"ハイスコア(&L)"_qs,
                                u"ヒント！(&S)"_qs, u"終了(&E)"_qs }
-                        << Texts { u"得点"_qs, u"オプション"_qs, u"絵柄"_qs, u"表示時間"_qs,
+                        << Texts { u"得点"_qs, u"オプション"_qs, u"絵柄セット"_qs, u"表示時間"_qs,
                                u"バージョン情報"_qs, u"消去"_qs, u"名前を入力してください"_qs,
                                u"ハイスコアを本当に消去しますか？"_qs, u"動物"_qs };
     QTest::newRow("zh_CN") << "LANG=zh_CN.UTF-8"
                            << QStringList { u"游戏(&G)"_qs, u"选项(&O)"_qs, u"帮助(&H)"_qs }
                            << QStringList { u"新游戏(&N)"_qs, u"排行榜(&L)"_qs, u"提示！(&S)"_qs,
                                   u"退出(&E)"_qs }
-                           << Texts { u"得分"_qs, u"选项"_qs, u"图片"_qs, u"停留时间"_qs,
+                           << Texts { u"得分"_qs, u"选项"_qs, u"图片集"_qs, u"停留时间"_qs,
                                   u"关于"_qs, u"清空"_qs, u"请输入你的名字"_qs,
                                   u"确定要清空排行榜吗？"_qs, u"动物"_qs };
     QTest::newRow("ko") << "LANG=ko_KR.UTF-8"
                         << QStringList { u"게임(&G)"_qs, u"옵션(&O)"_qs, u"도움말(&H)"_qs }
                         << QStringList { u"새 게임(&N)"_qs, u"순위표(&L)"_qs, u"힌트!(&S)"_qs,
                                u"끝내기(&E)"_qs }
-                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림"_qs, u"표시 시간"_qs, u"정보"_qs,
+                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림 세트"_qs, u"표시 시간"_qs, u"정보"_qs,
                                u"지우기"_qs, u"이름을 입력하세요"_qs,
                                u"순위표를 정말 지울까요?"_qs, u"동물"_qs };
     // Arabic and Hebrew mark their own letters; an alef with its hamza takes the alef's key.
     QTest::newRow("ar") << "LANG=ar_EG.UTF-8"
                         << QStringList { u"&اللعبة"_qs, u"&خيارات"_qs, u"&مساعدة"_qs }
-                        << QStringList { u"&جديدة"_qs, u"&أفضل النتائج"_qs, u"&تلميح!"_qs,
+                        << QStringList { u"&لعبة جديدة"_qs, u"&أفضل النتائج"_qs, u"&تلميح!"_qs,
                                u"&خروج"_qs }
-                        << Texts { u"النقاط"_qs, u"الخيارات"_qs, u"الصور"_qs, u"المهلة"_qs,
+                        << Texts { u"النقاط"_qs, u"الخيارات"_qs, u"مجموعة الصور"_qs, u"المهلة"_qs,
                                u"حول"_qs, u"مسح"_qs, u"اكتب اسمك"_qs,
                                u"هل تريد حقًا مسح أفضل النتائج؟"_qs, u"الحيوانات"_qs };
     QTest::newRow("he") << "LANG=he_IL.UTF-8"
                         << QStringList { u"&משחק"_qs, u"&אפשרויות"_qs, u"&עזרה"_qs }
                         << QStringList { u"&חדש"_qs, u"&טבלת השיאים"_qs, u"&רמז!"_qs, u"&יציאה"_qs }
-                        << Texts { u"נקודות"_qs, u"אפשרויות"_qs, u"תמונות"_qs, u"השהיה"_qs,
+                        << Texts { u"נקודות"_qs, u"אפשרויות"_qs, u"ערכת תמונות"_qs, u"השהיה"_qs,
                                u"אודות"_qs, u"ניקוי"_qs, u"נא להקליד את שמך"_qs,
                                u"למחוק באמת את טבלת השיאים?"_qs, u"חיות"_qs };
 }
@@ -389,7 +389,10 @@ void TestTranslations::windowsShowTheLanguage()
     // Japanese and Chinese write a full-width one.
     QCOMPARE(
         main.Caption(), QCoreApplication::translate("TMainWindow", "Tavilo: %1").arg(texts[8]));
+    // Arabic and Hebrew open it with a right-to-left mark, so that the title reads from the right.
     QString prefix = u"Tavilo: "_qs;
+    if (variables.contains(QLatin1String("ar_")) || variables.contains(QLatin1String("he_")))
+        prefix = u"\u200FTavilo: "_qs;
     if (variables.contains(QLatin1String("fr_")))
         prefix = u"Tavilo\u00A0: "_qs;
     else if (variables.contains(QLatin1String("ja_")) || variables.contains(QLatin1String("zh_")))

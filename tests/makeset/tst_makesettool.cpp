@@ -833,9 +833,9 @@ void TestMakeSetTool::helpFitsTheTerminal_data()
                              << u"图片集会先写入一个隐藏文件夹，完成后才重命名到目标位置，"
                                 u"因此出错或按 Ctrl+C 都不会留下任何东西。"_qs;
     QTest::newRow("Korean") << "LANG=ko_KR.UTF-8" << true
-                            << u"그림 세트는 먼저 숨김 폴더에 저장하고 다 만든 뒤에 제자리로 "
-                               u"이름을 바꾸므로, 실패하거나 Ctrl+C를 눌러도 아무것도 남지 "
-                               u"않습니다."_qs;
+                            << u"그림 세트는 먼저 숨김 폴더에 저장하고 다 만든 뒤에 이름을 "
+                               u"바꿔 제자리에 놓으므로, 실패하거나 Ctrl+C를 눌러도 아무것도 "
+                               u"남지 않습니다."_qs;
 }
 
 // The help under the usage lines keeps to 79 columns of a terminal in every language,
