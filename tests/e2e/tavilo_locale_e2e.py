@@ -113,7 +113,8 @@ def scenario_arabic(args):
     with Tavilo(args.exe, drawsets=args.drawsets, wm="openbox", shots=shots) as game:
         game.right_to_left = True
         game.start({"LANG": "ar_EG.UTF-8"})
-        window = game.wait_main_window()
+        # A right-to-left mark opens the caption, so that it reads from the right.
+        window = game.wait_main_window("\u200fTavilo: Animals")
         game.save_screenshot("arabic-main", game.frame(window))
 
         # Alt with the alef opens the Game menu, below the menu bar's right end, over the board.
