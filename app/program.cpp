@@ -18,6 +18,7 @@
 #include "players.h"
 #include "playerswindow.h"
 #include "setfolders.h"
+#include "setmaker.h"
 #include "usersettings.h"
 #include "windowaccessibility.h"
 #include "windowrules.h"
@@ -113,7 +114,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     PlayersWindow = new TPlayersWindow(Windows, MainWindow, Game, *m_ports);
     SetDialogs = std::make_unique<TSetDialogs>(boxes);
     PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
-        Pictures, Places.BundledSets, Places.OwnSets);
+        SystemSetDisk(), Pictures, Places.BundledSets, Places.OwnSets);
     Dialogs.NameEntry = NameEntry;
 
     // The main window's commands open the secondary windows; each has checked the input state.

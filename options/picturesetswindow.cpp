@@ -83,12 +83,13 @@ std::optional<QString> TSetDialogs::ChoosePartners(QWidget* owner)
 }
 
 TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game,
-    ISystem& system, ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
-    const QString& ownSets)
+    ISystem& system, ISetDialogs& dialogs, ISetDisk& disk, PictureStore& pictures,
+    const QString& bundledSets, const QString& ownSets)
     : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_system(system)
     , m_dialogs(dialogs)
+    , m_disk(disk)
     , m_pictures(pictures)
     , m_bundledSets(bundledSets)
     , m_ownSets(ownSets)
@@ -278,7 +279,7 @@ void TPictureSetsWindow::NewClick()
 
 void TPictureSetsWindow::StartMaking(const TSetRequest& request)
 {
-    m_making = std::make_unique<TSetMaking>();
+    m_making = std::make_unique<TSetMaking>(m_disk);
     const int run = ++m_run;
     // The making tells of its steps on its own thread; the window shows them on its own.
     m_making->PhotoRead = [this](const TPhotoOutcome& photo, qsizetype) {

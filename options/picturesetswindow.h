@@ -70,8 +70,9 @@ class TPictureSetsWindow : public TForm
     Q_OBJECT
 
 public:
+    // disk is where the sets it makes are written.
     TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system,
-        ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
+        ISetDialogs& dialogs, ISetDisk& disk, PictureStore& pictures, const QString& bundledSets,
         const QString& ownSets);
     ~TPictureSetsWindow() override;
 
@@ -122,6 +123,7 @@ private:
     GameState& m_game;
     ISystem& m_system;
     ISetDialogs& m_dialogs;
+    ISetDisk& m_disk;
     PictureStore& m_pictures;
     QString m_bundledSets;
     QString m_ownSets;

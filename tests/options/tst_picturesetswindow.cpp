@@ -1,4 +1,5 @@
 // own
+#include "faultydisk.h"
 #include "messageboxes.h"
 #include "photos.h"
 #include "picturesetswindow.h"
@@ -21,6 +22,8 @@
 
 // Std
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -97,6 +100,8 @@ private slots:
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void tooFewPhotosAreNamedInTheWindow();
+    void diskRefusalsAreToldInTheWindow_data();
+    void diskRefusalsAreToldInTheWindow();
     void partnersComeFromASecondFolder_data();
     void partnersComeFromASecondFolder();
     void renameKeepsTheGameOnItsSet();
@@ -120,6 +125,7 @@ private:
     TWindowServices m_services { m_boxes };
     TestSystem m_system;
     FakeSetDialogs m_dialogs;
+    FaultyDisk m_disk;
     PictureStore m_pictures { [] { return qint64(0); } };
     GameState m_game;
     std::unique_ptr<TPictureSetsWindow> m_window;
@@ -138,12 +144,13 @@ void TestPictureSetsWindow::init()
     m_boxes.Shown.clear();
     m_boxes.Unexpected.clear();
     m_dialogs = FakeSetDialogs();
+    m_disk = FaultyDisk();
     m_game = GameState();
     m_game.InputState = InputState::Ready;
     m_game.SetName = "Animals/";
     m_game.SetDir = SetFolderPath(m_bundled, "Animals");
     m_window = std::make_unique<TPictureSetsWindow>(
-        m_services, nullptr, m_game, m_system, m_dialogs, m_pictures, m_bundled, m_own);
+        m_services, nullptr, m_game, m_system, m_dialogs, m_disk, m_pictures, m_bundled, m_own);
 }
 
 void TestPictureSetsWindow::cleanup()
@@ -284,6 +291,45 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
         QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+// A disk that is full or read-only, or a folder of sets closed to the player, is said in the
+// window with the file or folder it concerns and the system's reason; nothing stays behind.
+void TestPictureSetsWindow::diskRefusalsAreToldInTheWindow_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("disk full in face 10") << ENOSPC << 11 << "Full/10.bmp";
+    QTest::newRow("read-only disk") << EROFS << 0 << "";
+    QTest::newRow("folder closed to the player") << EACCES << 0 << "";
+}
+
+void TestPictureSetsWindow::diskRefusalsAreToldInTheWindow()
+{
+    QFETCH(int, failure);
+    QFETCH(int, failingWrite);
+    QFETCH(QString, named);
+    const QString photos = m_data->filePath("Photos/Full");
+    writePhotos(photos, FaceCount);
+    m_dialogs.Folder = photos;
+    m_dialogs.Name = "Full";
+    m_disk.Failure = failure;
+    m_disk.FailingWrite = failingWrite;
+    open();
+    PressAccessKey(window().NewButton.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
+    const QString said = window().StatusLabel->text();
+    QVERIFY2(said.startsWith("Nothing was written: "), qPrintable(said));
+    const QString concerned
+        = QDir::toNativeSeparators(named.isEmpty() ? m_own : QDir(m_own).filePath(named));
+    QVERIFY2(said.contains(concerned + ": " + QString::fromLocal8Bit(std::strerror(failure))),
+        qPrintable(said));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
+    QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+    QCOMPARE(Listed(*window().SetList), QStringList());
 }
 
 void TestPictureSetsWindow::partnersComeFromASecondFolder_data()
