@@ -113,6 +113,19 @@ private slots:
 
 private:
     TPictureSetsWindow& window() { return *m_window; }
+    // The window's controls, found by the names they are made with.
+    template <class Control> Control* control(const char* name)
+    {
+        window().EnsureContents();
+        auto* found = window().findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the picture sets window has no %s", name);
+        return found;
+    }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QListWidget* setList() { return control<QListWidget>("setList"); }
+    QLabel* status() { return control<QLabel>("status"); }
+    QProgressBar* progressBar() { return control<QProgressBar>("progress"); }
     void open();
     // A set of the player's own, copied from a bundled one.
     void ownSet(const QString& name);
@@ -201,20 +214,19 @@ void TestPictureSetsWindow::newSetFromAFolderIsMadeAndListed()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Garden";
     open();
-    QCOMPARE(Listed(*window().SetList), QStringList { "Family" });
-    QSignalSpy progress(window().Progress.get(), &QProgressBar::valueChanged);
-    PressAccessKey(window().NewButton.get());
+    QCOMPARE(Listed(*setList()), QStringList { "Family" });
+    QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     // The folder's name is offered, the drawn back is taken.
     QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
-    QVERIFY2(window().StatusLabel->text().contains("Made the set \"Garden\""),
-        qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains("Made the set \"Garden\""), qPrintable(status()->text()));
     // Each photo and each file written moved the bar on, to its end.
     QVERIFY(progress.size() >= FaceCount);
-    QCOMPARE(progress.last().first().toInt(), window().Progress->maximum());
-    QCOMPARE(Listed(*window().SetList), (QStringList { "Family", "Garden" }));
-    QCOMPARE(window().SetList->currentItem()->text(), QStringLiteral("Garden"));
-    QVERIFY(!window().SetList->currentItem()->icon().isNull());
+    QCOMPARE(progress.last().first().toInt(), progressBar()->maximum());
+    QCOMPARE(Listed(*setList()), (QStringList { "Family", "Garden" }));
+    QCOMPARE(setList()->currentItem()->text(), QStringLiteral("Garden"));
+    QVERIFY(!setList()->currentItem()->icon().isNull());
     // Options lists it after the game's own sets.
     const QList<TPictureSetEntry> sets = ListPictureSets({ m_bundled, m_own });
     QVERIFY(sets.contains(TPictureSetEntry { "Garden", m_own }));
@@ -259,11 +271,11 @@ void TestPictureSetsWindow::refusedNamesWriteNothing()
     m_dialogs.Name = name;
     open();
     const QStringList before = QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden);
-    window().SetList->setFocus();
-    QTest::keyClick(window().SetList.get(), Qt::Key_Home);
-    PressAccessKey(command == "new" ? window().NewButton.get() : window().RenameButton.get());
+    setList()->setFocus();
+    QTest::keyClick(setList(), Qt::Key_Home);
+    PressAccessKey(command == "new" ? button("newButton") : button("renameButton"));
     QVERIFY(!window().Making());
-    QVERIFY2(window().StatusLabel->text().contains(said), qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains(said), qPrintable(status()->text()));
     QVERIFY(!m_dialogs.Asked.contains("back"));
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
@@ -280,15 +292,14 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Few";
     open();
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
-    const QString said = window().StatusLabel->text();
+    const QString said = status()->text();
     QVERIFY2(said.startsWith("12 of the 18 pictures needed: these 2 files could not be read:"),
         qPrintable(said));
     QVERIFY2(said.contains("13 torn.png: ") && said.contains("14 empty.jpg: "), qPrintable(said));
     // A screen reader reads the same.
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
 }
@@ -317,19 +328,18 @@ void TestPictureSetsWindow::diskRefusalsAreToldInTheWindow()
     m_disk.Failure = failure;
     m_disk.FailingWrite = failingWrite;
     open();
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
-    const QString said = window().StatusLabel->text();
+    const QString said = status()->text();
     QVERIFY2(said.startsWith("Nothing was written: "), qPrintable(said));
     const QString concerned
         = QDir::toNativeSeparators(named.isEmpty() ? m_own : QDir(m_own).filePath(named));
     QVERIFY2(said.contains(concerned + ": " + QString::fromLocal8Bit(std::strerror(failure))),
         qPrintable(said));
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
-    QCOMPARE(Listed(*window().SetList), QStringList());
+    QCOMPARE(Listed(*setList()), QStringList());
 }
 
 void TestPictureSetsWindow::partnersComeFromASecondFolder_data()
@@ -353,12 +363,12 @@ void TestPictureSetsWindow::partnersComeFromASecondFolder()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Garden";
     open();
-    QSignalSpy progress(window().Progress.get(), &QProgressBar::valueChanged);
-    PressAccessKey(window().NewButton.get());
+    QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     // The partners are asked for after the back, as the last question.
     QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
-    QVERIFY2(window().StatusLabel->text().contains(said), qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains(said), qPrintable(status()->text()));
     const QString set = QDir(m_own).filePath("Garden");
     if (partners < FaceCount) {
         QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -372,8 +382,8 @@ void TestPictureSetsWindow::partnersComeFromASecondFolder()
     QVERIFY(names.readAll().endsWith("17b=17\n18b=18\n"));
     // The bar runs on, a step for every photo and partner read and every file written, never
     // back, to its end.
-    QCOMPARE(window().Progress->maximum(), 4 * FaceCount + 2);
-    QCOMPARE(progress.last().first().toInt(), window().Progress->maximum());
+    QCOMPARE(progressBar()->maximum(), 4 * FaceCount + 2);
+    QCOMPARE(progress.last().first().toInt(), progressBar()->maximum());
     for (qsizetype at = 1; at < progress.size(); ++at)
         QVERIFY(progress.at(at).first().toInt() > progress.at(at - 1).first().toInt());
     QCOMPARE(progress.size(), 4 * FaceCount + 2);
@@ -390,12 +400,12 @@ void TestPictureSetsWindow::renameKeepsTheGameOnItsSet()
     m_dialogs.Name = "Summer 2026";
     open();
     QSignalSpy renamed(&window(), &TPictureSetsWindow::SetInPlayRenamed);
-    window().SetList->setFocus();
-    QTest::keyClick(window().SetList.get(), Qt::Key_End);
-    QCOMPARE(window().SetList->currentItem()->text(), QStringLiteral("Holiday"));
-    PressAccessKey(window().RenameButton.get());
+    setList()->setFocus();
+    QTest::keyClick(setList(), Qt::Key_End);
+    QCOMPARE(setList()->currentItem()->text(), QStringLiteral("Holiday"));
+    PressAccessKey(button("renameButton"));
     QCOMPARE(m_dialogs.Asked, QStringList { "name Holiday" });
-    QCOMPARE(Listed(*window().SetList), (QStringList { "Family", "Summer 2026" }));
+    QCOMPARE(Listed(*setList()), (QStringList { "Family", "Summer 2026" }));
     QVERIFY(QFileInfo(QDir(m_own).filePath("Summer 2026/Space.bmp")).isFile());
     QCOMPARE(renamed.size(), 1);
     QCOMPARE(m_game.SetDir, SetFolderPath(m_own, "Summer 2026"));
@@ -410,17 +420,17 @@ void TestPictureSetsWindow::removeAsksThenMovesToTheTrash()
     m_game.DealtSetName = m_game.SetName;
     m_game.DealtSetDir = m_game.SetDir;
     open();
-    window().SetList->setFocus();
+    setList()->setFocus();
     // No keeps it.
     m_boxes.Answers << MsgResult::No;
-    QTest::keyClick(window().SetList.get(), Qt::Key_Delete);
+    QTest::keyClick(setList(), Qt::Key_Delete);
     QCOMPARE(m_boxes.Shown.size(), 1);
     QVERIFY(m_boxes.Shown[0].Text.contains("\"Family\""));
-    QCOMPARE(Listed(*window().SetList), QStringList { "Family" });
+    QCOMPARE(Listed(*setList()), QStringList { "Family" });
     // Yes moves it to the trash, whence it can come back.
     m_boxes.Answers << MsgResult::Yes;
-    QTest::keyClick(window().SetList.get(), Qt::Key_Delete);
-    QCOMPARE(Listed(*window().SetList), QStringList());
+    QTest::keyClick(setList(), Qt::Key_Delete);
+    QCOMPARE(Listed(*setList()), QStringList());
     QVERIFY(!QFileInfo::exists(QDir(m_own).filePath("Family")));
     const QString trashed = m_data->filePath("share/Trash/files/Family");
     QVERIFY(QFileInfo(trashed + "/Space.bmp").isFile());
@@ -430,7 +440,7 @@ void TestPictureSetsWindow::removeAsksThenMovesToTheTrash()
     QCOMPARE(m_game.DealtSetDir, trashed + "/");
     QCOMPARE(m_game.NextSetDir, SetFolderPath(m_bundled, "Animals"));
     // The bundled sets are never offered: the remove button has nothing to act on.
-    QVERIFY(!window().RemoveButton->isEnabled());
+    QVERIFY(!button("removeButton")->isEnabled());
     QVERIFY(QFileInfo(QDir(m_bundled).filePath("Animals/Space.bmp")).isFile());
 }
 
@@ -452,9 +462,9 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Large";
     open();
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QVERIFY(window().Making());
-    QCOMPARE(QApplication::focusWidget(), window().CancelButton.get());
+    QCOMPARE(QApplication::focusWidget(), button("cancelButton"));
     if (how == "end") {
         // The program ends with its windows, whatever they are doing.
         m_services.Terminating = true;
@@ -471,29 +481,28 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
         QVERIFY(InputAccepted(m_game));
     } else {
         if (how == "Cancel")
-            PressAccessKey(window().CancelButton.get());
+            PressAccessKey(button("cancelButton"));
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(window().isVisible());
-        QVERIFY2(window().StatusLabel->text().contains("nothing was written"),
-            qPrintable(window().StatusLabel->text()));
+        QVERIFY2(status()->text().contains("nothing was written"), qPrintable(status()->text()));
     }
     QVERIFY(!window().Making());
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
     // Nothing from the stopped making arrives afterwards.
     QTest::qWait(50);
-    QVERIFY(!window().StatusLabel->text().contains("Made"));
+    QVERIFY(!status()->text().contains("Made"));
 }
 
 void TestPictureSetsWindow::onlyOwnSetsAreListedAndTheGameWaits()
 {
     open();
-    QCOMPARE(Listed(*window().SetList), QStringList());
+    QCOMPARE(Listed(*setList()), QStringList());
     QVERIFY(!InputAccepted(m_game));
-    PressAccessKey(window().OpenFolderButton.get());
+    PressAccessKey(button("openFolderButton"));
     QCOMPARE(m_system.Opened, QStringList { QUrl::fromLocalFile(m_own).toString() });
-    PressAccessKey(window().CloseButton.get());
+    PressAccessKey(button("closeButton"));
     QVERIFY(!window().isVisible());
     QVERIFY(InputAccepted(m_game));
 }
@@ -510,15 +519,15 @@ void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
     const auto accessible
         = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
     const std::pair<QWidget*, QAccessible::Role> controls[] {
-        { window().SetList, QAccessible::List },
-        { window().NewButton, QAccessible::Button },
-        { window().RenameButton, QAccessible::Button },
-        { window().RemoveButton, QAccessible::Button },
-        { window().OpenFolderButton, QAccessible::Button },
-        { window().CloseButton, QAccessible::Button },
-        { window().CancelButton, QAccessible::Button },
-        { window().Progress, QAccessible::ProgressBar },
-        { window().StatusLabel, QAccessible::StaticText },
+        { setList(), QAccessible::List },
+        { button("newButton"), QAccessible::Button },
+        { button("renameButton"), QAccessible::Button },
+        { button("removeButton"), QAccessible::Button },
+        { button("openFolderButton"), QAccessible::Button },
+        { button("closeButton"), QAccessible::Button },
+        { button("cancelButton"), QAccessible::Button },
+        { progressBar(), QAccessible::ProgressBar },
+        { status(), QAccessible::StaticText },
     };
     for (const auto& [control, role] : controls) {
         const QString name = accessible(control)->text(QAccessible::Name);
@@ -526,20 +535,20 @@ void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
         QCOMPARE(accessible(control)->role(), role);
     }
     // The list is walked set by set.
-    QAccessibleInterface* list = accessible(window().SetList);
+    QAccessibleInterface* list = accessible(setList());
     QStringList walked;
     for (int i = 0; i < list->childCount(); ++i)
         walked << list->child(i)->text(QAccessible::Name);
     QCOMPARE(walked, (QStringList { "Family", "Holiday" }));
 
     // The bar reads its value out of its whole, which moves on with every photo and file.
-    QAccessibleValueInterface* bar = accessible(window().Progress)->valueInterface();
+    QAccessibleValueInterface* bar = accessible(progressBar())->valueInterface();
     QVERIFY(bar);
     QCOMPARE(bar->maximumValue().toInt(), 2 * FaceCount + 2);
     QList<int> read;
-    connect(window().Progress.get(), &QProgressBar::valueChanged, this,
+    connect(progressBar(), &QProgressBar::valueChanged, this,
         [&] { read << bar->currentValue().toInt(); });
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     QVERIFY2(read.size() >= FaceCount, qPrintable(QString::number(read.size())));
     QCOMPARE(read.last(), 2 * FaceCount + 2);
