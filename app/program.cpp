@@ -26,6 +26,7 @@
 // Qt
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 
 void PrepareApplication()
 {
@@ -57,10 +58,13 @@ void TGameDialogs::ShowNameEntry()
 
 QList<int> TSetContents::PartnerFaces(const QString& setDir)
 {
+    // In the folder's own order: sorting the names, as a listing of QDir does, would cost every
+    // deal for a list that is only searched.
     QList<int> faces;
-    const QStringList files = QDir(setDir).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& file : files) {
-        if (const SetPicture picture = PictureOfPath(setDir + file); picture.Partner)
+    QDirIterator files(setDir, QDir::Files | QDir::Hidden);
+    while (files.hasNext()) {
+        if (const SetPicture picture = PictureOfPath(setDir + files.nextFileInfo().fileName());
+            picture.Partner)
             faces << picture.Face;
     }
     return faces;
