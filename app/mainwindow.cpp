@@ -112,8 +112,9 @@ TMainWindow::TMainWindow(
     const QFont scoreFont = ScoreFont(points);
     PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
     ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, 326, 462);
-    // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
-    ScoreLabel->setAutoFillBackground(true);
+    // The score fills no background of its own: the board paints its face beneath it wherever it
+    // changes, so a shorter number leaves no trace of a longer one, and the board's region stays
+    // a rectangle, which its many fills are far cheaper on than on a rectangle with a hole.
     // Left of the score, below the board's last row.
     Scoreboard = new TScoreboard(m_board);
     Scoreboard->setGeometry(4, 458, 238, 46);
