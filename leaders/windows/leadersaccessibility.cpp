@@ -293,10 +293,4 @@ void NameNameEntry(TNameEntry& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
         "Your result reaches the ten best: type your name and press Enter."));
-    form.WhenContentsBuilt([&form] {
-        form.NameEdit->setAccessibleName(
-            QCoreApplication::translate("WindowAccessibility", "Your name"));
-        form.NameEdit->setAccessibleDescription(QCoreApplication::translate(
-            "WindowAccessibility", "Up to 10 characters; Enter enters the result in the table"));
-    });
 }

@@ -1,14 +1,13 @@
 // own
 #include "aboutbox.h"
 #include "board.h"
+#include "boardaccessibility.h"
 #include "facenames.h"
 #include "language.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
 #include "optionswindow.h"
-#include "aboutbox.h"
-#include "boardaccessibility.h"
 #include "programfixture.h"
 #include "system.h"
 
@@ -279,7 +278,8 @@ void TestTranslations::windowsShowTheLanguage()
     QStringList keys;
     for (const QString& own : std::as_const(game))
         keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
-    for (const QAction* added : { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
+    for (const QAction* added :
+        { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
         const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
@@ -370,8 +370,11 @@ void TestTranslations::everyTextFitsItsRoom()
     // About: the two lines within the group box, above the mail address.
     TAboutBox& about = *program.AboutBox;
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
-    CheckLabel(about.VersionLabel, about.Frame->width() - 2, about.MailLink->y());
-    CheckButton(about.OkButton);
+    about.EnsureContents();
+    CheckLabel(about.findChild<QLabel*>(QStringLiteral("versionLabel")),
+        about.findChild<QWidget*>(QStringLiteral("frame"))->width() - 2,
+        about.findChild<QLabel*>(QStringLiteral("mailLink"))->y());
+    CheckButton(about.findChild<QPushButton*>(QStringLiteral("okButton")));
 }
 
 void TestTranslations::scoreIsDrawnInOneFont_data()

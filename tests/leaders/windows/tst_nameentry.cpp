@@ -81,7 +81,11 @@ private:
     TNameEntry& entry() { return *m_program->NameEntry; }
     TLeadersWindow& leaders() { return *m_program->LeadersWindow; }
     GameState& game() { return m_program->Game; }
-    QLineEdit* box() { return entry().NameEdit; }
+    QLineEdit* box()
+    {
+        entry().EnsureContents();
+        return entry().findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    }
     // The end of a game whose score reaches the table.
     void openEntry();
     void pressEnter(Qt::Key key = Qt::Key_Return);
@@ -92,7 +96,8 @@ void TestNameEntry::init()
     m_folder.emplace();
     QVERIFY(m_folder->IsEntered());
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
+    m_program
+        = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     mainWindow().Show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
     QCOMPARE(ReadLeadsFile(), Image(DefaultLeaders()));
