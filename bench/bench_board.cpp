@@ -9,6 +9,7 @@
 #include "program.h"
 #include "services.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QComboBox>
@@ -108,7 +109,8 @@ void BenchBoard::initTestCase()
     WriteLargeSet(m_gfx.filePath(QStringLiteral("Large/")));
     QVERIFY(WaitSettled(m_gfx.filePath(QStringLiteral("Large/"))));
     m_boxes = std::make_unique<MessageBoxes>();
-    m_program = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
+    m_program
+        = std::make_unique<Program>(m_system, *m_boxes, ProgramPlaces::OfThisSystem(QString()));
     m_program->MainWindow->Show();
     QVERIFY(QTest::qWaitForWindowExposed(m_program->MainWindow));
 }
@@ -234,7 +236,7 @@ void BenchBoard::optionsOpening()
         // Closed again without a change, which costs microseconds.
         options->OkClick();
     }
-    QCOMPARE(options->SetList->count(), sets);
+    QCOMPARE(ControlOf<QComboBox>(*options, "setList")->count(), sets);
     delete options;
 }
 

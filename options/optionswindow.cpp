@@ -65,62 +65,72 @@ TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameStat
 // starts.
 void TOptionsWindow::BuildContents()
 {
-    SetGroup = new TGroupBox(tr("Stones"), this);
-    SetGroup->setGeometry(8, 8, 297, 73);
+    m_setGroup = new TGroupBox(tr("Stones"), this);
+    m_setGroup->setObjectName(QStringLiteral("setGroup"));
+    m_setGroup->setGeometry(8, 8, 297, 73);
 
-    SetList = new QComboBox(SetGroup);
-    SetList->setEditable(false);
-    SetList->setItemDelegate(new FixedHeightDelegate(SetList));
-    SetList->setGeometry(8, 29, 217, 19);
+    m_setList = new QComboBox(m_setGroup);
+    m_setList->setObjectName(QStringLiteral("setList"));
+    m_setList->setEditable(false);
+    m_setList->setItemDelegate(new FixedHeightDelegate(m_setList));
+    m_setList->setGeometry(8, 29, 217, 19);
     // Every choice of the player's, by mouse or keys, counts as a change, even of the entry that
     // was selected already; the program's own selection on opening does not.
-    connect(SetList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
+    connect(m_setList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
 
-    PreviewPanel = new TBevelPanel(SetGroup);
-    PreviewPanel->BevelOuter = TBevel::Lowered;
-    PreviewPanel->BevelInner = TBevel::Lowered;
-    PreviewPanel->setGeometry(240, 16, 49, 49);
-    SetAccessibleRole(PreviewPanel, QAccessible::Grouping);
+    m_previewPanel = new TBevelPanel(m_setGroup);
+    m_previewPanel->setObjectName(QStringLiteral("previewPanel"));
+    m_previewPanel->BevelOuter = TBevel::Lowered;
+    m_previewPanel->BevelInner = TBevel::Lowered;
+    m_previewPanel->setGeometry(240, 16, 49, 49);
+    SetAccessibleRole(m_previewPanel, QAccessible::Grouping);
 
-    PreviewImage = new TImage(PreviewPanel, m_pictures);
-    const int border = PreviewPanel->BorderWidth();
-    PreviewImage->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
-    SetAccessibleRole(PreviewImage, QAccessible::Graphic);
+    m_previewImage = new TImage(m_previewPanel, m_pictures);
+    m_previewImage->setObjectName(QStringLiteral("previewImage"));
+    const int border = m_previewPanel->BorderWidth();
+    m_previewImage->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
+    SetAccessibleRole(m_previewImage, QAccessible::Graphic);
 
-    SetNameLabel = new QLabel(SetGroup);
-    SetNameLabel->move(192, 104);
-    SetNameLabel->setVisible(false);
+    m_setNameLabel = new QLabel(m_setGroup);
+    m_setNameLabel->setObjectName(QStringLiteral("setNameLabel"));
+    m_setNameLabel->move(192, 104);
+    m_setNameLabel->setVisible(false);
 
-    DelayCaption = new QLabel(tr("Delay"), this);
-    DelayCaption->move(16, 88);
-    DelayCaption->adjustSize();
+    m_delayCaption = new QLabel(tr("Delay"), this);
+    m_delayCaption->setObjectName(QStringLiteral("delayCaption"));
+    m_delayCaption->move(16, 88);
+    m_delayCaption->adjustSize();
 
-    DelayValue = new QLabel(this);
+    m_delayValue = new QLabel(this);
+    m_delayValue->setObjectName(QStringLiteral("delayValue"));
     // A space apart from its caption, which some languages make longer than the room before it.
-    const int afterCaption = DelayCaption->geometry().right() + 1
-        + DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    DelayValue->move(std::max(53, afterCaption), 88);
+    const int afterCaption = m_delayCaption->geometry().right() + 1
+        + m_delayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    m_delayValue->move(std::max(53, afterCaption), 88);
 
-    DelaySlider = new TRxSlider(this);
-    DelaySlider->setGeometry(8, 104, 297, 33);
-    DelaySlider->SetRange(0, 2000);
-    DelaySlider->SetIncrement(50);
-    DelaySlider->SetValue(100);
-    connect(DelaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
+    m_delaySlider = new TRxSlider(this);
+    m_delaySlider->setObjectName(QStringLiteral("delaySlider"));
+    m_delaySlider->setGeometry(8, 104, 297, 33);
+    m_delaySlider->SetRange(0, 2000);
+    m_delaySlider->SetIncrement(50);
+    m_delaySlider->SetValue(100);
+    connect(m_delaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
 
-    OkButton = new QPushButton(tr("OK"), this);
-    OkButton->setGeometry(224, 144, 81, 25);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
-    OkButton->installEventFilter(this);
+    m_okButton = new QPushButton(tr("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(224, 144, 81, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
+    m_okButton->installEventFilter(this);
 
-    setTabOrder(OkButton, SetList);
-    setTabOrder(SetList, DelaySlider);
-    OkButton->setFocus();
+    setTabOrder(m_okButton, m_setList);
+    setTabOrder(m_setList, m_delaySlider);
+    m_okButton->setFocus();
 
-    PreviewTimer = new QTimer(this);
-    PreviewTimer->setInterval(500);
-    connect(PreviewTimer, &QTimer::timeout, this, &TOptionsWindow::PreviewTimerTick);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setObjectName(QStringLiteral("previewTimer"));
+    m_previewTimer->setInterval(500);
+    connect(m_previewTimer, &QTimer::timeout, this, &TOptionsWindow::PreviewTimerTick);
 
     FormCreate();
 }
@@ -133,36 +143,36 @@ void TOptionsWindow::SetPreviewTimerEnabled(bool enabled)
     if (enabled == m_previewTimerEnabled)
         return;
     m_previewTimerEnabled = enabled;
-    if (m_previewTimerEnabled && PreviewTimer->interval() > 0)
-        PreviewTimer->start();
+    if (m_previewTimerEnabled && m_previewTimer->interval() > 0)
+        m_previewTimer->start();
     else
-        PreviewTimer->stop();
+        m_previewTimer->stop();
 }
 
 void TOptionsWindow::SetPreviewTimerInterval(int interval)
 {
-    if (interval == PreviewTimer->interval())
+    if (interval == m_previewTimer->interval())
         return;
     // A QTimer with interval 0 would fire at every pass of the event loop; here 0 means no ticks.
-    PreviewTimer->setInterval(interval);
+    m_previewTimer->setInterval(interval);
     if (m_previewTimerEnabled && interval > 0)
-        PreviewTimer->start();
+        m_previewTimer->start();
     else
-        PreviewTimer->stop();
+        m_previewTimer->stop();
 }
 
 void TOptionsWindow::SetPictureSet(const QString& name)
 {
-    SetNameLabel->setText(name);
+    m_setNameLabel->setText(name);
     // The set's pictures lie in the folder its entry was found in; with no entry selected,
     // the folder beside the executable stands.
-    const int selected = SetList->currentIndex();
-    ChooseSet(m_game, name, selected >= 0 ? SetList->itemData(selected).toString() : m_gfxDir);
+    const int selected = m_setList->currentIndex();
+    ChooseSet(m_game, name, selected >= 0 ? m_setList->itemData(selected).toString() : m_gfxDir);
 }
 
 void TOptionsWindow::ListPictureSets()
 {
-    SetList->clear();
+    m_setList->clear();
     // The sets beside the executable come first and win a name that both folders hold.
     const QList<TPictureSetEntry> sets = ::ListPictureSets({ m_gfxDir, m_ownSetsDir });
     QStringList names;
@@ -170,47 +180,47 @@ void TOptionsWindow::ListPictureSets()
     for (const TPictureSetEntry& set : sets)
         names.append(set.Name);
     // Added at once: thousands of sets are listed in one change of the list, not one each.
-    SetList->addItems(names);
+    m_setList->addItems(names);
     for (qsizetype i = 0; i < sets.size(); ++i)
-        SetList->setItemData(int(i), sets[i].Folder);
+        m_setList->setItemData(int(i), sets[i].Folder);
 }
 
 void TOptionsWindow::FormShow()
 {
-    DelaySlider->SetValue(m_game.Delay);
-    DelayValue->setText(DelayText(m_game.Delay));
-    DelayValue->adjustSize();
+    m_delaySlider->SetValue(m_game.Delay);
+    m_delayValue->setText(DelayText(m_game.Delay));
+    m_delayValue->adjustSize();
     OptionsShown(m_game);
 
     ListPictureSets();
-    const int selected = FindCurrentSet(m_game, Entries(*SetList));
-    SetList->setCurrentIndex(selected);
+    const int selected = FindCurrentSet(m_game, Entries(*m_setList));
+    m_setList->setCurrentIndex(selected);
 
     // A current set the list does not select (its folder renamed or gone, or too far down the
     // list) stays the current set, so OK without a change goes on with it rather than with a
     // folder of no set at all.
     if (selected >= 0)
-        SetPictureSet(SetList->itemText(selected));
+        SetPictureSet(m_setList->itemText(selected));
     else
-        SetNameLabel->setText(FolderName(m_game.SetName));
+        m_setNameLabel->setText(FolderName(m_game.SetName));
     SetPreviewTimerEnabled(true);
     SettingsChanged = false;
 }
 
 void TOptionsWindow::SetListChange()
 {
-    SetPictureSet(SetList->currentIndex() >= 0 ? SetList->currentText() : QString());
-    emit SetChosen(SetNameLabel->text());
+    SetPictureSet(m_setList->currentIndex() >= 0 ? m_setList->currentText() : QString());
+    emit SetChosen(m_setNameLabel->text());
     SetPreviewTimerEnabled(true);
     SettingsChanged = true;
 }
 
 void TOptionsWindow::DelaySliderChange()
 {
-    ChooseDelay(m_game, DelaySlider->Value());
+    ChooseDelay(m_game, m_delaySlider->Value());
     SetPreviewTimerInterval(m_game.Delay);
-    DelayValue->setText(DelayText(m_game.Delay));
-    DelayValue->adjustSize();
+    m_delayValue->setText(DelayText(m_game.Delay));
+    m_delayValue->adjustSize();
     SettingsChanged = true;
 }
 
@@ -225,9 +235,12 @@ void TOptionsWindow::PreviewTimerTick()
     PreviewTick(m_game, *this, m_ports.System, m_partners);
 }
 
-void TOptionsWindow::LoadPicture(const QString& fileName) { PreviewImage->LoadPicture(fileName); }
+void TOptionsWindow::LoadPicture(const QString& fileName) { m_previewImage->LoadPicture(fileName); }
 
-void TOptionsWindow::SetPanelCaption(const QString& caption) { PreviewPanel->SetCaption(caption); }
+void TOptionsWindow::SetPanelCaption(const QString& caption)
+{
+    m_previewPanel->SetCaption(caption);
+}
 
 void TOptionsWindow::OkClick()
 {
@@ -256,7 +269,7 @@ void TOptionsWindow::keyPressEvent(QKeyEvent* event)
     // OK is the default button: Enter presses it wherever the focus is in the window.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        OkButton->click();
+        m_okButton->click();
         event->accept();
         return;
     }
@@ -267,7 +280,7 @@ bool TOptionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt's buttons pass the focus on at an arrow key, and the next control is the list, where the
     // next arrow would change the set unawares: only Tab leaves OK.
-    if (watched == OkButton.get() && event->type() == QEvent::KeyPress) {
+    if (watched == m_okButton.get() && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:

@@ -6,12 +6,13 @@
 #include "leadersfile.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
+#include "nameentry.h"
 #include "optionswindow.h"
 #include "pictures.h"
 #include "programfixture.h"
-#include "nameentry.h"
 #include "rxslider.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -549,8 +550,8 @@ void TestAccessibility::aDealTellsTheTileOnTheFrame()
         form().OptionsCommand->trigger();
         TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
         QTRY_VERIFY(options.isVisible());
-        QTest::keyClick(options.DelaySlider, Qt::Key_Right);
-        QTest::mouseClick(options.OkButton, Qt::LeftButton);
+        QTest::keyClick(ControlOf<TRxSlider>(options, "delaySlider"), Qt::Key_Right);
+        QTest::mouseClick(ControlOf<QPushButton>(options, "okButton"), Qt::LeftButton);
         QTRY_VERIFY(!options.isVisible());
     } else {
         QTest::keyClick(&form(), Qt::Key_F2);
@@ -798,7 +799,7 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     QCOMPARE(NameOf(&options), QStringLiteral("Options"));
-    QAccessibleInterface* list = Accessible(options.SetList);
+    QAccessibleInterface* list = Accessible(ControlOf<QComboBox>(options, "setList"));
     QCOMPARE(list->role(), QAccessible::ComboBox);
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Animals"));
     QVERIFY(list->text(QAccessible::Description).startsWith(QStringLiteral("Picture set")));
@@ -806,7 +807,7 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QVERIFY(!labels.isEmpty());
     QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Stones"));
 
-    QAccessibleInterface* slider = Accessible(options.DelaySlider);
+    QAccessibleInterface* slider = Accessible(ControlOf<TRxSlider>(options, "delaySlider"));
     QCOMPARE(slider->role(), QAccessible::Slider);
     QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Delay in milliseconds"));
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("500 ms"));
@@ -817,17 +818,17 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QCOMPARE(value->maximumValue().toInt(), 2000);
     QCOMPARE(value->minimumStepSize().toInt(), 50);
 
-    QTest::keyClick(options.DelaySlider, Qt::Key_Right);
+    QTest::keyClick(ControlOf<TRxSlider>(options, "delaySlider"), Qt::Key_Right);
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("550 ms"));
     QCOMPARE(value->currentValue().toInt(), 550);
     // A screen reader that sets the value moves the slider in whole steps, as its keys do.
     value->setCurrentValue(730);
-    QCOMPARE(options.DelaySlider->Value(), 750);
+    QCOMPARE(ControlOf<TRxSlider>(options, "delaySlider")->Value(), 750);
     QCOMPARE(game().Delay, 750);
 
-    QCOMPARE(NameOf(options.OkButton), QStringLiteral("OK"));
-    QCOMPARE(Accessible(options.PreviewImage)->role(), QAccessible::Graphic);
-    QTest::mouseClick(options.OkButton, Qt::LeftButton);
+    QCOMPARE(NameOf(ControlOf<QPushButton>(options, "okButton")), QStringLiteral("OK"));
+    QCOMPARE(Accessible(ControlOf<TImage>(options, "previewImage"))->role(), QAccessible::Graphic);
+    QTest::mouseClick(ControlOf<QPushButton>(options, "okButton"), Qt::LeftButton);
     QTRY_VERIFY(!options.isVisible());
 }
 
@@ -841,9 +842,9 @@ void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
     QTRY_VERIFY(options.isVisible());
     options.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&options));
-    options.SetList->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), options.SetList.get());
-    const int count = options.SetList->count();
+    ControlOf<QComboBox>(options, "setList")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), ControlOf<QComboBox>(options, "setList"));
+    const int count = ControlOf<QComboBox>(options, "setList")->count();
     QVERIFY(count >= 3);
     const auto shown = [&] {
         QStringList names;
@@ -857,16 +858,17 @@ void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
     QVERIFY(shown().isEmpty());
     for (const Qt::Key key :
         { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home }) {
-        QTest::keyClick(options.SetList, key);
-        const int at = options.SetList->currentIndex();
+        QTest::keyClick(ControlOf<QComboBox>(options, "setList"), key);
+        const int at = ControlOf<QComboBox>(options, "setList")->currentIndex();
         QCOMPARE(shown(),
             QStringList { QStringLiteral("%1, %2 of %3")
-                              .arg(options.SetList->itemText(at))
+                              .arg(ControlOf<QComboBox>(options, "setList")->itemText(at))
                               .arg(at + 1)
                               .arg(count) });
-        QCOMPARE(game().SetName, options.SetList->itemText(at) + QLatin1Char('/'));
+        QCOMPARE(game().SetName,
+            ControlOf<QComboBox>(options, "setList")->itemText(at) + QLatin1Char('/'));
     }
-    QTest::keyClick(options.SetList, Qt::Key_Return);
+    QTest::keyClick(ControlOf<QComboBox>(options, "setList"), Qt::Key_Return);
     QTRY_VERIFY(!options.isVisible());
 }
 
@@ -893,9 +895,11 @@ void TestAccessibility::noControlIsLeftNameless()
             for (int i = 0; i < iface->childCount(); ++i)
                 walk(iface->child(i), here);
         };
-    for (QWidget* window : { static_cast<QWidget*>(&form()),
-             static_cast<QWidget*>(m_fixture->Running->NameEntry), static_cast<QWidget*>(m_fixture->Running->LeadersWindow),
-             static_cast<QWidget*>(m_fixture->Running->OptionsWindow), static_cast<QWidget*>(m_fixture->Running->AboutBox) })
+    for (QWidget* window :
+        { static_cast<QWidget*>(&form()), static_cast<QWidget*>(m_fixture->Running->NameEntry),
+            static_cast<QWidget*>(m_fixture->Running->LeadersWindow),
+            static_cast<QWidget*>(m_fixture->Running->OptionsWindow),
+            static_cast<QWidget*>(m_fixture->Running->AboutBox) })
         walk(Accessible(window), QString());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }

@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QApplication>
@@ -98,7 +99,8 @@ void TestHighDensity::windowsKeepTheirLayout()
     QCOMPARE(m_fixture->Running->LeadersWindow->size(), QSize(204, 235));
     QCOMPARE(m_fixture->Running->OptionsWindow->size(), QSize(314, 172));
     QCOMPARE(m_fixture->Running->AboutBox->size(), QSize(285, 157));
-    QCOMPARE(m_fixture->Running->OptionsWindow->DelaySlider->geometry(), QRect(8, 104, 297, 33));
+    QCOMPARE(ControlOf<TRxSlider>(*m_fixture->Running->OptionsWindow, "delaySlider")->geometry(),
+        QRect(8, 104, 297, 33));
     QCOMPARE(m_fixture->Running->LeadersWindow->Table->geometry(), QRect(0, 0, 201, 233));
 }
 

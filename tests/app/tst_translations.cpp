@@ -10,6 +10,7 @@
 #include "optionswindow.h"
 #include "programfixture.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAbstractButton>
@@ -297,8 +298,8 @@ void TestTranslations::windowsShowTheLanguage()
                                                  : u"Tavilo: Animals"_qs);
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
-    QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
-    QCOMPARE(program.OptionsWindow->DelayCaption->text(), texts[3]);
+    QCOMPARE(ControlOf<QGroupBox>(*program.OptionsWindow, "setGroup")->title(), texts[2]);
+    QCOMPARE(ControlOf<QLabel>(*program.OptionsWindow, "delayCaption")->text(), texts[3]);
     QCOMPARE(program.AboutBox->Caption(), texts[4]);
     QCOMPARE(program.LeadersWindow->ClearButton->text(), texts[5]);
     QCOMPARE(program.NameEntry->Caption(), texts[6]);
@@ -355,17 +356,25 @@ void TestTranslations::everyTextFitsItsRoom()
     TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    const int space = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    CheckLabel(options.DelayCaption, options.DelayValue->x() - space, options.DelaySlider->y());
-    QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title()) < options.PreviewPanel->x() - 8,
-        qPrintable(options.SetGroup->title()));
+    const int space = ControlOf<QLabel>(options, "delayCaption")
+                          ->fontMetrics()
+                          .horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(ControlOf<QLabel>(options, "delayCaption"),
+        ControlOf<QLabel>(options, "delayValue")->x() - space,
+        ControlOf<TRxSlider>(options, "delaySlider")->y());
+    QVERIFY2(TextWidth(ControlOf<QGroupBox>(options, "setGroup"),
+                 ControlOf<QGroupBox>(options, "setGroup")->title())
+            < ControlOf<TBevelPanel>(options, "previewPanel")->x() - 8,
+        qPrintable(ControlOf<QGroupBox>(options, "setGroup")->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
-    const int bevels = 2 * options.PreviewPanel->BorderWidth();
-    QVERIFY2(TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels,
+    const int bevels = 2 * ControlOf<TBevelPanel>(options, "previewPanel")->BorderWidth();
+    QVERIFY2(TextWidth(ControlOf<TBevelPanel>(options, "previewPanel"), error)
+            <= ControlOf<TBevelPanel>(options, "previewPanel")->width() - bevels,
         qPrintable(error));
-    options.DelayValue->setText(TOptionsWindow::DelayText(2000));
-    CheckLabel(options.DelayValue, options.width(), options.DelaySlider->y());
-    CheckButton(options.OkButton);
+    ControlOf<QLabel>(options, "delayValue")->setText(TOptionsWindow::DelayText(2000));
+    CheckLabel(ControlOf<QLabel>(options, "delayValue"), options.width(),
+        ControlOf<TRxSlider>(options, "delaySlider")->y());
+    CheckButton(ControlOf<QPushButton>(options, "okButton"));
 
     // About: the two lines within the group box, above the mail address.
     TAboutBox& about = *program.AboutBox;
