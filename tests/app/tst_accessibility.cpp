@@ -4,6 +4,7 @@
 #include "boardkeys.h"
 #include "boardtiles.h"
 #include "leadersfile.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
@@ -638,7 +639,7 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
     QCOMPARE(NameOf(&leaders), QStringLiteral("Leaders"));
-    QAccessibleInterface* table = Accessible(leaders.Table);
+    QAccessibleInterface* table = Accessible(ControlOf<TLeadersTable>(leaders, "Panel1"));
     QCOMPARE(table->role(), QAccessible::Table);
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
@@ -662,10 +663,13 @@ void TestAccessibility::leadersWindowReadsAsATable()
             place->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Points"));
         QCOMPARE(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
     }
-    QCOMPARE(cells->cellAt(7, 0)->object(), leaders.RankLabels[7]);
-    QCOMPARE(NameOf(leaders.ClearButton), QStringLiteral("Clear"));
-    QCOMPARE(NameOf(leaders.OkButton), QStringLiteral("OK"));
-    QVERIFY(!Accessible(leaders.ClearButton)->text(QAccessible::Description).isEmpty());
+    QCOMPARE(
+        cells->cellAt(7, 0)->object(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0));
+    QCOMPARE(NameOf(ControlOf<QToolButton>(leaders, "SpeedButton1")), QStringLiteral("Clear"));
+    QCOMPARE(NameOf(ControlOf<QToolButton>(leaders, "SpeedButton2")), QStringLiteral("OK"));
+    QVERIFY(!Accessible(ControlOf<QToolButton>(leaders, "SpeedButton1"))
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 
     // The ranks have a heading that only screen readers see.
     const QList<QAccessibleInterface*> rankHeading
@@ -701,28 +705,28 @@ void TestAccessibility::leadersTableIsWalkedByKeys()
     QTRY_VERIFY(leaders.isVisible());
     leaders.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&leaders));
-    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+    QTRY_COMPARE(leaders.focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 0));
 
     const auto press = [&](Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key);
         return QApplication::focusWidget();
     };
-    QCOMPARE(press(Qt::Key_Right), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Down), leaders.PointsLabels[1]);
-    QCOMPARE(press(Qt::Key_Left), leaders.NameLabels[1]);
-    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Tab), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Tab), leaders.RankLabels[1]);
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Down), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 2));
+    QCOMPARE(press(Qt::Key_Left), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 1));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Tab), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Tab), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 0));
     for (int row = 1; row < 12; ++row)
         press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), leaders.RankLabels[9]);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(9, 0));
     // Row 8's rank is the one label out of the numbering.
-    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[8]);
-    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[7]);
-    QVERIFY(Accessible(leaders.RankLabels[7])->state().focused);
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(8, 0));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0));
+    QVERIFY(Accessible(ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0))->state().focused);
 
     press(Qt::Key_Escape);
     QVERIFY(leaders.isVisible());
@@ -757,7 +761,7 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
     QTRY_VERIFY(leaders.isVisible());
     leaders.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&leaders));
-    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+    QTRY_COMPARE(leaders.focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 0));
 
     QList<QObject*> inTree;
     std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
@@ -766,19 +770,20 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
             walk(iface->child(i));
     };
     walk(Accessible(&leaders));
-    for (QToolButton* button : { leaders.ClearButton.get(), leaders.OkButton.get() }) {
+    for (QToolButton* button : { ControlOf<QToolButton>(leaders, "SpeedButton1"),
+             ControlOf<QToolButton>(leaders, "SpeedButton2") }) {
         QVERIFY(inTree.contains(button));
         QCOMPARE(Accessible(button)->role(), QAccessible::Button);
         QVERIFY(Accessible(button)->state().focusable);
     }
 
-    leaders.PointsLabels[9]->setFocus(Qt::TabFocusReason);
+    ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(9, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), leaders.ClearButton.get());
-    QVERIFY(Accessible(leaders.ClearButton)->state().focused);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QToolButton>(leaders, "SpeedButton1"));
+    QVERIFY(Accessible(ControlOf<QToolButton>(leaders, "SpeedButton1"))->state().focused);
     if (!onClear) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), leaders.OkButton.get());
+        QCOMPARE(QApplication::focusWidget(), ControlOf<QToolButton>(leaders, "SpeedButton2"));
     }
     if (asks)
         m_fixture->Boxes->Answers << MsgResult::No;

@@ -2,6 +2,7 @@
 #include "aboutbox.h"
 #include "board.h"
 #include "boardtiles.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
@@ -101,7 +102,8 @@ void TestHighDensity::windowsKeepTheirLayout()
     QCOMPARE(m_fixture->Running->AboutBox->size(), QSize(285, 157));
     QCOMPARE(ControlOf<TRxSlider>(*m_fixture->Running->OptionsWindow, "delaySlider")->geometry(),
         QRect(8, 104, 297, 33));
-    QCOMPARE(m_fixture->Running->LeadersWindow->Table->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(ControlOf<TLeadersTable>(*m_fixture->Running->LeadersWindow, "Panel1")->geometry(),
+        QRect(0, 0, 201, 233));
 }
 
 int main(int argc, char* argv[])

@@ -4,6 +4,7 @@
 #include "boardaccessibility.h"
 #include "facenames.h"
 #include "language.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "nameentry.h"
@@ -301,12 +302,12 @@ void TestTranslations::windowsShowTheLanguage()
     QCOMPARE(ControlOf<QGroupBox>(*program.OptionsWindow, "setGroup")->title(), texts[2]);
     QCOMPARE(ControlOf<QLabel>(*program.OptionsWindow, "delayCaption")->text(), texts[3]);
     QCOMPARE(program.AboutBox->Caption(), texts[4]);
-    QCOMPARE(program.LeadersWindow->ClearButton->text(), texts[5]);
+    QCOMPARE(ControlOf<QToolButton>(*program.LeadersWindow, "SpeedButton1")->text(), texts[5]);
     QCOMPARE(program.NameEntry->Caption(), texts[6]);
 
     m_program->Boxes->Answers << MsgResult::No;
     program.LeadersWindow->Show();
-    program.LeadersWindow->ClearButton->click();
+    ControlOf<QToolButton>(*program.LeadersWindow, "SpeedButton1")->click();
     QCOMPARE(m_program->Boxes->Shown.size(), 1);
     QCOMPARE(m_program->Boxes->Shown[0].Text, texts[7]);
     QCOMPARE(m_program->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
@@ -341,10 +342,14 @@ void TestTranslations::everyTextFitsItsRoom()
     // The leaders window: the headings up to the next column and the window's edge.
     TLeadersWindow& leaders = *program.LeadersWindow;
     leaders.Show();
-    CheckLabel(leaders.NameHeading, leaders.PointsHeading->x(), leaders.NameLabels[0]->y());
-    CheckLabel(leaders.PointsHeading, leaders.Table->width(), leaders.PointsLabels[0]->y());
-    CheckButton(leaders.ClearButton);
-    CheckButton(leaders.OkButton);
+    CheckLabel(ControlOf<TLeadersTable>(leaders, "Panel1")->Heading(1),
+        ControlOf<TLeadersTable>(leaders, "Panel1")->Heading(2)->x(),
+        ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1)->y());
+    CheckLabel(ControlOf<TLeadersTable>(leaders, "Panel1")->Heading(2),
+        ControlOf<TLeadersTable>(leaders, "Panel1")->width(),
+        ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2)->y());
+    CheckButton(ControlOf<QToolButton>(leaders, "SpeedButton1"));
+    CheckButton(ControlOf<QToolButton>(leaders, "SpeedButton2"));
     leaders.hide();
 
     // The name entry's caption across its title bar.

@@ -1,4 +1,5 @@
 // own
+#include "leaderstable.h"
 #include "leaderstestsupport.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
@@ -6,6 +7,7 @@
 #include "nameentry.h"
 #include "program.h"
 #include "testsystem.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAction>
@@ -306,9 +308,11 @@ void TestNameEntry::enterStoresTheResultAndShowsTheTable()
     const TLeadersRecord expected = FirstResult(name.toLatin1(), score);
     QCOMPARE(ReadLeadsFile(), Image(expected));
     QCOMPARE(m_program->Leaders.Record(), expected);
-    QCOMPARE(leaders().NameLabels[0]->text(), name);
-    QCOMPARE(leaders().PointsLabels[0]->text(), QString::number(score));
-    QCOMPARE(leaders().NameLabels[1]->text(), QStringLiteral("none"));
+    QCOMPARE(ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(0, 1)->text(), name);
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(0, 2)->text(), QString::number(score));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(1, 1)->text(), QStringLiteral("none"));
     QCOMPARE(game().InputState, InputState::Busy);
 }
 
@@ -363,8 +367,10 @@ void TestNameEntry::fileChangedBeforeEnterIsNotRewritten()
     QCOMPARE(LeadsFileTime(), LongAgo());
     QCOMPARE(m_program->Leaders.Record(), other);
     QVERIFY(leaders().isVisible());
-    QCOMPARE(leaders().NameLabels[9]->text(), QStringLiteral("J"));
-    QCOMPARE(leaders().PointsLabels[9]->text(), QStringLiteral("60"));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(9, 1)->text(), QStringLiteral("J"));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(9, 2)->text(), QStringLiteral("60"));
 }
 
 void TestNameEntry::furtherQualifyingGameOnlyBringsItToTheFront()
