@@ -6,6 +6,7 @@
 #include "optionswindow.h"
 #include "program.h"
 #include "programfixture.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -57,7 +58,7 @@ private:
     GameState& game() { return m_fixture->Running->Game; }
     void openAbout()
     {
-        form1().AboutCommand->trigger();
+        ControlOf<QAction>(form1(), "aboutCommand")->trigger();
         QVERIFY(form5().isVisible());
     }
 };
@@ -110,9 +111,9 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     QCOMPARE(game().InputState, InputState::Busy);
 
     ClickTile(form1(), 1);
-    form1().NewCommand->trigger();
-    form1().LeadsCommand->trigger();
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "newCommand")->trigger();
+    ControlOf<QAction>(form1(), "leadsCommand")->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
     QVERIFY(!m_fixture->Running->LeadersWindow->isVisible());

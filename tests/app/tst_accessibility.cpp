@@ -355,15 +355,15 @@ void TestAccessibility::namesAreCurrentWhileTheMismatchShows()
 void TestAccessibility::scoreReadsPoints()
 {
     start();
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 0"));
     game().Delay = 0;
     clickTile(1);
     clickTile(partnerOf(1));
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 100"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 100"));
     QTest::keyClick(&form(), Qt::Key_F4);
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 25"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 25"));
     QTest::keyClick(&form(), Qt::Key_F2);
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 0"));
 }
 
 void TestAccessibility::hintsHighlightIsAnnounced()
@@ -548,7 +548,7 @@ void TestAccessibility::aDealTellsTheTileOnTheFrame()
         clickTile(framed);
     NotificationReader reader(form().BoardAccessibility().Notices());
     if (byOptions) {
-        form().OptionsCommand->trigger();
+        ControlOf<QAction>(form(), "optionsCommand")->trigger();
         TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
         QTRY_VERIFY(options.isVisible());
         QTest::keyClick(ControlOf<TRxSlider>(options, "delaySlider"), Qt::Key_Right);
@@ -800,7 +800,7 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
 void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 {
     start();
-    form().OptionsCommand->trigger();
+    ControlOf<QAction>(form(), "optionsCommand")->trigger();
     TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     QCOMPARE(NameOf(&options), QStringLiteral("Options"));
@@ -842,7 +842,7 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
 {
     start();
-    form().OptionsCommand->trigger();
+    ControlOf<QAction>(form(), "optionsCommand")->trigger();
     TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     options.activateWindow();

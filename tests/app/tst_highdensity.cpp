@@ -94,8 +94,8 @@ void TestHighDensity::tilesDrawThePicturesPixelForPixel()
 void TestHighDensity::windowsKeepTheirLayout()
 {
     QCOMPARE(form().Board().size(), QSize(500, 505));
-    QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
-    QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "pointsLabel")->pos(), QPoint(248, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->pos(), QPoint(326, 462));
     QCOMPARE(drawn(&form().Board()).size(), QSize(1000, 1010));
     QCOMPARE(m_fixture->Running->LeadersWindow->size(), QSize(204, 235));
     QCOMPARE(m_fixture->Running->OptionsWindow->size(), QSize(314, 172));

@@ -265,15 +265,16 @@ void TestTranslations::windowsShowTheLanguage()
     TMainWindow& main = *program.MainWindow;
 
     QStringList bar;
-    for (const QAction* action : main.MenuBar->actions())
+    for (const QAction* action : ControlOf<QMenuBar>(main, "menuBar")->actions())
         bar << action->text();
     QCOMPARE(bar, menuBar);
     QStringList game;
     // The game's own commands, which keep their keys in every language; the commands added take
     // keys they leave free.
-    for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand
-            && action != main.PictureSetsCommand)
+    for (const QAction* action : ControlOf<QMenu>(main, "gameMenu")->actions()) {
+        if (!action->isSeparator() && action != ControlOf<QAction>(main, "playersCommand")
+            && action != ControlOf<QAction>(main, "wordsCommand")
+            && action != ControlOf<QAction>(main, "pictureSetsCommand"))
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
@@ -281,7 +282,8 @@ void TestTranslations::windowsShowTheLanguage()
     for (const QString& own : std::as_const(game))
         keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
     for (const QAction* added :
-        { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
+        { ControlOf<QAction>(main, "playersCommand"), ControlOf<QAction>(main, "wordsCommand"),
+            ControlOf<QAction>(main, "pictureSetsCommand") }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
         const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
@@ -289,9 +291,9 @@ void TestTranslations::windowsShowTheLanguage()
         keys << key;
     }
     // The function keys stay whatever the language.
-    QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
-    QCOMPARE(main.PointsLabel->text(), texts[0]);
+    QCOMPARE(ControlOf<QAction>(main, "newCommand")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(ControlOf<QAction>(main, "exitCommand")->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(ControlOf<QLabel>(main, "pointsLabel")->text(), texts[0]);
     // Set names are folder names, the same in every language; French sets a no-break space
     // before the colon.
     QCOMPARE(main.Caption(),
@@ -330,14 +332,16 @@ void TestTranslations::everyTextFitsItsRoom()
 
     // The main window: the menu bar keeps one row, and "Points" ends before the score begins.
     TMainWindow& main = *program.MainWindow;
-    const QList<QAction*> bar = main.MenuBar->actions();
+    const QList<QAction*> bar = ControlOf<QMenuBar>(main, "menuBar")->actions();
     for (QAction* action : bar) {
-        const QRect place = main.MenuBar->actionGeometry(action);
-        QVERIFY2(place.top() == main.MenuBar->actionGeometry(bar.first()).top()
-                && place.right() < main.MenuBar->width(),
+        const QRect place = ControlOf<QMenuBar>(main, "menuBar")->actionGeometry(action);
+        QVERIFY2(
+            place.top() == ControlOf<QMenuBar>(main, "menuBar")->actionGeometry(bar.first()).top()
+                && place.right() < ControlOf<QMenuBar>(main, "menuBar")->width(),
             qPrintable(action->text()));
     }
-    CheckLabel(main.PointsLabel, main.ScoreLabel->x(), main.Board().height() - 2);
+    CheckLabel(ControlOf<QLabel>(main, "pointsLabel"), ControlOf<QLabel>(main, "scoreLabel")->x(),
+        main.Board().height() - 2);
 
     // The leaders window: the headings up to the next column and the window's edge.
     TLeadersWindow& leaders = *program.LeadersWindow;
@@ -410,9 +414,11 @@ void TestTranslations::scoreIsDrawnInOneFont()
     QFETCH(QString, variables);
     QFETCH(bool, comic);
     StartIn(variables);
-    const TMainWindow& main = *m_program->Running->MainWindow;
-    std::set<QString> families = DrawingFamilies(*main.PointsLabel, main.PointsLabel->text());
-    families.merge(DrawingFamilies(*main.ScoreLabel, QStringLiteral("0123456789")));
+    TMainWindow& main = *m_program->Running->MainWindow;
+    std::set<QString> families = DrawingFamilies(
+        *ControlOf<QLabel>(main, "pointsLabel"), ControlOf<QLabel>(main, "pointsLabel")->text());
+    families.merge(
+        DrawingFamilies(*ControlOf<QLabel>(main, "scoreLabel"), QStringLiteral("0123456789")));
     QCOMPARE(families.size(), std::size_t(1));
     QCOMPARE(*families.begin() == QLatin1String("Comic Neue"), comic);
 }

@@ -109,7 +109,7 @@ void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
     const QImage fruits = OnTile(form1(), ExeDir() + "Gfx/Fruits/Space.bmp");
     QVERIFY(animals != fruits);
 
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
     QCOMPARE(ControlOf<QComboBox>(form4(), "setList")->currentText(), QStringLiteral("Animals"));
     QCOMPARE(ControlOf<QComboBox>(form4(), "setList")
@@ -137,7 +137,7 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
     QCOMPARE(game().OpenCell, 1);
     const QImage faceUp = tile(1);
 
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
     QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
@@ -150,10 +150,10 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
 
 void TestProgramOptions::boardIsIgnoredWhileTheWindowIsOpen()
 {
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     const auto faces = game().Faces.Items;
     clickTile(1);
-    form1().NewCommand->trigger();
+    ControlOf<QAction>(form1(), "newCommand")->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
     QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
@@ -179,7 +179,7 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     qputenv("XDG_DATA_HOME", previous);
 
     QCOMPARE(game().SetDir, ExeDir() + "Gfx/Animals/");
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
     const int last = ControlOf<QComboBox>(form4(), "setList")->count() - 1;
     QCOMPARE(ControlOf<QComboBox>(form4(), "setList")->itemText(last), QStringLiteral("Family"));
@@ -213,7 +213,7 @@ void TestProgramOptions::newDealIsPaintedBeforeTheWindowGoes()
 {
     QFETCH(bool, changeSet);
     clickTile(1);
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&form1()));
     if (changeSet)
         QTest::keyClick(ControlOf<QComboBox>(form4(), "setList"), Qt::Key_Down);

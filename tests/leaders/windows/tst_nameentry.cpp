@@ -336,7 +336,7 @@ void TestNameEntry::scoreAtEnterIsStored()
     game().Score = 1800;
     openEntry();
     Type(box(), QStringLiteral("Bob"));
-    mainWindow().NewCommand->trigger();
+    ControlOf<QAction>(mainWindow(), "newCommand")->trigger();
     QCOMPARE(game().Score, 0);
     pressEnter();
 
