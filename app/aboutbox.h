@@ -28,12 +28,6 @@ class TAboutBox : public TForm
 public:
     TAboutBox(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system);
 
-    TContent<QGroupBox*> Frame { this };
-    TContent<QLabel*> VersionLabel { this };
-    TContent<QPushButton*> OkButton { this };
-    TContent<QWidget*> Icon { this };
-    TContent<QLabel*> MailLink { this };
-
     void OkClick();
     // Hands the address the label shows to the desktop, which starts a new mail to it; the box
     // stays open. A click, Enter or Space on the focused link and a screen reader's "press" come
@@ -50,4 +44,10 @@ private:
     GameState& m_game;
     ISystem& m_system;
     bool m_mailLinkPressed = false;
+    // The controls, each made with its objectName: the name without "m_".
+    TContent<QGroupBox*> m_frame { this };
+    TContent<QLabel*> m_versionLabel { this };
+    TContent<QPushButton*> m_okButton { this };
+    TContent<QWidget*> m_icon { this };
+    TContent<QLabel*> m_mailLink { this };
 };

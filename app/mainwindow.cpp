@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,7 +102,7 @@ TMainWindow::TMainWindow(
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     CreateMenu(language);
-    layout->setMenuBar(MenuBar);
+    layout->setMenuBar(m_menuBar);
 
     m_board = new TBoard(this, m_pictures);
     m_board->setFixedSize(500, 505);
@@ -113,19 +114,25 @@ TMainWindow::TMainWindow(
 
     const QString points = tr("Points");
     const QFont scoreFont = ScoreFont(points, language);
-    PointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
+    m_pointsLabel = MakeScoreLabel(m_board, points, scoreFont, 248, 462);
+    m_pointsLabel->setObjectName(QStringLiteral("pointsLabel"));
     // The score a space after "Points", which some languages make longer than the room before it.
-    const int afterPoints = 248 + PointsLabel->width()
-        + PointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    ScoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, std::max(326, afterPoints), 462);
-    // The score paints the panel's face, so a shorter number leaves no trace of a longer one.
-    ScoreLabel->setAutoFillBackground(true);
+    const int afterPoints = 248 + m_pointsLabel->width()
+        + m_pointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    m_scoreLabel = MakeScoreLabel(m_board, QString(), scoreFont, std::max(326, afterPoints), 462);
+    m_scoreLabel->setObjectName(QStringLiteral("scoreLabel"));
+    m_scoreLabel->setAccessibleDescription(
+        QCoreApplication::translate("WindowAccessibility", "The points of the game in progress"));
+    // The score fills no background of its own: the board paints its face beneath it wherever it
+    // changes, so a shorter number leaves no trace of a longer one, and the board's region stays
+    // a rectangle, which its many fills are far cheaper on than on a rectangle with a hole.
     // Left of the score, below the board's last row.
-    Scoreboard = new TScoreboard(m_board);
-    PlaceAt(Scoreboard, QRect(4, 458, 238, 46));
+    m_scoreboard = new TScoreboard(m_board);
+    m_scoreboard->setObjectName(QStringLiteral("scoreboard"));
+    PlaceAt(m_scoreboard, QRect(4, 458, 238, 46));
     m_boardKeys = new TBoardKeys(*this, *m_board, m_game);
     m_boardAccessibility
-        = new TBoardAccessibility(*m_board, *PointsLabel, *ScoreLabel, m_game, language);
+        = new TBoardAccessibility(*m_board, *m_pointsLabel, *m_scoreLabel, m_game, language);
     connect(m_boardAccessibility, &TBoardAccessibility::TilePressed, this,
         [this](int cell) { TileClicked(cell); });
     connect(m_boardKeys, &TBoardKeys::EdgeReached, m_boardAccessibility,
@@ -135,8 +142,9 @@ TMainWindow::TMainWindow(
 
 void TMainWindow::CreateMenu(const QString& language)
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setNativeMenuBar(false);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_menuBar->setNativeMenuBar(false);
 
     const QStringList bar = MarkedCaptions(
         "TMainWindow", { QT_TR_NOOP("Game"), QT_TR_NOOP("Options"), QT_TR_NOOP("Help") }, language);
@@ -149,10 +157,13 @@ void TMainWindow::CreateMenu(const QString& language)
     const QStringList help
         = MarkedCaptions("TMainWindow", { QT_TR_NOOP("About Tavilo") }, language);
 
-    GameMenu = MenuBar->addMenu(bar[0]);
-    OptionsCommand = MenuBar->addAction(bar[1]);
-    HelpMenu = MenuBar->addMenu(bar[2]);
-    for (QWidget* menu : std::initializer_list<QWidget*> { MenuBar, GameMenu, HelpMenu })
+    m_gameMenu = m_menuBar->addMenu(bar[0]);
+    m_gameMenu->setObjectName(QStringLiteral("gameMenu"));
+    m_optionsCommand = m_menuBar->addAction(bar[1]);
+    m_optionsCommand->setObjectName(QStringLiteral("optionsCommand"));
+    m_helpMenu = m_menuBar->addMenu(bar[2]);
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    for (QWidget* menu : std::initializer_list<QWidget*> { m_menuBar, m_gameMenu, m_helpMenu })
         MatchAccessKeysIn(menu, language);
 
     // The shortcuts act wherever the focus is in the program, so F10 also leaves it from a
@@ -168,25 +179,35 @@ void TMainWindow::CreateMenu(const QString& language)
                   [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
               return action;
           };
-    NewCommand = addItem(GameMenu, game[0], Qt::Key_F2, &TMainWindow::NewClick);
-    LeadsCommand = addItem(GameMenu, game[1], Qt::Key_F3, &TMainWindow::LeadsClick);
-    HintSeparator = GameMenu->addSeparator();
-    HintCommand = addItem(GameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
-    PlayersCommand = addItem(GameMenu, game[6], Qt::Key_unknown, &TMainWindow::PlayersClick);
-    WordsCommand = addItem(GameMenu, game[7], Qt::Key_unknown, &TMainWindow::WordsClick);
-    WordsCommand->setCheckable(true);
+    m_newCommand = addItem(m_gameMenu, game[0], Qt::Key_F2, &TMainWindow::NewClick);
+    m_newCommand->setObjectName(QStringLiteral("newCommand"));
+    m_leadsCommand = addItem(m_gameMenu, game[1], Qt::Key_F3, &TMainWindow::LeadsClick);
+    m_leadsCommand->setObjectName(QStringLiteral("leadsCommand"));
+    m_hintSeparator = m_gameMenu->addSeparator();
+    m_hintSeparator->setObjectName(QStringLiteral("hintSeparator"));
+    m_hintCommand = addItem(m_gameMenu, game[3], Qt::Key_F4, &TMainWindow::HintClick);
+    m_hintCommand->setObjectName(QStringLiteral("hintCommand"));
+    m_playersCommand = addItem(m_gameMenu, game[6], Qt::Key_unknown, &TMainWindow::PlayersClick);
+    m_playersCommand->setObjectName(QStringLiteral("playersCommand"));
+    m_wordsCommand = addItem(m_gameMenu, game[7], Qt::Key_unknown, &TMainWindow::WordsClick);
+    m_wordsCommand->setObjectName(QStringLiteral("wordsCommand"));
+    m_wordsCommand->setCheckable(true);
     // A command greyed out says why in its tooltip.
-    GameMenu->setToolTipsVisible(true);
-    connect(GameMenu, &QMenu::aboutToShow, this, &TMainWindow::UpdateWordsCommand);
-    ExitSeparator = GameMenu->addSeparator();
-    ExitCommand = addItem(GameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
-    PictureSetsCommand
-        = addItem(GameMenu, game[8], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+    m_gameMenu->setToolTipsVisible(true);
+    connect(m_gameMenu, &QMenu::aboutToShow, this, &TMainWindow::UpdateWordsCommand);
+    m_exitSeparator = m_gameMenu->addSeparator();
+    m_exitSeparator->setObjectName(QStringLiteral("exitSeparator"));
+    m_exitCommand = addItem(m_gameMenu, game[5], Qt::Key_F10, &TMainWindow::ExitClick);
+    m_exitCommand->setObjectName(QStringLiteral("exitCommand"));
+    m_pictureSetsCommand
+        = addItem(m_gameMenu, game[8], Qt::Key_unknown, &TMainWindow::PictureSetsClick);
+    m_pictureSetsCommand->setObjectName(QStringLiteral("pictureSetsCommand"));
     // Right after "Players…", though its key comes after every other command's.
-    GameMenu->insertAction(WordsCommand, PictureSetsCommand);
-    connect(
-        OptionsCommand, &QAction::triggered, this, [this] { Guarded([this] { OptionsClick(); }); });
-    AboutCommand = addItem(HelpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
+    m_gameMenu->insertAction(m_wordsCommand, m_pictureSetsCommand);
+    connect(m_optionsCommand, &QAction::triggered, this,
+        [this] { Guarded([this] { OptionsClick(); }); });
+    m_aboutCommand = addItem(m_helpMenu, help[0], Qt::Key_unknown, &TMainWindow::AboutClick);
+    m_aboutCommand->setObjectName(QStringLiteral("aboutCommand"));
 }
 
 void TMainWindow::ShowSetName(const QString& name)
@@ -246,10 +267,10 @@ void TMainWindow::PictureSetsClick()
 
 void TMainWindow::WordsClick()
 {
-    const bool on = WordsCommand->isChecked();
+    const bool on = m_wordsCommand->isChecked();
     // A command that may not act now leaves the check as the game has it.
     if (!InputAccepted(m_game) || !WordsAvailable(*m_ports, m_game.SetDir)) {
-        WordsCommand->setChecked(m_game.PicturesAndWords);
+        m_wordsCommand->setChecked(m_game.PicturesAndWords);
         return;
     }
     ChoosePicturesAndWords(m_game, *m_ports, on);
@@ -259,9 +280,9 @@ void TMainWindow::WordsClick()
 void TMainWindow::UpdateWordsCommand()
 {
     const bool available = m_ports && WordsAvailable(*m_ports, m_game.SetDir);
-    WordsCommand->setEnabled(available);
-    WordsCommand->setChecked(m_game.PicturesAndWords && available);
-    WordsCommand->setToolTip(available
+    m_wordsCommand->setEnabled(available);
+    m_wordsCommand->setChecked(m_game.PicturesAndWords && available);
+    m_wordsCommand->setToolTip(available
             ? tr("One tile of each pair shows its picture's name, to read.")
             : tr("The picture set “%1” does not name all its pictures, so its pairs cannot be "
                  "pictures and words.")
@@ -272,16 +293,16 @@ void TMainWindow::HintClick() { ::ShowHint(m_game, *m_ports); }
 
 void TMainWindow::SetScoreCaption(const QString& caption)
 {
-    ScoreLabel->setText(caption);
-    FitToContents(ScoreLabel);
+    m_scoreLabel->setText(caption);
+    FitToContents(m_scoreLabel);
     m_boardAccessibility->ScoreShown();
 }
 
-void TMainWindow::SetHintEnabled(bool enabled) { HintCommand->setEnabled(enabled); }
+void TMainWindow::SetHintEnabled(bool enabled) { m_hintCommand->setEnabled(enabled); }
 
 void TMainWindow::ShowPlayers(const QList<PlayerStanding>& players)
 {
-    Scoreboard->ShowPlayers(players);
+    m_scoreboard->ShowPlayers(players);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)

@@ -31,26 +31,6 @@ public:
 
     // The board with its 36 tiles, the score and its caption.
     TBoard& Board() const { return *m_board; }
-    QMenuBar* MenuBar = nullptr;
-    QMenu* GameMenu = nullptr;
-    QAction* OptionsCommand = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* NewCommand = nullptr;
-    QAction* ExitSeparator = nullptr;
-    QAction* ExitCommand = nullptr;
-    QAction* LeadsCommand = nullptr;
-    QLabel* PointsLabel = nullptr;
-    QLabel* ScoreLabel = nullptr;
-    QAction* AboutCommand = nullptr;
-    QAction* HintSeparator = nullptr;
-    QAction* HintCommand = nullptr;
-    QAction* PlayersCommand = nullptr;
-    // Checked while one tile of each pair shows its face's name; off where the set names not
-    // every face.
-    QAction* WordsCommand = nullptr;
-    // The players of a game of several and their points, beside the score.
-    TScoreboard* Scoreboard = nullptr;
-    QAction* PictureSetsCommand = nullptr;
 
     // Keyboard play on the board and the board's names for screen readers, which listens to the
     // game.
@@ -102,6 +82,27 @@ private:
     GameState& m_game;
     PictureStore& m_pictures;
     const GamePorts* m_ports = nullptr;
+    // The menus, commands and score, each made with its objectName: the name without "m_".
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_gameMenu = nullptr;
+    QAction* m_optionsCommand = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_newCommand = nullptr;
+    QAction* m_exitSeparator = nullptr;
+    QAction* m_exitCommand = nullptr;
+    QAction* m_leadsCommand = nullptr;
+    QLabel* m_pointsLabel = nullptr;
+    QLabel* m_scoreLabel = nullptr;
+    QAction* m_aboutCommand = nullptr;
+    QAction* m_hintSeparator = nullptr;
+    QAction* m_hintCommand = nullptr;
+    QAction* m_playersCommand = nullptr;
+    // Checked while one tile of each pair shows its face's name; off where the set names not
+    // every face.
+    QAction* m_wordsCommand = nullptr;
+    // The players of a game of several and their points, beside the score.
+    TScoreboard* m_scoreboard = nullptr;
+    QAction* m_pictureSetsCommand = nullptr;
     TBoard* m_board = nullptr;
     TBoardKeys* m_boardKeys = nullptr;
     TBoardAccessibility* m_boardAccessibility = nullptr;

@@ -20,6 +20,7 @@
 #include "playerswindow.h"
 #include "setfiles.h"
 #include "setfolders.h"
+#include "setmaker.h"
 #include "usersettings.h"
 #include "windowaccessibility.h"
 #include "windowrules.h"
@@ -27,6 +28,7 @@
 // Qt
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 
 void PrepareApplication()
@@ -59,10 +61,13 @@ void TGameDialogs::ShowNameEntry()
 
 QList<int> TSetContents::PartnerFaces(const QString& setDir)
 {
+    // In the folder's own order: sorting the names, as a listing of QDir does, would cost every
+    // deal for a list that is only searched.
     QList<int> faces;
-    const QStringList files = QDir(setDir).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& file : files) {
-        if (const SetPicture picture = PictureOfPath(setDir + file); picture.Partner)
+    QDirIterator files(setDir, QDir::Files | QDir::Hidden);
+    while (files.hasNext()) {
+        if (const SetPicture picture = PictureOfPath(setDir + files.nextFileInfo().fileName());
+            picture.Partner)
             faces << picture.Face;
     }
     return faces;
@@ -132,7 +137,7 @@ Program::Program(ISystem& system, IMessageBoxes& boxes, const ProgramPlaces& pla
     PlayersWindow = new TPlayersWindow(Windows, MainWindow, Game, *m_ports);
     SetDialogs = std::make_unique<TSetDialogs>(boxes);
     PictureSetsWindow = new TPictureSetsWindow(Windows, MainWindow, Game, System, *SetDialogs,
-        Pictures, Places.BundledSets, Places.OwnSets, &SetContents);
+        SystemSetDisk(), Pictures, Places.BundledSets, Places.OwnSets, &SetContents);
     Dialogs.NameEntry = NameEntry;
 
     // The main window's commands open the secondary windows; each has checked the input state.

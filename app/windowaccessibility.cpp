@@ -81,8 +81,6 @@ void NameMainWindow(TMainWindow& form)
         "A memory game of pairs: turn up two tiles at a time; a pair stays up and "
         "earns 100 points, a mismatch costs 10 and turns back."));
     new TDescribeOnce(form);
-    form.ScoreLabel->setAccessibleDescription(
-        QCoreApplication::translate("WindowAccessibility", "The points of the game in progress"));
 }
 
 } // namespace

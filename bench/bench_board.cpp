@@ -9,6 +9,7 @@
 #include "program.h"
 #include "services.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QComboBox>
@@ -236,7 +237,7 @@ void BenchBoard::optionsOpening()
         // Closed again without a change, which costs microseconds.
         options->OkClick();
     }
-    QCOMPARE(options->SetList->count(), sets);
+    QCOMPARE(ControlOf<QComboBox>(*options, "setList")->count(), sets);
     delete options;
 }
 

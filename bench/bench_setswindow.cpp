@@ -95,8 +95,8 @@ int main(int argc, char** argv)
     PictureStore pictures { RealTimeNs };
     GameState game;
     game.InputState = InputState::Ready;
-    TPictureSetsWindow window(
-        services, nullptr, game, system, answers, pictures, BundledSetsDir(), OwnSetsDir());
+    TPictureSetsWindow window(services, nullptr, game, system, answers, SystemSetDisk(), pictures,
+        BundledSetsDir(), OwnSetsDir());
     window.Show();
     PaintCounter counter;
     for (QWidget* widget : window.findChildren<QWidget*>())
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         counter.Paints = 0;
         clock.start();
-        window.NewButton->click();
+        window.findChild<QPushButton*>(QStringLiteral("newButton"))->click();
         lastTick = clock.nsecsElapsed();
         ticks.start();
     });
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(150, [&] {
             QElapsedTimer pressed;
             pressed.start();
-            window.CancelButton->click();
+            window.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
             cancelMs = double(pressed.nsecsElapsed()) / 1e6;
         });
     }

@@ -15,6 +15,7 @@ import argparse
 import glob
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -53,7 +54,7 @@ def count_once(program, display, folder):
 
 
 def run(build, runs=1):
-    """The least count of each program over runs: {"game": n, "empty": n}."""
+    """The median count of each program over runs, taken in turns: {"game": n, "empty": n}."""
     if not shutil.which("valgrind"):
         sys.exit("valgrind is needed for the instruction counts")
     programs = {"game": os.path.join(build, "tavilo_firstpaint"),
@@ -68,7 +69,7 @@ def run(build, runs=1):
     finally:
         server.terminate()
         server.wait()
-    return {name: min(values) for name, values in counts.items()}
+    return {name: statistics.median(values) for name, values in counts.items()}
 
 
 def main():
@@ -77,8 +78,9 @@ def main():
     parser.add_argument("--runs", type=int, default=1)
     args = parser.parse_args()
     counts = run(args.build, args.runs)
-    print(f"instructions to the first paint: game {counts['game'] / 1e6:.1f} M, empty window "
-          f"{counts['empty'] / 1e6:.1f} M, ratio {counts['game'] / counts['empty']:.3f}")
+    print(f"instructions to the first paint, median of {args.runs}: game "
+          f"{counts['game'] / 1e6:.1f} M, empty window {counts['empty'] / 1e6:.1f} M, ratio "
+          f"{counts['game'] / counts['empty']:.3f}")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "setnames.h"
 
 // Qt
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -67,6 +68,21 @@ struct TSetPictures
 // whatever it holds.
 QString ReplaceRefusal(const QString& existing, const QString& source = QString());
 
+// The calls through which WriteSet puts a set on the disk that a full or read-only disk, or a
+// folder closed to the player, makes fail; each returns 0 or the system's error number. The
+// system's own is SystemSetDisk(); tests give one that fails as such a disk does.
+class ISetDisk
+{
+public:
+    virtual ~ISetDisk() = default;
+    // Makes the folder name inside the open folder at, as mkdirat does (at may be AT_FDCWD).
+    virtual int MakeFolder(int at, const QByteArray& name, unsigned mode) = 0;
+    // Writes bytes whole to the open file.
+    virtual int Write(int file, const QByteArray& bytes) = 0;
+};
+
+ISetDisk& SystemSetDisk();
+
 // Writes the set as the folder name inside folder: "Space.bmp", "1.bmp" to "18.bmp" (24-bit
 // BMP), the partner pictures "1b.bmp" to "18b.bmp" when the set has them, and "names.txt"
 // (NamesFileText). Everything is first written to a new hidden folder (a
@@ -78,7 +94,9 @@ QString ReplaceRefusal(const QString& existing, const QString& source = QString(
 // written, renamed and removed, and only the old set checked is removed.
 // progress, when given, is told of each file written (done of total) and returns whether to go
 // on; when it says stop, nothing is left. False with the reason in error when nothing was
-// written; true when the set is in place, with error still telling of an old set that could not
-// be removed, which is left where error says.
+// written, naming the folder or the set's file the disk refused and why; true when the set is in
+// place, with error still telling of an old set that could not be removed, which is left where
+// error says. disk is where the folders and files are made.
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<bool(int done, int total)>& progress = {});
+    QString* error, const std::function<bool(int done, int total)>& progress = {},
+    ISetDisk& disk = SystemSetDisk());

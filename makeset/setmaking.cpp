@@ -250,12 +250,14 @@ TSetReport TSetMaking::Make(const TSetRequest& request, const PhotoReader& reade
     }
 
     QString error;
-    const bool written
-        = WriteSet(request.Into, name, set, request.Replace, &error, [this](int done, int total) {
-              if (FileWritten)
-                  FileWritten(done, total);
-              return !m_stop;
-          });
+    const bool written = WriteSet(
+        request.Into, name, set, request.Replace, &error,
+        [this](int done, int total) {
+            if (FileWritten)
+                FileWritten(done, total);
+            return !m_stop;
+        },
+        m_disk);
     if (!written) {
         report.Result = m_stop ? TSetResult::Stopped : TSetResult::NotWritten;
         report.Error = error;

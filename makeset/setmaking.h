@@ -96,6 +96,11 @@ using PhotoReader = std::function<QImage(
 class TSetMaking
 {
 public:
+    // disk is where the set is written.
+    explicit TSetMaking(ISetDisk& disk = SystemSetDisk())
+        : m_disk(disk)
+    { }
+
     // Told of each file as its outcome is settled, in the folder's order (not in the order the
     // threads finish): the outcome and how many files the folder holds; the faces' folder first,
     // then the partners'. Runs on Make's thread.
@@ -117,6 +122,7 @@ private:
         const PhotoReader& reader, QList<QImage>* pictures, QStringList* names,
         QList<TPhotoOutcome>* outcomes, qsizetype* unused);
 
+    ISetDisk& m_disk;
     std::atomic<bool> m_stop { false };
 };
 

@@ -20,6 +20,8 @@
 #include <unistd.h>
 #else
 #include <QSaveFile>
+
+#include <cerrno>
 #endif
 
 // Writing a set, and replacing an old one. The folder a set goes to may be shared with others
@@ -99,19 +101,18 @@ private:
 
 // Makes folder and the folders above it that are missing, as the player named them; 0, or the
 // system's error number.
-int MakePath(const QString& folder)
+int MakePath(const QString& folder, ISetDisk& disk)
 {
     const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     if (QFileInfo(absolute).isDir())
         return 0;
     const QString parent = QFileInfo(absolute).path();
     if (parent != absolute) {
-        if (const int error = MakePath(parent); error != 0)
+        if (const int error = MakePath(parent, disk); error != 0)
             return error;
     }
-    if (::mkdir(QFile::encodeName(absolute).constData(), 0777) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
+    const int error = disk.MakeFolder(AT_FDCWD, QFile::encodeName(absolute), 0777);
+    return error == EEXIST ? 0 : error;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b)
@@ -221,24 +222,50 @@ bool MoveToFreeName(int base, const QByteArray& from, const QByteArray& to)
     return ::renameat(base, from.constData(), base, to.constData()) == 0;
 }
 
-// Writes bytes whole to the open file fd; 0, or the system's error number.
-int WriteAll(int fd, const QByteArray& bytes)
+class SystemDisk : public ISetDisk
 {
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : ENOSPC;
-        at += wrote;
+public:
+    int MakeFolder(int at, const QByteArray& name, unsigned mode) override
+    {
+        return ::mkdirat(at, name.constData(), mode_t(mode)) == 0 ? 0 : errno;
     }
-    return 0;
-}
+
+    int Write(int file, const QByteArray& bytes) override
+    {
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const ssize_t wrote
+                = ::write(file, bytes.constData() + at, std::size_t(bytes.size() - at));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return wrote < 0 ? errno : ENOSPC;
+            at += wrote;
+        }
+        return 0;
+    }
+};
+
+#else
+
+// Where a set is written by its paths, the disk is reached through Qt's files alone and never
+// through these calls.
+class SystemDisk : public ISetDisk
+{
+public:
+    int MakeFolder(int, const QByteArray&, unsigned) override { return ENOSYS; }
+    int Write(int, const QByteArray&) override { return ENOSYS; }
+};
 
 #endif
 
 } // namespace
+
+ISetDisk& SystemSetDisk()
+{
+    static SystemDisk disk;
+    return disk;
+}
 
 QString ReplaceRefusal(const QString& existing, const QString& source)
 {
@@ -286,13 +313,13 @@ QString SetRefusal(const QString& name, const TSetPictures& set)
 #if defined(Q_OS_UNIX)
 
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<bool(int done, int total)>& progress)
+    QString* error, const std::function<bool(int done, int total)>& progress, ISetDisk& disk)
 {
     *error = SetRefusal(name, set);
     if (!error->isEmpty())
         return false;
     const QString shownFolder = QDir::toNativeSeparators(folder);
-    if (const int failure = MakePath(folder); failure != 0) {
+    if (const int failure = MakePath(folder, disk); failure != 0) {
         *error = QCoreApplication::translate("SetMaker", "cannot make the folder %1: %2")
                      .arg(shownFolder, SystemReason(failure));
         return false;
@@ -352,10 +379,11 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
             = QStringLiteral(".tavilo-makeset-new-%1")
                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                   .toLatin1();
-        if (::mkdirat(base.Get(), candidate.constData(), 0700) == 0)
+        const int failure = disk.MakeFolder(base.Get(), candidate, 0700);
+        if (failure == 0)
             hidden = candidate;
-        else if (errno != EEXIST || attempt == 100)
-            return cannotWriteInto(errno);
+        else if (failure != EEXIST || attempt == 100)
+            return cannotWriteInto(failure);
     }
     const QString shownHidden
         = QDir::toNativeSeparators(QDir(folder).filePath(QFile::decodeName(hidden)));
@@ -388,19 +416,22 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         cannotWriteInto(errno);
         return giveUp();
     }
+    // A file is named as the set will hold it: the hidden folder is gone once a failure is told.
+    const auto shownFile = [&](const QByteArray& file) {
+        return QDir::toNativeSeparators(
+            QDir(folder).filePath(name + '/' + QFile::decodeName(file)));
+    };
     const auto writeFile = [&](const QByteArray& file, const QByteArray& bytes) {
         const Descriptor out(::openat(building.Get(), file.constData(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         int failure = out.IsOpen() ? 0 : errno;
         if (out.IsOpen()) {
             made.append(file);
-            failure = WriteAll(out.Get(), bytes);
+            failure = disk.Write(out.Get(), bytes);
         }
         if (failure != 0) {
             *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(
-                                  QDir(folder).filePath(QFile::decodeName(hidden + '/' + file))),
-                             SystemReason(failure));
+                         .arg(shownFile(file), SystemReason(failure));
         }
         return failure == 0;
     };
@@ -409,9 +440,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
         if (EncodeBmp(picture, &bytes))
             return writeFile(file, bytes);
         *error = QCoreApplication::translate("SetMaker", "cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(
-                              QDir(folder).filePath(QFile::decodeName(hidden + '/' + file))),
-                         QCoreApplication::translate("SetMaker", "no picture"));
+                     .arg(shownFile(file), QCoreApplication::translate("SetMaker", "no picture"));
         return false;
     };
     const int total = FaceCount + int(set.Partners.size()) + 2;
@@ -498,7 +527,7 @@ bool WriteSet(const QString& folder, const QString& name, const TSetPictures& se
 
 // Elsewhere no other user reaches the player's folders: the set is written by its paths.
 bool WriteSet(const QString& folder, const QString& name, const TSetPictures& set, bool replace,
-    QString* error, const std::function<bool(int done, int total)>& progress)
+    QString* error, const std::function<bool(int done, int total)>& progress, ISetDisk&)
 {
     *error = SetRefusal(name, set);
     if (!error->isEmpty())

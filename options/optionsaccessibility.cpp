@@ -78,24 +78,24 @@ void NameOptionsWindow(TOptionsWindow& form)
     form.WhenContentsBuilt([&form] {
         // Under X11 Qt names a list by its current entry and labels it by its group box, as screen
         // readers there expect; the description says what is chosen.
-        form.SetList->setAccessibleDescription(QCoreApplication::translate(
+        form.m_setList->setAccessibleDescription(QCoreApplication::translate(
             "WindowAccessibility", "Picture set: the pictures on the tiles"));
-        form.SetList->view()->setAccessibleName(
+        form.m_setList->view()->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "Picture sets"));
-        form.PreviewPanel->setAccessibleName(
+        form.m_previewPanel->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "Preview"));
-        form.PreviewImage->setAccessibleName(QCoreApplication::translate(
+        form.m_previewImage->setAccessibleName(QCoreApplication::translate(
             "WindowAccessibility", "The set's pictures, one after another"));
-        form.DelaySlider->setAccessibleName(
+        form.m_delaySlider->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "Delay in milliseconds"));
-        form.DelaySlider->setAccessibleDescription(
+        form.m_delaySlider->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility",
                 "How long a mismatched pair stays face up, 0 to 2000 ms in steps of 50"));
-        form.DelayValue->setAccessibleDescription(
+        form.m_delayValue->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "The delay"));
-        form.OkButton->setAccessibleDescription(
+        form.m_okButton->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
-        new TSetAnnouncer(form, *form.SetList);
-        ReadSliderValueAs(*form.DelaySlider, &TOptionsWindow::DelayText);
+        new TSetAnnouncer(form, *form.m_setList);
+        ReadSliderValueAs(*form.m_delaySlider, &TOptionsWindow::DelayText);
     });
 }

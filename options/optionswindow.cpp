@@ -68,62 +68,72 @@ TOptionsWindow::TOptionsWindow(TWindowServices& services, TForm* owner, GameStat
 // starts.
 void TOptionsWindow::BuildContents()
 {
-    SetGroup = new TGroupBox(tr("Stones"), this);
-    PlaceAt(SetGroup, QRect(8, 8, 297, 73));
+    m_setGroup = new TGroupBox(tr("Stones"), this);
+    m_setGroup->setObjectName(QStringLiteral("setGroup"));
+    PlaceAt(m_setGroup, QRect(8, 8, 297, 73));
 
-    SetList = new QComboBox(SetGroup);
-    SetList->setEditable(false);
-    SetList->setItemDelegate(new FixedHeightDelegate(SetList));
-    PlaceAt(SetList, QRect(8, 29, 217, 19));
+    m_setList = new QComboBox(m_setGroup);
+    m_setList->setObjectName(QStringLiteral("setList"));
+    m_setList->setEditable(false);
+    m_setList->setItemDelegate(new FixedHeightDelegate(m_setList));
+    PlaceAt(m_setList, QRect(8, 29, 217, 19));
     // Every choice of the player's, by mouse or keys, counts as a change, even of the entry that
     // was selected already; the program's own selection on opening does not.
-    connect(SetList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
+    connect(m_setList, &QComboBox::activated, this, &TOptionsWindow::SetListChange);
 
-    PreviewPanel = new TBevelPanel(SetGroup);
-    PreviewPanel->BevelOuter = TBevel::Lowered;
-    PreviewPanel->BevelInner = TBevel::Lowered;
-    PlaceAt(PreviewPanel, QRect(240, 16, 49, 49));
-    SetAccessibleRole(PreviewPanel, QAccessible::Grouping);
+    m_previewPanel = new TBevelPanel(m_setGroup);
+    m_previewPanel->setObjectName(QStringLiteral("previewPanel"));
+    m_previewPanel->BevelOuter = TBevel::Lowered;
+    m_previewPanel->BevelInner = TBevel::Lowered;
+    PlaceAt(m_previewPanel, QRect(240, 16, 49, 49));
+    SetAccessibleRole(m_previewPanel, QAccessible::Grouping);
 
-    PreviewImage = new TImage(PreviewPanel, m_pictures);
-    const int border = PreviewPanel->BorderWidth();
-    PreviewImage->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
-    SetAccessibleRole(PreviewImage, QAccessible::Graphic);
+    m_previewImage = new TImage(m_previewPanel, m_pictures);
+    m_previewImage->setObjectName(QStringLiteral("previewImage"));
+    const int border = m_previewPanel->BorderWidth();
+    m_previewImage->setGeometry(border, border, 49 - 2 * border, 49 - 2 * border);
+    SetAccessibleRole(m_previewImage, QAccessible::Graphic);
 
-    SetNameLabel = new QLabel(SetGroup);
-    MoveTo(SetNameLabel, QPoint(192, 104));
-    SetNameLabel->setVisible(false);
+    m_setNameLabel = new QLabel(m_setGroup);
+    m_setNameLabel->setObjectName(QStringLiteral("setNameLabel"));
+    MoveTo(m_setNameLabel, QPoint(192, 104));
+    m_setNameLabel->setVisible(false);
 
-    DelayCaption = new QLabel(tr("Delay"), this);
-    DelayCaption->adjustSize();
-    MoveTo(DelayCaption, QPoint(16, 88));
+    m_delayCaption = new QLabel(tr("Delay"), this);
+    m_delayCaption->setObjectName(QStringLiteral("delayCaption"));
+    m_delayCaption->adjustSize();
+    MoveTo(m_delayCaption, QPoint(16, 88));
 
-    DelayValue = new QLabel(this);
+    m_delayValue = new QLabel(this);
+    m_delayValue->setObjectName(QStringLiteral("delayValue"));
     // A space apart from its caption, which some languages make longer than the room before it.
-    const int afterCaption = 16 + DelayCaption->width()
-        + DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    MoveTo(DelayValue, QPoint(std::max(53, afterCaption), 88));
+    const int afterCaption = 16 + m_delayCaption->width()
+        + m_delayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    MoveTo(m_delayValue, QPoint(std::max(53, afterCaption), 88));
 
-    DelaySlider = new TRxSlider(this);
-    PlaceAt(DelaySlider, QRect(8, 104, 297, 33));
-    DelaySlider->SetRange(0, 2000);
-    DelaySlider->SetIncrement(50);
-    DelaySlider->SetValue(100);
-    connect(DelaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
+    m_delaySlider = new TRxSlider(this);
+    m_delaySlider->setObjectName(QStringLiteral("delaySlider"));
+    PlaceAt(m_delaySlider, QRect(8, 104, 297, 33));
+    m_delaySlider->SetRange(0, 2000);
+    m_delaySlider->SetIncrement(50);
+    m_delaySlider->SetValue(100);
+    connect(m_delaySlider, &TRxSlider::Changed, this, &TOptionsWindow::DelaySliderChange);
 
-    OkButton = new QPushButton(tr("OK"), this);
-    PlaceAt(OkButton, QRect(224, 144, 81, 25));
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
-    OkButton->installEventFilter(this);
+    m_okButton = new QPushButton(tr("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    PlaceAt(m_okButton, QRect(224, 144, 81, 25));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &TOptionsWindow::OkClick);
+    m_okButton->installEventFilter(this);
 
-    setTabOrder(OkButton, SetList);
-    setTabOrder(SetList, DelaySlider);
-    OkButton->setFocus();
+    setTabOrder(m_okButton, m_setList);
+    setTabOrder(m_setList, m_delaySlider);
+    m_okButton->setFocus();
 
-    PreviewTimer = new QTimer(this);
-    PreviewTimer->setInterval(500);
-    connect(PreviewTimer, &QTimer::timeout, this, &TOptionsWindow::PreviewTimerTick);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setObjectName(QStringLiteral("previewTimer"));
+    m_previewTimer->setInterval(500);
+    connect(m_previewTimer, &QTimer::timeout, this, &TOptionsWindow::PreviewTimerTick);
 
     FormCreate();
 }
@@ -136,22 +146,22 @@ void TOptionsWindow::SetPreviewTimerEnabled(bool enabled)
     if (enabled == m_previewTimerEnabled)
         return;
     m_previewTimerEnabled = enabled;
-    if (m_previewTimerEnabled && PreviewTimer->interval() > 0)
-        PreviewTimer->start();
+    if (m_previewTimerEnabled && m_previewTimer->interval() > 0)
+        m_previewTimer->start();
     else
-        PreviewTimer->stop();
+        m_previewTimer->stop();
 }
 
 void TOptionsWindow::SetPreviewTimerInterval(int interval)
 {
-    if (interval == PreviewTimer->interval())
+    if (interval == m_previewTimer->interval())
         return;
     // A QTimer with interval 0 would fire at every pass of the event loop; here 0 means no ticks.
-    PreviewTimer->setInterval(interval);
+    m_previewTimer->setInterval(interval);
     if (m_previewTimerEnabled && interval > 0)
-        PreviewTimer->start();
+        m_previewTimer->start();
     else
-        PreviewTimer->stop();
+        m_previewTimer->stop();
 }
 
 void TOptionsWindow::SetPictureSet(int index)
@@ -161,7 +171,7 @@ void TOptionsWindow::SetPictureSet(int index)
     const bool listed = index >= 0 && index < m_listed.size();
     ChooseSet(m_game, listed ? m_listed[index].Name : QString(),
         listed ? m_listed[index].Folder : m_gfxDir);
-    SetNameLabel->setText(listed ? SetList->itemText(index) : QString());
+    m_setNameLabel->setText(listed ? m_setList->itemText(index) : QString());
 }
 
 QString TOptionsWindow::ShownName(const QString& setDir, const QString& folderName) const
@@ -171,7 +181,7 @@ QString TOptionsWindow::ShownName(const QString& setDir, const QString& folderNa
 
 void TOptionsWindow::ListPictureSets()
 {
-    SetList->clear();
+    m_setList->clear();
     // The sets beside the executable come first and win a name that both folders hold.
     // The entries keep each set's folder; the list shows the names the player sees them by,
     // which for the game's own sets may be a translation.
@@ -183,19 +193,19 @@ void TOptionsWindow::ListPictureSets()
                 ? ShownName(SetFolderPath(set.Folder, set.Name), set.Name)
                 : set.Name);
     // Added at once: thousands of sets are listed in one change of the list, not one each.
-    SetList->addItems(names);
+    m_setList->addItems(names);
 }
 
 void TOptionsWindow::FormShow()
 {
-    DelaySlider->SetValue(m_game.Delay);
-    DelayValue->setText(DelayText(m_game.Delay));
-    FitToContents(DelayValue);
+    m_delaySlider->SetValue(m_game.Delay);
+    m_delayValue->setText(DelayText(m_game.Delay));
+    FitToContents(m_delayValue);
     OptionsShown(m_game);
 
     ListPictureSets();
     const int selected = FindCurrentSet(m_game, Entries(m_listed));
-    SetList->setCurrentIndex(selected);
+    m_setList->setCurrentIndex(selected);
 
     // A current set the list does not select (its folder renamed or gone, or too far down the
     // list) stays the current set, so OK without a change goes on with it rather than with a
@@ -203,14 +213,14 @@ void TOptionsWindow::FormShow()
     if (selected >= 0)
         SetPictureSet(selected);
     else
-        SetNameLabel->setText(ShownName(m_game.SetDir, FolderName(m_game.SetName)));
+        m_setNameLabel->setText(ShownName(m_game.SetDir, FolderName(m_game.SetName)));
     SetPreviewTimerEnabled(true);
     SettingsChanged = false;
 }
 
 void TOptionsWindow::SetListChange()
 {
-    SetPictureSet(SetList->currentIndex());
+    SetPictureSet(m_setList->currentIndex());
     emit SetChosen(FolderName(m_game.SetName));
     SetPreviewTimerEnabled(true);
     SettingsChanged = true;
@@ -218,10 +228,10 @@ void TOptionsWindow::SetListChange()
 
 void TOptionsWindow::DelaySliderChange()
 {
-    ChooseDelay(m_game, DelaySlider->Value());
+    ChooseDelay(m_game, m_delaySlider->Value());
     SetPreviewTimerInterval(m_game.Delay);
-    DelayValue->setText(DelayText(m_game.Delay));
-    FitToContents(DelayValue);
+    m_delayValue->setText(DelayText(m_game.Delay));
+    FitToContents(m_delayValue);
     SettingsChanged = true;
 }
 
@@ -236,9 +246,12 @@ void TOptionsWindow::PreviewTimerTick()
     PreviewTick(m_game, *this, m_ports.System, m_partners);
 }
 
-void TOptionsWindow::LoadPicture(const QString& fileName) { PreviewImage->LoadPicture(fileName); }
+void TOptionsWindow::LoadPicture(const QString& fileName) { m_previewImage->LoadPicture(fileName); }
 
-void TOptionsWindow::SetPanelCaption(const QString& caption) { PreviewPanel->SetCaption(caption); }
+void TOptionsWindow::SetPanelCaption(const QString& caption)
+{
+    m_previewPanel->SetCaption(caption);
+}
 
 void TOptionsWindow::OkClick()
 {
@@ -267,7 +280,7 @@ void TOptionsWindow::keyPressEvent(QKeyEvent* event)
     // OK is the default button: Enter presses it wherever the focus is in the window.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        OkButton->click();
+        m_okButton->click();
         event->accept();
         return;
     }
@@ -278,7 +291,7 @@ bool TOptionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt's buttons pass the focus on at an arrow key, and the next control is the list, where the
     // next arrow would change the set unawares: only Tab leaves OK.
-    if (watched == OkButton.get() && event->type() == QEvent::KeyPress) {
+    if (watched == m_okButton.get() && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:

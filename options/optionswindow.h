@@ -34,17 +34,6 @@ public:
         PictureStore& pictures, const QString& gfxDir = ExeDir() + QStringLiteral("Gfx"),
         const QString& ownSetsDir = OwnSetsDir());
 
-    TContent<QGroupBox*> SetGroup { this };
-    TContent<QComboBox*> SetList { this };
-    TContent<TBevelPanel*> PreviewPanel { this };
-    TContent<TImage*> PreviewImage { this };
-    TContent<QLabel*> SetNameLabel { this };
-    TContent<QLabel*> DelayCaption { this };
-    TContent<QLabel*> DelayValue { this };
-    TContent<TRxSlider*> DelaySlider { this };
-    TContent<QPushButton*> OkButton { this };
-    TContent<QTimer*> PreviewTimer { this };
-
     // How the window shows a delay, and screen readers say it: "500 ms".
     static QString DelayText(int delay);
 
@@ -96,4 +85,17 @@ private:
     // The faces of the set in SetDir m_partnersOf that have a partner picture, for the preview.
     QString m_partnersOf;
     QList<int> m_partners;
+    // The controls, each made with its objectName: the name without "m_". What screen readers
+    // read of them is given where the window is named for them.
+    friend void NameOptionsWindow(TOptionsWindow& form);
+    TContent<QGroupBox*> m_setGroup { this };
+    TContent<QComboBox*> m_setList { this };
+    TContent<TBevelPanel*> m_previewPanel { this };
+    TContent<TImage*> m_previewImage { this };
+    TContent<QLabel*> m_setNameLabel { this };
+    TContent<QLabel*> m_delayCaption { this };
+    TContent<QLabel*> m_delayValue { this };
+    TContent<TRxSlider*> m_delaySlider { this };
+    TContent<QPushButton*> m_okButton { this };
+    TContent<QTimer*> m_previewTimer { this };
 };

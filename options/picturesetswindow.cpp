@@ -83,12 +83,13 @@ std::optional<QString> TSetDialogs::ChoosePartners(QWidget* owner)
 }
 
 TPictureSetsWindow::TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game,
-    ISystem& system, ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
-    const QString& ownSets, ISetContents* contents)
+    ISystem& system, ISetDialogs& dialogs, ISetDisk& disk, PictureStore& pictures,
+    const QString& bundledSets, const QString& ownSets, ISetContents* contents)
     : TForm(services, owner, TBorderStyle::ToolWindow, TPosition::OwnerFormCenter, true)
     , m_game(game)
     , m_system(system)
     , m_dialogs(dialogs)
+    , m_disk(disk)
     , m_pictures(pictures)
     , m_bundledSets(bundledSets)
     , m_ownSets(ownSets)
@@ -121,77 +122,87 @@ void TPictureSetsWindow::BuildContents()
             QT_TR_NOOP("Remove"), QT_TR_NOOP("Open folder"), QT_TR_NOOP("Close"),
             QT_TR_NOOP("Cancel") },
         Services().Language);
-    ListCaption = new QLabel(keys[0], this);
-    SetList = new QListWidget(this);
-    SetList->setIconSize(QSize(PreviewSide, PreviewSide));
-    SetList->setAccessibleName(tr("Your picture sets"));
-    ListCaption->setBuddy(SetList);
-    connect(SetList, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    m_listCaption = new QLabel(keys[0], this);
+    m_listCaption->setObjectName(QStringLiteral("listCaption"));
+    m_setList = new QListWidget(this);
+    m_setList->setObjectName(QStringLiteral("setList"));
+    m_setList->setIconSize(QSize(PreviewSide, PreviewSide));
+    m_setList->setAccessibleName(tr("Your picture sets"));
+    m_listCaption->setBuddy(m_setList);
+    connect(m_setList, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
 
-    NewButton = new QPushButton(keys[1], this);
-    RenameButton = new QPushButton(keys[2], this);
-    RemoveButton = new QPushButton(keys[3], this);
-    OpenFolderButton = new QPushButton(keys[4], this);
-    CloseButton = new QPushButton(keys[5], this);
-    CancelButton = new QPushButton(keys[6], this);
+    m_newButton = new QPushButton(keys[1], this);
+    m_newButton->setObjectName(QStringLiteral("newButton"));
+    m_renameButton = new QPushButton(keys[2], this);
+    m_renameButton->setObjectName(QStringLiteral("renameButton"));
+    m_removeButton = new QPushButton(keys[3], this);
+    m_removeButton->setObjectName(QStringLiteral("removeButton"));
+    m_openFolderButton = new QPushButton(keys[4], this);
+    m_openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    m_closeButton = new QPushButton(keys[5], this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_cancelButton = new QPushButton(keys[6], this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     // Screen readers say a button's name without the access key's mark.
-    const std::pair<QPushButton*, QString> buttons[] { { NewButton, tr("New from a folder…") },
-        { RenameButton, tr("Rename…") }, { RemoveButton, tr("Remove") },
-        { OpenFolderButton, tr("Open folder") }, { CloseButton, tr("Close") },
-        { CancelButton, tr("Cancel") } };
+    const std::pair<QPushButton*, QString> buttons[] { { m_newButton, tr("New from a folder…") },
+        { m_renameButton, tr("Rename…") }, { m_removeButton, tr("Remove") },
+        { m_openFolderButton, tr("Open folder") }, { m_closeButton, tr("Close") },
+        { m_cancelButton, tr("Cancel") } };
     for (const auto& [button, name] : buttons) {
         button->setAccessibleName(name);
         button->setAutoDefault(true);
     }
-    connect(NewButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewClick(); }); });
-    connect(
-        RenameButton, &QPushButton::clicked, this, [this] { Guarded([this] { RenameClick(); }); });
-    connect(
-        RemoveButton, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveClick(); }); });
-    connect(OpenFolderButton, &QPushButton::clicked, this,
+    connect(m_newButton, &QPushButton::clicked, this, [this] { Guarded([this] { NewClick(); }); });
+    connect(m_renameButton, &QPushButton::clicked, this,
+        [this] { Guarded([this] { RenameClick(); }); });
+    connect(m_removeButton, &QPushButton::clicked, this,
+        [this] { Guarded([this] { RemoveClick(); }); });
+    connect(m_openFolderButton, &QPushButton::clicked, this,
         [this] { Guarded([this] { OpenFolderClick(); }); });
-    connect(CloseButton, &QPushButton::clicked, this, [this] { hide(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClick(); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { hide(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { CancelClick(); });
 
-    StatusLabel = new QLabel(this);
-    StatusLabel->setWordWrap(true);
-    StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    StatusLabel->setFocusPolicy(Qt::TabFocus);
-    Progress = new QProgressBar(this);
-    Progress->setAccessibleName(tr("Progress of the new set"));
-    Progress->setRange(0, 2 * FaceCount + 2);
-    Progress->setValue(0);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_status->setFocusPolicy(Qt::TabFocus);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(tr("Progress of the new set"));
+    m_progress->setRange(0, 2 * FaceCount + 2);
+    m_progress->setValue(0);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(ListCaption);
-    left->addWidget(SetList, 1);
+    left->addWidget(m_listCaption);
+    left->addWidget(m_setList, 1);
     top->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    right->addSpacing(ListCaption->sizeHint().height());
+    right->addSpacing(m_listCaption->sizeHint().height());
     for (QPushButton* button :
-        { NewButton.get(), RenameButton.get(), RemoveButton.get(), OpenFolderButton.get() })
+        { m_newButton.get(), m_renameButton.get(), m_removeButton.get(), m_openFolderButton.get() })
         right->addWidget(button);
     right->addStretch(1);
-    right->addWidget(CloseButton);
+    right->addWidget(m_closeButton);
     top->addLayout(right);
     layout->addLayout(top, 1);
-    layout->addWidget(StatusLabel);
+    layout->addWidget(m_status);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Progress, 1);
-    bottom->addWidget(CancelButton);
+    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_cancelButton);
     layout->addLayout(bottom);
 
-    setTabOrder(SetList, NewButton);
-    setTabOrder(NewButton, RenameButton);
-    setTabOrder(RenameButton, RemoveButton);
-    setTabOrder(RemoveButton, OpenFolderButton);
-    setTabOrder(OpenFolderButton, CloseButton);
-    setTabOrder(CloseButton, StatusLabel);
-    setTabOrder(StatusLabel, CancelButton);
-    Progress->setVisible(false);
-    CancelButton->setVisible(false);
+    setTabOrder(m_setList, m_newButton);
+    setTabOrder(m_newButton, m_renameButton);
+    setTabOrder(m_renameButton, m_removeButton);
+    setTabOrder(m_removeButton, m_openFolderButton);
+    setTabOrder(m_openFolderButton, m_closeButton);
+    setTabOrder(m_closeButton, m_status);
+    setTabOrder(m_status, m_cancelButton);
+    m_progress->setVisible(false);
+    m_cancelButton->setVisible(false);
 }
 
 void TPictureSetsWindow::FormShow()
@@ -199,7 +210,7 @@ void TPictureSetsWindow::FormShow()
     LockingWindowShown(m_game);
     ListSets();
     ShowStatus(QString());
-    SetList->setFocus();
+    m_setList->setFocus();
 }
 
 void TPictureSetsWindow::FormHide()
@@ -211,8 +222,8 @@ void TPictureSetsWindow::FormHide()
 
 void TPictureSetsWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && SetList->hasFocus() && RemoveButton->isEnabled()) {
-        RemoveButton->click();
+    if (event->key() == Qt::Key_Delete && m_setList->hasFocus() && m_removeButton->isEnabled()) {
+        m_removeButton->click();
         return;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -227,9 +238,9 @@ void TPictureSetsWindow::keyPressEvent(QKeyEvent* event)
 
 void TPictureSetsWindow::ListSets(const QString& selected)
 {
-    SetList->clear();
+    m_setList->clear();
     for (const TPictureSetEntry& set : ListOwnSets(m_bundledSets, m_ownSets)) {
-        auto* item = new QListWidgetItem(set.Name, SetList);
+        auto* item = new QListWidgetItem(set.Name, m_setList);
         // A set's first face stands for it; a set whose face cannot be read is listed without.
         try {
             const QImage face = m_pictures.Load(FacePath(SetFolderPath(set.Folder, set.Name), 1),
@@ -237,16 +248,16 @@ void TPictureSetsWindow::ListSets(const QString& selected)
             item->setIcon(QIcon(QPixmap::fromImage(face)));
         } catch (const std::exception&) { }
         if (set.Name == selected)
-            SetList->setCurrentItem(item);
+            m_setList->setCurrentItem(item);
     }
-    if (SetList->currentRow() < 0 && SetList->count() > 0)
-        SetList->setCurrentRow(0);
+    if (m_setList->currentRow() < 0 && m_setList->count() > 0)
+        m_setList->setCurrentRow(0);
     UpdateButtons();
 }
 
 QString TPictureSetsWindow::SelectedSet() const
 {
-    const QListWidgetItem* item = SetList->currentItem();
+    const QListWidgetItem* item = m_setList->currentItem();
     return item ? item->text() : QString();
 }
 
@@ -254,18 +265,18 @@ void TPictureSetsWindow::UpdateButtons()
 {
     const bool idle = !Making();
     const bool chosen = idle && !SelectedSet().isEmpty();
-    NewButton->setEnabled(idle);
-    RenameButton->setEnabled(chosen);
-    RemoveButton->setEnabled(chosen);
-    Progress->setVisible(!idle);
-    CancelButton->setVisible(!idle);
+    m_newButton->setEnabled(idle);
+    m_renameButton->setEnabled(chosen);
+    m_removeButton->setEnabled(chosen);
+    m_progress->setVisible(!idle);
+    m_cancelButton->setVisible(!idle);
 }
 
 void TPictureSetsWindow::ShowStatus(const QString& text)
 {
-    StatusLabel->setText(text);
+    m_status->setText(text);
     // A screen reader reads the message itself, and the line's purpose while it is empty.
-    StatusLabel->setAccessibleName(text.isEmpty() ? tr("Status") : text);
+    m_status->setAccessibleName(text.isEmpty() ? tr("Status") : text);
 }
 
 void TPictureSetsWindow::NewClick()
@@ -296,7 +307,7 @@ void TPictureSetsWindow::NewClick()
 
 void TPictureSetsWindow::StartMaking(const TSetRequest& request)
 {
-    m_making = std::make_unique<TSetMaking>();
+    m_making = std::make_unique<TSetMaking>(m_disk);
     const int run = ++m_run;
     // The making tells of its steps on its own thread; the window shows them on its own.
     m_making->PhotoRead = [this](const TPhotoOutcome& photo, qsizetype) {
@@ -309,11 +320,11 @@ void TPictureSetsWindow::StartMaking(const TSetRequest& request)
     };
     // Each photo read, partners too, and each file written moves the bar on.
     m_reading = request.Partners.isEmpty() ? FaceCount : 2 * FaceCount;
-    Progress->setRange(0, 2 * m_reading + 2);
-    Progress->setValue(0);
+    m_progress->setRange(0, 2 * m_reading + 2);
+    m_progress->setValue(0);
     ShowStatus(tr("Reading the photos of %1…").arg(QDir::toNativeSeparators(request.Photos)));
     UpdateButtons();
-    CancelButton->setFocus();
+    m_cancelButton->setFocus();
     m_worker = std::thread([this, request, run, making = m_making.get()] {
         const TSetReport report = making->Make(request);
         QMetaObject::invokeMethod(
@@ -331,7 +342,7 @@ void TPictureSetsWindow::PhotoShown(const TPhotoOutcome& photo)
     if (!Making())
         return;
     if (photo.Face > 0) {
-        Progress->setValue(photo.Partner ? FaceCount + photo.Face : photo.Face);
+        m_progress->setValue(photo.Partner ? FaceCount + photo.Face : photo.Face);
         ShowStatus(tr("Read photo %1 of %2: %3").arg(photo.Face).arg(FaceCount).arg(photo.File));
     } else {
         ShowStatus(tr("Skipped %1: %2").arg(photo.File, photo.Error));
@@ -342,7 +353,7 @@ void TPictureSetsWindow::FileShown(int done, int total)
 {
     if (!Making())
         return;
-    Progress->setValue(m_reading + done);
+    m_progress->setValue(m_reading + done);
     ShowStatus(tr("Writing the set: %1 of %2 files").arg(done).arg(total));
 }
 
@@ -371,7 +382,7 @@ void TPictureSetsWindow::MakingEnded(const TSetReport& report, const QString& na
         break;
     }
     UpdateButtons();
-    SetList->setFocus();
+    m_setList->setFocus();
 }
 
 void TPictureSetsWindow::CancelClick()
@@ -381,7 +392,7 @@ void TPictureSetsWindow::CancelClick()
     StopMaking();
     ShowStatus(tr("Stopped; nothing was written."));
     UpdateButtons();
-    SetList->setFocus();
+    m_setList->setFocus();
 }
 
 void TPictureSetsWindow::StopMaking()

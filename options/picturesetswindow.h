@@ -72,22 +72,12 @@ class TPictureSetsWindow : public TForm
     Q_OBJECT
 
 public:
-    // contents, where given, tells the names the player sees the game's own sets by.
+    // disk is where the sets it makes are written; contents, where given, tells the names the
+    // player sees the game's own sets by.
     TPictureSetsWindow(TWindowServices& services, QWidget* owner, GameState& game, ISystem& system,
-        ISetDialogs& dialogs, PictureStore& pictures, const QString& bundledSets,
+        ISetDialogs& dialogs, ISetDisk& disk, PictureStore& pictures, const QString& bundledSets,
         const QString& ownSets, ISetContents* contents = nullptr);
     ~TPictureSetsWindow() override;
-
-    TContent<QLabel*> ListCaption { this };
-    TContent<QListWidget*> SetList { this };
-    TContent<QPushButton*> NewButton { this };
-    TContent<QPushButton*> RenameButton { this };
-    TContent<QPushButton*> RemoveButton { this };
-    TContent<QPushButton*> OpenFolderButton { this };
-    TContent<QPushButton*> CloseButton { this };
-    TContent<QLabel*> StatusLabel { this };
-    TContent<QProgressBar*> Progress { this };
-    TContent<QPushButton*> CancelButton { this };
 
     // Whether a set is being made.
     bool Making() const { return m_making != nullptr; }
@@ -129,6 +119,7 @@ private:
     GameState& m_game;
     ISystem& m_system;
     ISetDialogs& m_dialogs;
+    ISetDisk& m_disk;
     PictureStore& m_pictures;
     QString m_bundledSets;
     QString m_ownSets;
@@ -139,4 +130,15 @@ private:
     int m_run = 0;
     // How many photos the making reads: the faces', and their partners' when asked for.
     int m_reading = 0;
+    // The controls, each made with its objectName: the name without "m_".
+    TContent<QLabel*> m_listCaption { this };
+    TContent<QListWidget*> m_setList { this };
+    TContent<QPushButton*> m_newButton { this };
+    TContent<QPushButton*> m_renameButton { this };
+    TContent<QPushButton*> m_removeButton { this };
+    TContent<QPushButton*> m_openFolderButton { this };
+    TContent<QPushButton*> m_closeButton { this };
+    TContent<QLabel*> m_status { this };
+    TContent<QProgressBar*> m_progress { this };
+    TContent<QPushButton*> m_cancelButton { this };
 };

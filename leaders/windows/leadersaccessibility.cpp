@@ -200,7 +200,7 @@ public:
 class TLeadersKeys : public QObject
 {
 public:
-    TLeadersKeys(TLeadersWindow& form, TLeadersTable& table)
+    TLeadersKeys(TLeadersWindow& form, TLeadersTable& table, QWidget* clear, QWidget* ok)
         : QObject(&form)
         , m_table(table)
     {
@@ -216,8 +216,8 @@ public:
             }
         }
         // The buttons come after the last cell, so Tab reaches "Clear" and "OK" in turn.
-        QWidget::setTabOrder(previous, form.ClearButton);
-        QWidget::setTabOrder(form.ClearButton, form.OkButton);
+        QWidget::setTabOrder(previous, clear);
+        QWidget::setTabOrder(clear, ok);
     }
 
 protected:
@@ -277,15 +277,15 @@ void NameLeadersWindow(TLeadersWindow& form)
         "TLeadersWindow", "Enter, OK or a click anywhere closes the window."));
     // The controls are named once the window has made them.
     form.WhenContentsBuilt([&form] {
-        form.Table->setAccessibleName(
+        form.m_table->setAccessibleName(
             QCoreApplication::translate("WindowAccessibility", "The ten best results"));
-        form.Table->setAccessibleDescription(
+        form.m_table->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Rank, name and points"));
-        form.ClearButton->setAccessibleDescription(QCoreApplication::translate(
+        form.m_clearButton->setAccessibleDescription(QCoreApplication::translate(
             "WindowAccessibility", "Empties the table once you confirm"));
-        form.OkButton->setAccessibleDescription(
+        form.m_okButton->setAccessibleDescription(
             QCoreApplication::translate("WindowAccessibility", "Closes the window"));
-        new TLeadersKeys(form, *form.Table);
+        new TLeadersKeys(form, *form.m_table, form.m_clearButton, form.m_okButton);
     });
 }
 
@@ -293,10 +293,4 @@ void NameNameEntry(TNameEntry& form)
 {
     form.setAccessibleDescription(QCoreApplication::translate("WindowAccessibility",
         "Your result reaches the ten best: type your name and press Enter."));
-    form.WhenContentsBuilt([&form] {
-        form.NameEdit->setAccessibleName(
-            QCoreApplication::translate("WindowAccessibility", "Your name"));
-        form.NameEdit->setAccessibleDescription(QCoreApplication::translate(
-            "WindowAccessibility", "Up to 10 characters; Enter enters the result in the table"));
-    });
 }

@@ -79,50 +79,51 @@ TLeadersWindow::TLeadersWindow(
 // The table's 32 labels are made when the window is first shown, not while the program starts.
 void TLeadersWindow::BuildContents()
 {
-    Table = new TLeadersTable(this);
-    Table->setObjectName(QStringLiteral("Panel1"));
-    Table->BevelOuter = TBevel::Raised;
-    Table->BevelInner = TBevel::Lowered;
-    PlaceAt(Table, QRect(0, 0, 201, 233));
-    connect(Table, &TBevelPanel::Click, this, [this] { Guarded([this] { TableClick(); }); });
+    m_table = new TLeadersTable(this);
+    m_table->setObjectName(QStringLiteral("Panel1"));
+    m_table->BevelOuter = TBevel::Raised;
+    m_table->BevelInner = TBevel::Lowered;
+    PlaceAt(m_table, QRect(0, 0, 201, 233));
+    connect(m_table, &TBevelPanel::Click, this, [this] { Guarded([this] { TableClick(); }); });
 
     CreateLabels();
 
-    ClearButton = FlatButton(Table, tr("Clear"), QRect(8, 200, 73, 25));
-    ClearButton->setObjectName(QStringLiteral("SpeedButton1"));
+    m_clearButton = FlatButton(m_table, tr("Clear"), QRect(8, 200, 73, 25));
+    m_clearButton->setObjectName(QStringLiteral("SpeedButton1"));
     connect(
-        ClearButton, &QToolButton::clicked, this, [this] { Guarded([this] { ClearClick(); }); });
-    OkButton = FlatButton(Table, tr("OK"), QRect(128, 200, 65, 25));
-    OkButton->setObjectName(QStringLiteral("SpeedButton2"));
-    connect(OkButton, &QToolButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+        m_clearButton, &QToolButton::clicked, this, [this] { Guarded([this] { ClearClick(); }); });
+    m_okButton = FlatButton(m_table, tr("OK"), QRect(128, 200, 65, 25));
+    m_okButton->setObjectName(QStringLiteral("SpeedButton2"));
+    connect(m_okButton, &QToolButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
 }
 
 void TLeadersWindow::CreateLabels()
 {
     // Each label knows its place in the table from its making on, before its text is set.
     auto label = [this](int number, int row, int column, const QString& text, int left, int top) {
-        QLabel* made
-            = new TLeadersLabel(Table, row, column, [this] { Guarded([this] { LabelClick(); }); });
+        QLabel* made = new TLeadersLabel(
+            m_table, row, column, [this] { Guarded([this] { LabelClick(); }); });
         made->setObjectName(QStringLiteral("Label%1").arg(number));
         MoveTo(made, QPoint(left, top));
         SetLabelText(made, text);
         return made;
     };
 
-    NameHeading = label(7, TLeadersLabel::HeadingRow, 1, tr("Name"), NameLeft, 8);
-    PointsHeading = label(8, TLeadersLabel::HeadingRow, 2, tr("Points"), PointsLeft, 8);
+    m_nameHeading = label(7, TLeadersLabel::HeadingRow, 1, tr("Name"), NameLeft, 8);
+    m_pointsHeading = label(8, TLeadersLabel::HeadingRow, 2, tr("Points"), PointsLeft, 8);
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         const int top = FirstRowTop + RowPitch * (row - 1);
         // The rank of row 8 is Label3; the others count on from Label9 without it.
         const int rankNumber = row < 8 ? 8 + row : row == 8 ? 3 : 7 + row;
         // "10" is wider, so it starts further left.
-        RankLabels[index]
+        m_rankLabels[index]
             = label(rankNumber, row - 1, 0, QString::number(row), row == 10 ? 12 : 16, top);
-        NameLabels[index] = label(17 + row, row - 1, 1, QString(), NameLeft, top);
-        PointsLabels[index] = label(27 + row, row - 1, 2, QString(), PointsLeft, top);
+        m_nameLabels[index] = label(17 + row, row - 1, 1, QString(), NameLeft, top);
+        m_pointsLabels[index] = label(27 + row, row - 1, 2, QString(), PointsLeft, top);
         if (row <= 3) {
-            for (QLabel* inRow : { RankLabels[index], NameLabels[index], PointsLabels[index] })
+            for (QLabel* inRow :
+                { m_rankLabels[index], m_nameLabels[index], m_pointsLabels[index] })
                 SetTextColor(inRow, RowColors[index]);
         }
     }
@@ -149,8 +150,8 @@ void TLeadersWindow::ShowRows()
     for (int row = 1; row <= 10; ++row) {
         const auto index = std::size_t(row - 1);
         FitLabelText(
-            NameLabels[index], DecodeName(record.LeaderNames[row].Text(), codePage), NameRoom);
-        FitLabelText(PointsLabels[index], QString::number(record.LeaderPoints[row]), PointsRoom);
+            m_nameLabels[index], DecodeName(record.LeaderNames[row].Text(), codePage), NameRoom);
+        FitLabelText(m_pointsLabels[index], QString::number(record.LeaderPoints[row]), PointsRoom);
     }
 }
 

@@ -26,20 +26,6 @@ public:
     TLeadersWindow(
         TWindowServices& services, QWidget* owner, GameState& game, LeadersStore& leaders);
 
-    // The table.
-    TContent<TLeadersTable*> Table { this };
-    // The column headings "Name" and "Points".
-    TContent<QLabel*> NameHeading { this };
-    TContent<QLabel*> PointsHeading { this };
-    // Row k's rank, name and points. The ranks are Label9 to Label17 with Label3 in row 8, the
-    // names Label18 to Label27, the points Label28 to Label37.
-    TContent<std::array<QLabel*, 10>> RankLabels { this };
-    TContent<std::array<QLabel*, 10>> NameLabels { this };
-    TContent<std::array<QLabel*, 10>> PointsLabels { this };
-    // "Clear" and "OK".
-    TContent<QToolButton*> ClearButton { this };
-    TContent<QToolButton*> OkButton { this };
-
     // Enter (character 13) closes the window; every other character is ignored.
     void FormKeyPress(QChar key);
     // A click on the window's edge, the panel or any label closes the window.
@@ -71,4 +57,20 @@ private:
     GameState& m_game;
     LeadersStore& m_leaders;
     TClickDetector m_click;
+    // The controls, each made with its objectName. What screen readers read of them is given
+    // where the window is named for them.
+    friend void NameLeadersWindow(TLeadersWindow& form);
+    // The table, "Panel1", which offers its texts by row and column.
+    TContent<TLeadersTable*> m_table { this };
+    // The column headings "Name" and "Points".
+    TContent<QLabel*> m_nameHeading { this };
+    TContent<QLabel*> m_pointsHeading { this };
+    // Row k's rank, name and points. The ranks are Label9 to Label17 with Label3 in row 8, the
+    // names Label18 to Label27, the points Label28 to Label37.
+    TContent<std::array<QLabel*, 10>> m_rankLabels { this };
+    TContent<std::array<QLabel*, 10>> m_nameLabels { this };
+    TContent<std::array<QLabel*, 10>> m_pointsLabels { this };
+    // "Clear" and "OK", "SpeedButton1" and "SpeedButton2".
+    TContent<QToolButton*> m_clearButton { this };
+    TContent<QToolButton*> m_okButton { this };
 };

@@ -7,6 +7,7 @@
 #include "typedchar.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -134,20 +135,24 @@ TNameEntry::TNameEntry(TWindowServices& services, QWidget* owner, GameState& gam
 // its text out with while it is made, and its own 24 px bold one: it is made when first needed.
 void TNameEntry::BuildContents()
 {
-    NameEdit
+    m_nameEdit
         = new TNameEdit(this, [this](QChar key) { Guarded([this, key] { NameKeyPress(key); }); });
-    NameEdit->setObjectName(QStringLiteral("Edit1"));
-    NameEdit->setGeometry(0, 0, 185, 33);
-    NameEdit->setFrame(false);
-    QPalette colors = NameEdit->palette();
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_nameEdit->setGeometry(0, 0, 185, 33);
+    m_nameEdit->setFrame(false);
+    QPalette colors = m_nameEdit->palette();
     colors.setColor(QPalette::Base, clMoneyGreen);
     colors.setColor(QPalette::Text, clBlue);
-    NameEdit->setPalette(colors);
+    m_nameEdit->setPalette(colors);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(24);
     font.setBold(true);
-    NameEdit->setFont(font);
-    NameEdit->setValidator(new TNameValidator(NameEdit, m_leaders.CodePage()));
+    m_nameEdit->setFont(font);
+    m_nameEdit->setValidator(new TNameValidator(m_nameEdit, m_leaders.CodePage()));
+    // What screen readers say of it, in the context that every window's such texts share.
+    m_nameEdit->setAccessibleName(QCoreApplication::translate("WindowAccessibility", "Your name"));
+    m_nameEdit->setAccessibleDescription(QCoreApplication::translate(
+        "WindowAccessibility", "Up to 10 characters; Enter enters the result in the table"));
 }
 
 void TNameEntry::NameKeyPress(QChar key)
@@ -160,11 +165,8 @@ void TNameEntry::NameKeyPress(QChar key)
 
 void TNameEntry::FormShow()
 {
-    NameEdit->clear();
-    NameEdit->setFocus();
+    m_nameEdit->clear();
+    m_nameEdit->setFocus();
 }
 
-void TNameEntry::FormHide()
-{
-    m_leaders.Insert(NameEdit->text(), m_game.Score);
-}
+void TNameEntry::FormHide() { m_leaders.Insert(m_nameEdit->text(), m_game.Score); }

@@ -16,12 +16,8 @@ class TNameEntry : public TForm
     Q_OBJECT
 
 public:
-    TNameEntry(TWindowServices& services, QWidget* owner, GameState& game,
-        LeadersStore& leaders, TLeadersWindow& leadersWindow);
-
-    // The name, at most 10 characters, each of which the player's code page can hold: others
-    // are refused when typed and left out when pasted.
-    TContent<QLineEdit*> NameEdit { this };
+    TNameEntry(TWindowServices& services, QWidget* owner, GameState& game, LeadersStore& leaders,
+        TLeadersWindow& leadersWindow);
 
     // Enter (character 13) closes the window and then opens the leaders window.
     void NameKeyPress(QChar key);
@@ -35,4 +31,7 @@ private:
     GameState& m_game;
     LeadersStore& m_leaders;
     TLeadersWindow& m_leadersWindow;
+    // The name, at most 10 characters, each of which the player's code page can hold: others
+    // are refused when typed and left out when pasted. Its objectName is "Edit1".
+    TContent<QLineEdit*> m_nameEdit { this };
 };

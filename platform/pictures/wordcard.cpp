@@ -68,7 +68,8 @@ struct LineLayout
 
 // The lines a word may be set in: whole, or broken once where the language may break a line
 // (at a space, which is dropped, after a hyphen, which is kept, or between the characters of
-// Chinese and Japanese, but not inside a Korean word), at the break that leaves the longer line shortest.
+// Chinese and Japanese, but not inside a Korean word), at the break that leaves the longer line
+// shortest.
 std::vector<QStringList> Settings(const QString& word)
 {
     std::vector<QStringList> settings;
@@ -83,7 +84,8 @@ std::vector<QStringList> Settings(const QString& word)
         if (breaks.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak))
             continue;
         // Korean breaks between words, not between the syllables of one.
-        if (word[at - 1].script() == QChar::Script_Hangul && word[at].script() == QChar::Script_Hangul)
+        if (word[at - 1].script() == QChar::Script_Hangul
+            && word[at].script() == QChar::Script_Hangul)
             continue;
         const QString first = word.left(at).trimmed();
         const QString second = word.mid(at).trimmed();

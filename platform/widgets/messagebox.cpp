@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 // own
+#include "frameplacement.h"
 #include "windowframe.h"
 #include "windowtitle.h"
 
@@ -11,10 +12,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
-
-// Std
-#include <optional>
 
 namespace {
 
@@ -32,11 +29,6 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// How long, after the box appears, a window manager may take to frame it before its place is no
-// longer corrected: 40 checks, 50 ms apart.
-constexpr int FrameChecks = 40;
-constexpr int FrameCheckIntervalMs = 50;
-
 // A box with an owner is centred over the owner's frame, frame over frame. Qt's own centring
 // counts with a guess of the frame, and a window manager that honours the place asked for (mutter)
 // then leaves the box off centre; one that places dialogs itself gets the same place.
@@ -52,16 +44,14 @@ protected:
         ApplyWindowTitle(this);
         if (event->spontaneous() || !parentWidget())
             return;
-        m_frame = ExpectedFrame(this);
-        Place();
-        QTimer::singleShot(0, this, [this] { CheckFrame(FrameChecks); });
+        PlaceByFrame(this, [this](const QMargins& frame) { return CentredClientPos(frame); });
     }
 
 private:
-    void Place()
+    QPoint CentredClientPos(const QMargins& frame) const
     {
         QWidget* owner = parentWidget()->window();
-        QRect placed(QPoint(), size().grownBy(m_frame));
+        QRect placed(QPoint(), size().grownBy(frame));
         placed.moveCenter(FrameRectOnScreen(owner).center());
         // Never left of or above the work area, where the title bar could not be reached.
         if (const QScreen* screen = owner->screen()) {
@@ -69,31 +59,8 @@ private:
             placed.moveTopLeft(
                 QPoint(qMax(placed.left(), workArea.left()), qMax(placed.top(), workArea.top())));
         }
-        m_placedAt = placed.topLeft() + QPoint(m_frame.left(), m_frame.top());
-        setGeometry(QRect(m_placedAt, size()));
+        return placed.topLeft() + QPoint(frame.left(), frame.top());
     }
-
-    // Places the box again once the window manager has framed it otherwise than it foretold,
-    // unless the box has been moved meanwhile.
-    void CheckFrame(int checksLeft)
-    {
-        if (!isVisible())
-            return;
-        const std::optional<QMargins> frame = ReportedFrame(this);
-        if (frame && *frame == m_frame)
-            return;
-        if (frame && ClientRectOnScreen(this).topLeft() == m_placedAt) {
-            m_frame = *frame;
-            Place();
-            return;
-        }
-        if (checksLeft > 1)
-            QTimer::singleShot(
-                FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
-    }
-
-    QMargins m_frame;
-    QPoint m_placedAt;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 // own
 #include "errorreport.h"
+#include "frameplacement.h"
 #include "windowframe.h"
 #include "windowtitle.h"
 
@@ -17,11 +18,6 @@
 #include <utility>
 
 namespace {
-
-// How long, after a first showing, a window manager may take to frame the window before the
-// place is no longer corrected: 40 checks, 50 ms apart.
-constexpr int FrameChecks = 40;
-constexpr int FrameCheckIntervalMs = 50;
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -180,32 +176,7 @@ QPoint TForm::CentredClientPos(const QMargins& frame) const
 void TForm::PlaceAtFirstShowing()
 {
     m_placed = true;
-    // The window manager frames the window only once it is shown, but it can tell the frame
-    // beforehand, so the window appears at its place at once.
-    m_frame = ExpectedFrame(this);
-    m_placedAt = CentredClientPos(m_frame);
-    setGeometry(QRect(m_placedAt, size()));
-    QTimer::singleShot(0, this, [this] { CheckFrame(FrameChecks); });
-}
-
-void TForm::CheckFrame(int checksLeft)
-{
-    if (!isVisible())
-        return;
-    const std::optional<QMargins> frame = ReportedFrame(this);
-    if (frame && *frame == m_frame)
-        return;
-    // While the window manager frames the window, the window may stand elsewhere for a moment;
-    // one that the player or the window manager has moved stays where it is.
-    if (frame && ClientRectOnScreen(this).topLeft() == m_placedAt) {
-        m_frame = *frame;
-        m_placedAt = CentredClientPos(m_frame);
-        setGeometry(QRect(m_placedAt, size()));
-        return;
-    }
-    if (checksLeft > 1)
-        QTimer::singleShot(
-            FrameCheckIntervalMs, this, [this, checksLeft] { CheckFrame(checksLeft - 1); });
+    PlaceByFrame(this, [this](const QMargins& frame) { return CentredClientPos(frame); });
 }
 
 void TForm::BringBack()

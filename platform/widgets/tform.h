@@ -126,8 +126,6 @@ private:
     void BringBack();
     // Where the client area goes so that a window with this frame is centred by the position rule.
     QPoint CentredClientPos(const QMargins& frame) const;
-    // Places the window again if the window manager framed it otherwise than it estimated.
-    void CheckFrame(int checksLeft);
 
     TWindowServices& m_services;
     enum class Contents { NotBuilt, Building, Built };
@@ -141,9 +139,6 @@ private:
     bool m_bringBackQueued = false;
     // Where the client area stood when the window was last hidden.
     std::optional<QPoint> m_hiddenAt;
-    // The frame the first placing counted with, and where it put the client area.
-    QMargins m_frame;
-    QPoint m_placedAt;
 };
 
 // A control of a window that builds its contents on their first use (TForm::BuildContents()),

@@ -6,6 +6,7 @@
 #include "optionswindow.h"
 #include "program.h"
 #include "programfixture.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -41,10 +42,23 @@ private:
 
     TMainWindow& form1() { return *m_fixture->Running->MainWindow; }
     TAboutBox& form5() { return *m_fixture->Running->AboutBox; }
+    // The box's controls, found by the names they are made with.
+    template <class Control> Control* control(const char* name)
+    {
+        form5().EnsureContents();
+        auto* found = form5().findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the About box has no %s", name);
+        return found;
+    }
+    QLabel* versionLabel() { return control<QLabel>("versionLabel"); }
+    QLabel* mailLink() { return control<QLabel>("mailLink"); }
+    QPushButton* okButton() { return control<QPushButton>("okButton"); }
+    QWidget* iconImage() { return control<QWidget>("icon"); }
     GameState& game() { return m_fixture->Running->Game; }
     void openAbout()
     {
-        form1().AboutCommand->trigger();
+        ControlOf<QAction>(form1(), "aboutCommand")->trigger();
         QVERIFY(form5().isVisible());
     }
 };
@@ -70,14 +84,14 @@ void TestAboutBox::namesTheProgramAndItsMaker()
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(form5().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form5().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(form5().VersionLabel->text().section('\n', 0, 0), QStringLiteral("Tavilo v" TAVILO_VERSION));
-    QVERIFY(form5().VersionLabel->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
-    QVERIFY(form5().MailLink->text().startsWith(QStringLiteral("mailto:")));
-    QCOMPARE(form5().MailLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QVERIFY(form5().MailLink->font().underline());
-    QCOMPARE(form5().MailLink->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(versionLabel()->text().section('\n', 0, 0), QStringLiteral("Tavilo v" TAVILO_VERSION));
+    QVERIFY(versionLabel()->text().section('\n', 1).startsWith(QStringLiteral("Copyright")));
+    QVERIFY(mailLink()->text().startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(mailLink()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(mailLink()->font().underline());
+    QCOMPARE(mailLink()->cursor().shape(), Qt::PointingHandCursor);
     // The icon is painted, not left blank.
-    const QImage icon = form5().Icon->grab().toImage();
+    const QImage icon = iconImage()->grab().toImage();
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.pixelColor(24, 10) != form5().palette().color(QPalette::Window));
 }
@@ -97,9 +111,9 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     QCOMPARE(game().InputState, InputState::Busy);
 
     ClickTile(form1(), 1);
-    form1().NewCommand->trigger();
-    form1().LeadsCommand->trigger();
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "newCommand")->trigger();
+    ControlOf<QAction>(form1(), "leadsCommand")->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
     QVERIFY(!m_fixture->Running->LeadersWindow->isVisible());
@@ -108,7 +122,7 @@ void TestAboutBox::gameIsLockedWhileItIsOpen()
     if (closeButton)
         QVERIFY(form5().close());
     else
-        QTest::mouseClick(form5().OkButton, Qt::LeftButton);
+        QTest::mouseClick(okButton(), Qt::LeftButton);
     QVERIFY(!form5().isVisible());
     QCOMPARE(game().InputState, InputState::Ready);
     ClickTile(form1(), 1);
@@ -134,21 +148,21 @@ void TestAboutBox::keysReachOnlyOk()
     openAbout();
     form5().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form5());
-    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+    QCOMPARE(QApplication::focusWidget(), okButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(form5().isVisible(), !closes);
     if (!closes)
-        QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+        QCOMPARE(QApplication::focusWidget(), okButton());
     QCOMPARE(game().InputState, closes ? InputState::Ready : InputState::Busy);
 }
 
 void TestAboutBox::mailLinkOpensItsOwnAddressAndLeavesTheBoxOpen()
 {
     openAbout();
-    QTest::mouseClick(form5().MailLink, Qt::LeftButton);
+    QTest::mouseClick(mailLink(), Qt::LeftButton);
 
     // Handed to the desktop, which starts the mail program.
-    QCOMPARE(m_fixture->System.Opened, QStringList { form5().MailLink->text() });
+    QCOMPARE(m_fixture->System.Opened, QStringList { mailLink()->text() });
     QVERIFY(form5().isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
 }
@@ -168,7 +182,7 @@ void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys()
     openAbout();
     form5().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form5());
-    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+    QCOMPARE(QApplication::focusWidget(), okButton());
 
     QHash<QString, QAccessibleInterface*> found;
     std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
@@ -177,8 +191,8 @@ void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys()
             walk(iface->child(i));
     };
     walk(QAccessible::queryAccessibleInterface(&form5()));
-    const QString address = form5().MailLink->text();
-    const QString version = form5().VersionLabel->text();
+    const QString address = mailLink()->text();
+    const QString version = versionLabel()->text();
     QVERIFY(version.contains(QStringLiteral("Tavilo v1.3")));
     QVERIFY(version.contains(QStringLiteral("Copyright")));
     QVERIFY2(found.contains(version), qPrintable(QStringList(found.keys()).join('|')));
@@ -190,10 +204,10 @@ void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys()
 
     // Tab: the texts, then the link, then OK again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form5().VersionLabel.get());
+    QCOMPARE(QApplication::focusWidget(), versionLabel());
     QVERIFY(found.value(version)->state().focused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form5().MailLink.get());
+    QCOMPARE(QApplication::focusWidget(), mailLink());
     QVERIFY(link->state().focused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(m_fixture->System.Opened, QStringList { address });
@@ -207,7 +221,7 @@ void TestAboutBox::textsAndLinkAreReadAndTheLinkOpensByKeys()
     QCOMPARE(m_fixture->System.Opened, QStringList({ address, address }));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form5().OkButton);
+    QCOMPARE(QApplication::focusWidget(), okButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!form5().isVisible());
 }

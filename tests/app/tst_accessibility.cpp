@@ -4,14 +4,16 @@
 #include "boardkeys.h"
 #include "boardtiles.h"
 #include "leadersfile.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
+#include "nameentry.h"
 #include "optionswindow.h"
 #include "pictures.h"
 #include "programfixture.h"
-#include "nameentry.h"
 #include "rxslider.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -353,15 +355,15 @@ void TestAccessibility::namesAreCurrentWhileTheMismatchShows()
 void TestAccessibility::scoreReadsPoints()
 {
     start();
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 0"));
     game().Delay = 0;
     clickTile(1);
     clickTile(partnerOf(1));
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 100"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 100"));
     QTest::keyClick(&form(), Qt::Key_F4);
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 25"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 25"));
     QTest::keyClick(&form(), Qt::Key_F2);
-    QCOMPARE(NameOf(form().ScoreLabel), QStringLiteral("Points 0"));
+    QCOMPARE(NameOf(ControlOf<QLabel>(form(), "scoreLabel")), QStringLiteral("Points 0"));
 }
 
 void TestAccessibility::hintsHighlightIsAnnounced()
@@ -546,11 +548,11 @@ void TestAccessibility::aDealTellsTheTileOnTheFrame()
         clickTile(framed);
     NotificationReader reader(form().BoardAccessibility().Notices());
     if (byOptions) {
-        form().OptionsCommand->trigger();
+        ControlOf<QAction>(form(), "optionsCommand")->trigger();
         TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
         QTRY_VERIFY(options.isVisible());
-        QTest::keyClick(options.DelaySlider, Qt::Key_Right);
-        QTest::mouseClick(options.OkButton, Qt::LeftButton);
+        QTest::keyClick(ControlOf<TRxSlider>(options, "delaySlider"), Qt::Key_Right);
+        QTest::mouseClick(ControlOf<QPushButton>(options, "okButton"), Qt::LeftButton);
         QTRY_VERIFY(!options.isVisible());
     } else {
         QTest::keyClick(&form(), Qt::Key_F2);
@@ -637,7 +639,7 @@ void TestAccessibility::leadersWindowReadsAsATable()
     QTRY_VERIFY(m_fixture->Running->LeadersWindow->isVisible());
     TLeadersWindow& leaders = *m_fixture->Running->LeadersWindow;
     QCOMPARE(NameOf(&leaders), QStringLiteral("Leaders"));
-    QAccessibleInterface* table = Accessible(leaders.Table);
+    QAccessibleInterface* table = Accessible(ControlOf<TLeadersTable>(leaders, "Panel1"));
     QCOMPARE(table->role(), QAccessible::Table);
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
@@ -661,10 +663,13 @@ void TestAccessibility::leadersWindowReadsAsATable()
             place->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Points"));
         QCOMPARE(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
     }
-    QCOMPARE(cells->cellAt(7, 0)->object(), leaders.RankLabels[7]);
-    QCOMPARE(NameOf(leaders.ClearButton), QStringLiteral("Clear"));
-    QCOMPARE(NameOf(leaders.OkButton), QStringLiteral("OK"));
-    QVERIFY(!Accessible(leaders.ClearButton)->text(QAccessible::Description).isEmpty());
+    QCOMPARE(
+        cells->cellAt(7, 0)->object(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0));
+    QCOMPARE(NameOf(ControlOf<QToolButton>(leaders, "SpeedButton1")), QStringLiteral("Clear"));
+    QCOMPARE(NameOf(ControlOf<QToolButton>(leaders, "SpeedButton2")), QStringLiteral("OK"));
+    QVERIFY(!Accessible(ControlOf<QToolButton>(leaders, "SpeedButton1"))
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 
     // The ranks have a heading that only screen readers see.
     const QList<QAccessibleInterface*> rankHeading
@@ -700,28 +705,28 @@ void TestAccessibility::leadersTableIsWalkedByKeys()
     QTRY_VERIFY(leaders.isVisible());
     leaders.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&leaders));
-    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+    QTRY_COMPARE(leaders.focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 0));
 
     const auto press = [&](Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key);
         return QApplication::focusWidget();
     };
-    QCOMPARE(press(Qt::Key_Right), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Right), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Down), leaders.PointsLabels[1]);
-    QCOMPARE(press(Qt::Key_Left), leaders.NameLabels[1]);
-    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Up), leaders.NameLabels[0]);
-    QCOMPARE(press(Qt::Key_Tab), leaders.PointsLabels[0]);
-    QCOMPARE(press(Qt::Key_Tab), leaders.RankLabels[1]);
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Right), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Down), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 2));
+    QCOMPARE(press(Qt::Key_Left), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 1));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 1));
+    QCOMPARE(press(Qt::Key_Tab), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 2));
+    QCOMPARE(press(Qt::Key_Tab), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(1, 0));
     for (int row = 1; row < 12; ++row)
         press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), leaders.RankLabels[9]);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(9, 0));
     // Row 8's rank is the one label out of the numbering.
-    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[8]);
-    QCOMPARE(press(Qt::Key_Up), leaders.RankLabels[7]);
-    QVERIFY(Accessible(leaders.RankLabels[7])->state().focused);
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(8, 0));
+    QCOMPARE(press(Qt::Key_Up), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0));
+    QVERIFY(Accessible(ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(7, 0))->state().focused);
 
     press(Qt::Key_Escape);
     QVERIFY(leaders.isVisible());
@@ -756,7 +761,7 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
     QTRY_VERIFY(leaders.isVisible());
     leaders.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&leaders));
-    QTRY_COMPARE(leaders.focusWidget(), leaders.RankLabels[0]);
+    QTRY_COMPARE(leaders.focusWidget(), ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 0));
 
     QList<QObject*> inTree;
     std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
@@ -765,19 +770,20 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
             walk(iface->child(i));
     };
     walk(Accessible(&leaders));
-    for (QToolButton* button : { leaders.ClearButton.get(), leaders.OkButton.get() }) {
+    for (QToolButton* button : { ControlOf<QToolButton>(leaders, "SpeedButton1"),
+             ControlOf<QToolButton>(leaders, "SpeedButton2") }) {
         QVERIFY(inTree.contains(button));
         QCOMPARE(Accessible(button)->role(), QAccessible::Button);
         QVERIFY(Accessible(button)->state().focusable);
     }
 
-    leaders.PointsLabels[9]->setFocus(Qt::TabFocusReason);
+    ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(9, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), leaders.ClearButton.get());
-    QVERIFY(Accessible(leaders.ClearButton)->state().focused);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QToolButton>(leaders, "SpeedButton1"));
+    QVERIFY(Accessible(ControlOf<QToolButton>(leaders, "SpeedButton1"))->state().focused);
     if (!onClear) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), leaders.OkButton.get());
+        QCOMPARE(QApplication::focusWidget(), ControlOf<QToolButton>(leaders, "SpeedButton2"));
     }
     if (asks)
         m_fixture->Boxes->Answers << MsgResult::No;
@@ -794,11 +800,11 @@ void TestAccessibility::leadersButtonsAreReachedByTab()
 void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 {
     start();
-    form().OptionsCommand->trigger();
+    ControlOf<QAction>(form(), "optionsCommand")->trigger();
     TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     QCOMPARE(NameOf(&options), QStringLiteral("Options"));
-    QAccessibleInterface* list = Accessible(options.SetList);
+    QAccessibleInterface* list = Accessible(ControlOf<QComboBox>(options, "setList"));
     QCOMPARE(list->role(), QAccessible::ComboBox);
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Animals"));
     QVERIFY(list->text(QAccessible::Description).startsWith(QStringLiteral("Picture set")));
@@ -806,7 +812,7 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QVERIFY(!labels.isEmpty());
     QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Stones"));
 
-    QAccessibleInterface* slider = Accessible(options.DelaySlider);
+    QAccessibleInterface* slider = Accessible(ControlOf<TRxSlider>(options, "delaySlider"));
     QCOMPARE(slider->role(), QAccessible::Slider);
     QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Delay in milliseconds"));
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("500 ms"));
@@ -817,17 +823,17 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
     QCOMPARE(value->maximumValue().toInt(), 2000);
     QCOMPARE(value->minimumStepSize().toInt(), 50);
 
-    QTest::keyClick(options.DelaySlider, Qt::Key_Right);
+    QTest::keyClick(ControlOf<TRxSlider>(options, "delaySlider"), Qt::Key_Right);
     QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("550 ms"));
     QCOMPARE(value->currentValue().toInt(), 550);
     // A screen reader that sets the value moves the slider in whole steps, as its keys do.
     value->setCurrentValue(730);
-    QCOMPARE(options.DelaySlider->Value(), 750);
+    QCOMPARE(ControlOf<TRxSlider>(options, "delaySlider")->Value(), 750);
     QCOMPARE(game().Delay, 750);
 
-    QCOMPARE(NameOf(options.OkButton), QStringLiteral("OK"));
-    QCOMPARE(Accessible(options.PreviewImage)->role(), QAccessible::Graphic);
-    QTest::mouseClick(options.OkButton, Qt::LeftButton);
+    QCOMPARE(NameOf(ControlOf<QPushButton>(options, "okButton")), QStringLiteral("OK"));
+    QCOMPARE(Accessible(ControlOf<TImage>(options, "previewImage"))->role(), QAccessible::Graphic);
+    QTest::mouseClick(ControlOf<QPushButton>(options, "okButton"), Qt::LeftButton);
     QTRY_VERIFY(!options.isVisible());
 }
 
@@ -836,14 +842,14 @@ void TestAccessibility::optionsListSliderAndButtonsAreNamed()
 void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
 {
     start();
-    form().OptionsCommand->trigger();
+    ControlOf<QAction>(form(), "optionsCommand")->trigger();
     TOptionsWindow& options = *m_fixture->Running->OptionsWindow;
     QTRY_VERIFY(options.isVisible());
     options.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&options));
-    options.SetList->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), options.SetList.get());
-    const int count = options.SetList->count();
+    ControlOf<QComboBox>(options, "setList")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), ControlOf<QComboBox>(options, "setList"));
+    const int count = ControlOf<QComboBox>(options, "setList")->count();
     QVERIFY(count >= 3);
     const auto shown = [&] {
         QStringList names;
@@ -857,16 +863,17 @@ void TestAccessibility::setChosenByKeysIsAnnouncedWithItsPlace()
     QVERIFY(shown().isEmpty());
     for (const Qt::Key key :
         { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home }) {
-        QTest::keyClick(options.SetList, key);
-        const int at = options.SetList->currentIndex();
+        QTest::keyClick(ControlOf<QComboBox>(options, "setList"), key);
+        const int at = ControlOf<QComboBox>(options, "setList")->currentIndex();
         QCOMPARE(shown(),
             QStringList { QStringLiteral("%1, %2 of %3")
-                              .arg(options.SetList->itemText(at))
+                              .arg(ControlOf<QComboBox>(options, "setList")->itemText(at))
                               .arg(at + 1)
                               .arg(count) });
-        QCOMPARE(game().SetName, options.SetList->itemText(at) + QLatin1Char('/'));
+        QCOMPARE(game().SetName,
+            ControlOf<QComboBox>(options, "setList")->itemText(at) + QLatin1Char('/'));
     }
-    QTest::keyClick(options.SetList, Qt::Key_Return);
+    QTest::keyClick(ControlOf<QComboBox>(options, "setList"), Qt::Key_Return);
     QTRY_VERIFY(!options.isVisible());
 }
 
@@ -893,9 +900,11 @@ void TestAccessibility::noControlIsLeftNameless()
             for (int i = 0; i < iface->childCount(); ++i)
                 walk(iface->child(i), here);
         };
-    for (QWidget* window : { static_cast<QWidget*>(&form()),
-             static_cast<QWidget*>(m_fixture->Running->NameEntry), static_cast<QWidget*>(m_fixture->Running->LeadersWindow),
-             static_cast<QWidget*>(m_fixture->Running->OptionsWindow), static_cast<QWidget*>(m_fixture->Running->AboutBox) })
+    for (QWidget* window :
+        { static_cast<QWidget*>(&form()), static_cast<QWidget*>(m_fixture->Running->NameEntry),
+            static_cast<QWidget*>(m_fixture->Running->LeadersWindow),
+            static_cast<QWidget*>(m_fixture->Running->OptionsWindow),
+            static_cast<QWidget*>(m_fixture->Running->AboutBox) })
         walk(Accessible(window), QString());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }

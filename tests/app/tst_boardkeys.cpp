@@ -3,11 +3,12 @@
 #include "boardkeys.h"
 #include "boardtiles.h"
 #include "colors.h"
+#include "leaderswindow.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "programfixture.h"
-#include "leaderswindow.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -259,7 +260,7 @@ void TestBoardKeys::keyDuringTheHintsHighlightIsDropped()
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(
         &form(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
-    form().HintCommand->trigger();
+    ControlOf<QAction>(form(), "hintCommand")->trigger();
     QCOMPARE(m_fixture->System.Pauses, QList<int> { HintMilliseconds });
     QCoreApplication::processEvents();
     QCOMPARE(game().Score, -75);
@@ -355,9 +356,9 @@ void TestBoardKeys::menuShortcutsAndAccessKeysStillAct()
     key(Qt::Key_F4);
     QCOMPARE(game().Score, -75);
     key(Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(form().GameMenu->isVisible());
-    QTest::keyClick(form().GameMenu, Qt::Key_Escape);
-    QTRY_VERIFY(!form().GameMenu->isVisible());
+    QTRY_VERIFY(ControlOf<QMenu>(form(), "gameMenu")->isVisible());
+    QTest::keyClick(ControlOf<QMenu>(form(), "gameMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!ControlOf<QMenu>(form(), "gameMenu")->isVisible());
 }
 
 QTEST_MAIN(TestBoardKeys)

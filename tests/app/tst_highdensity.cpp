@@ -2,12 +2,14 @@
 #include "aboutbox.h"
 #include "board.h"
 #include "boardtiles.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "optionswindow.h"
 #include "pictures.h"
 #include "programfixture.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QApplication>
@@ -92,14 +94,16 @@ void TestHighDensity::tilesDrawThePicturesPixelForPixel()
 void TestHighDensity::windowsKeepTheirLayout()
 {
     QCOMPARE(form().Board().size(), QSize(500, 505));
-    QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
-    QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "pointsLabel")->pos(), QPoint(248, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->pos(), QPoint(326, 462));
     QCOMPARE(drawn(&form().Board()).size(), QSize(1000, 1010));
     QCOMPARE(m_fixture->Running->LeadersWindow->size(), QSize(204, 235));
     QCOMPARE(m_fixture->Running->OptionsWindow->size(), QSize(314, 172));
     QCOMPARE(m_fixture->Running->AboutBox->size(), QSize(285, 157));
-    QCOMPARE(m_fixture->Running->OptionsWindow->DelaySlider->geometry(), QRect(8, 104, 297, 33));
-    QCOMPARE(m_fixture->Running->LeadersWindow->Table->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(ControlOf<TRxSlider>(*m_fixture->Running->OptionsWindow, "delaySlider")->geometry(),
+        QRect(8, 104, 297, 33));
+    QCOMPARE(ControlOf<TLeadersTable>(*m_fixture->Running->LeadersWindow, "Panel1")->geometry(),
+        QRect(0, 0, 201, 233));
 }
 
 int main(int argc, char* argv[])

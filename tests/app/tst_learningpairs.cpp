@@ -7,6 +7,7 @@
 #include "setfiles.h"
 #include "system.h"
 #include "usersettings.h"
+#include "windowcontrols.h"
 #include "wordcard.h"
 
 // Qt
@@ -56,7 +57,7 @@ private:
         game().SetName = QDir(setDir).dirName() + QLatin1Char('/');
         QTest::keyClick(&form(), Qt::Key_F2);
     }
-    void openMenu() { emit form().GameMenu->aboutToShow(); }
+    void openMenu() { emit ControlOf<QMenu>(form(), "gameMenu")->aboutToShow(); }
     // The cell of face that shows the other side of its pair, and the one that shows its face.
     std::pair<int, int> sidesOf(int face)
     {
@@ -83,29 +84,31 @@ void TestLearningPairs::wordsCommandFollowsTheSet()
 {
     m_fixture->Start();
     openMenu();
-    QVERIFY(form().WordsCommand->isEnabled());
-    QVERIFY(!form().WordsCommand->isChecked());
+    QVERIFY(ControlOf<QAction>(form(), "wordsCommand")->isEnabled());
+    QVERIFY(!ControlOf<QAction>(form(), "wordsCommand")->isChecked());
 
     play(copyOfAnimals(QStringLiteral("Nameless"), false));
     openMenu();
-    QVERIFY(!form().WordsCommand->isEnabled());
-    QVERIFY2(form().WordsCommand->toolTip().contains(QStringLiteral("“Nameless”")),
-        qPrintable(form().WordsCommand->toolTip()));
+    QVERIFY(!ControlOf<QAction>(form(), "wordsCommand")->isEnabled());
+    QVERIFY2(ControlOf<QAction>(form(), "wordsCommand")
+                 ->toolTip()
+                 .contains(QStringLiteral("“Nameless”")),
+        qPrintable(ControlOf<QAction>(form(), "wordsCommand")->toolTip()));
     // Taken all the same (a shortcut, a screen reader's action), it changes nothing.
     const GameState before = game();
-    form().WordsCommand->trigger();
+    ControlOf<QAction>(form(), "wordsCommand")->trigger();
     QCOMPARE(game(), before);
-    QVERIFY(!form().WordsCommand->isChecked());
+    QVERIFY(!ControlOf<QAction>(form(), "wordsCommand")->isChecked());
 }
 
 void TestLearningPairs::gameOfPicturesAndWords()
 {
     m_fixture->Start();
     openMenu();
-    form().WordsCommand->trigger();
+    ControlOf<QAction>(form(), "wordsCommand")->trigger();
 
     QVERIFY(game().PicturesAndWords);
-    QVERIFY(form().WordsCommand->isChecked());
+    QVERIFY(ControlOf<QAction>(form(), "wordsCommand")->isChecked());
     QCOMPARE(ReadUserSettings(m_fixture->FilePath(QStringLiteral("tavilo.conf")))
                  .value(QStringLiteral("game/picturesAndWords"))
                  .toString(),
@@ -131,7 +134,7 @@ void TestLearningPairs::gameOfPicturesAndWords()
     QCOMPARE(int(std::count(game().Shows.begin(), game().Shows.end(), TileShows::Word)), FaceCount);
     // Turned off, the game is the plain one again.
     openMenu();
-    form().WordsCommand->trigger();
+    ControlOf<QAction>(form(), "wordsCommand")->trigger();
     QVERIFY(std::all_of(game().Shows.begin(), game().Shows.end(),
         [](TileShows shows) { return shows == TileShows::Face; }));
 }

@@ -11,6 +11,7 @@
 #include "playerswindow.h"
 #include "programfixture.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAction>
@@ -39,9 +40,10 @@ PlayerAction Key(Qt::Key key)
     return [key](TMainWindow& form) { QTest::keyClick(&form, key); };
 }
 
-PlayerAction Trigger(QAction* TMainWindow::*command)
+// The command's action, by the name it is made with.
+PlayerAction Trigger(const char* command)
 {
-    return [command](TMainWindow& form) { (form.*command)->trigger(); };
+    return [command](TMainWindow& form) { ControlOf<QAction>(form, command)->trigger(); };
 }
 
 PlayerAction ClickTile(int cell)
@@ -109,7 +111,8 @@ void TestMainWindow::scoreIsInTheComicFontThatIsInstalled()
 {
     start();
     const QStringList comic { QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue") };
-    for (QLabel* label : { form().PointsLabel, form().ScoreLabel }) {
+    for (QLabel* label :
+        { ControlOf<QLabel>(form(), "pointsLabel"), ControlOf<QLabel>(form(), "scoreLabel") }) {
         const QFont font = label->font();
         QVERIFY(!font.families().isEmpty());
         for (const QString& family : font.families()) {
@@ -135,11 +138,12 @@ void TestMainWindow::firstSightIsAFreshBoard()
 {
     start();
     QCOMPARE(form().windowTitle(), QStringLiteral("Tavilo: Animals"));
-    QCOMPARE(form().PointsLabel->text(), QStringLiteral("Points"));
-    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
-    QCOMPARE(form().ScoreLabel->palette().color(QPalette::WindowText), QColor(128, 0, 128));
-    QVERIFY(form().ScoreLabel->font().bold());
-    QCOMPARE(form().ScoreLabel->font().pixelSize(), 24);
+    QCOMPARE(ControlOf<QLabel>(form(), "pointsLabel")->text(), QStringLiteral("Points"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QStringLiteral("0"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->palette().color(QPalette::WindowText),
+        QColor(128, 0, 128));
+    QVERIFY(ControlOf<QLabel>(form(), "scoreLabel")->font().bold());
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->font().pixelSize(), 24);
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(form().Board().Picture(n), back());
     QCOMPARE(game().InputState, InputState::Ready);
@@ -218,12 +222,12 @@ void TestMainWindow::windowHasFixedSizeWithoutMaximise()
 {
     start();
     QCOMPARE(form().Board().size(), QSize(500, 505));
-    QCOMPARE(form().Board().y(), form().MenuBar->height());
+    QCOMPARE(form().Board().y(), ControlOf<QMenuBar>(form(), "menuBar")->height());
     QCOMPARE(form().minimumSize(), form().maximumSize());
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form().PointsLabel->pos(), QPoint(248, 462));
-    QCOMPARE(form().ScoreLabel->pos(), QPoint(326, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "pointsLabel")->pos(), QPoint(248, 462));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->pos(), QPoint(326, 462));
 }
 
 // Backs, faces, the hint's blue frames, and a picture from another set: the board paints each
@@ -260,19 +264,19 @@ void TestMainWindow::menuHasAccessKeysAndShortcuts()
 {
     start();
     QStringList bar;
-    for (QAction* action : form().MenuBar->actions())
+    for (QAction* action : ControlOf<QMenuBar>(form(), "menuBar")->actions())
         bar << action->text();
     QCOMPARE(bar, (QStringList { "&Game", "&Options", "&Help" }));
     QStringList game;
-    for (QAction* action : form().GameMenu->actions())
+    for (QAction* action : ControlOf<QMenu>(form(), "gameMenu")->actions())
         game << (action->isSeparator() ? QStringLiteral("-")
                                        : action->text() + ' ' + action->shortcut().toString());
     // The game's own commands keep their keys; the ones added take free keys before "Exit".
     QCOMPARE(game,
         (QStringList { "&New F2", "&Leads F3", "-", "&Show! F4", "&Players… ", "Pi&cture sets… ",
             "P&ictures and words ", "-", "&Exit F10" }));
-    QCOMPARE(form().AboutCommand->text(), QStringLiteral("&About Tavilo"));
-    QVERIFY(form().OptionsCommand->menu() == nullptr);
+    QCOMPARE(ControlOf<QAction>(form(), "aboutCommand")->text(), QStringLiteral("&About Tavilo"));
+    QVERIFY(ControlOf<QAction>(form(), "optionsCommand")->menu() == nullptr);
 }
 
 void TestMainWindow::clickOnPictureReachesItsCell_data()
@@ -302,7 +306,7 @@ void TestMainWindow::clickOnFrameOrBetweenTilesChangesNothing()
     QTest::mousePress(&form().Board(), Qt::LeftButton, {}, QPoint(67, 59));
     QTest::mouseRelease(&form().Board(), Qt::LeftButton, {}, QPoint(139, 59));
     QCOMPARE(game().OpenCell, 0);
-    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QStringLiteral("0"));
 }
 
 void TestMainWindow::pairAndMismatchOnTheRealBoard()
@@ -311,7 +315,7 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
     game().Delay = 0;
     clickTile(1);
     clickTile(partnerOf(1));
-    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("100"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QStringLiteral("100"));
     QCOMPARE(form().Board().Picture(partnerOf(1)), face(1));
 
     int first = 2;
@@ -322,7 +326,7 @@ void TestMainWindow::pairAndMismatchOnTheRealBoard()
         ++second;
     clickTile(first);
     clickTile(second);
-    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("90"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QStringLiteral("90"));
     QCOMPARE(form().Board().Picture(first), back());
     QCOMPARE(form().Board().Picture(second), back());
     QCOMPARE(game().OpenCell, 0);
@@ -336,7 +340,7 @@ void TestMainWindow::newDealsAgainAndClosesTheWaitingTile()
     QTest::keyClick(&form(), Qt::Key_F2);
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(form().Board().Picture(8), back());
-    QCOMPARE(form().ScoreLabel->text(), QStringLiteral("0"));
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QStringLiteral("0"));
 
     // Every deal is shuffled from the time of day the program is given: the same time, the same
     // board.
@@ -355,9 +359,9 @@ void TestMainWindow::gatedCommandsDoNothingWhileBusy_data()
     QTest::newRow("F2") << Key(Qt::Key_F2);
     QTest::newRow("F3") << Key(Qt::Key_F3);
     QTest::newRow("F4") << Key(Qt::Key_F4);
-    QTest::newRow("Options") << Trigger(&TMainWindow::OptionsCommand);
-    QTest::newRow("About") << Trigger(&TMainWindow::AboutCommand);
-    QTest::newRow("Picture sets") << Trigger(&TMainWindow::PictureSetsCommand);
+    QTest::newRow("Options") << Trigger("optionsCommand");
+    QTest::newRow("About") << Trigger("aboutCommand");
+    QTest::newRow("Picture sets") << Trigger("pictureSetsCommand");
     QTest::newRow("tile") << ClickTile(4);
 }
 
@@ -388,7 +392,7 @@ void TestMainWindow::pictureSetsOpenFromTheGameMenuAndHoldTheGame()
 {
     start();
     TPictureSetsWindow& sets = *m_fixture->Running->PictureSetsWindow;
-    form().PictureSetsCommand->trigger();
+    ControlOf<QAction>(form(), "pictureSetsCommand")->trigger();
     QTRY_VERIFY(sets.isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
     QTest::keyClick(&sets, Qt::Key_Escape);
@@ -422,7 +426,7 @@ void TestMainWindow::unreadableLeadersFileLeavesBoardBlankAndLocked()
     QVERIFY2(m_fixture->Boxes->Shown[0].Text.endsWith(QLatin1Char('.')),
         qPrintable(m_fixture->Boxes->Shown[0].Text));
     QCOMPARE(game().InputState, InputState::Busy);
-    QCOMPARE(form().ScoreLabel->text(), QString());
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), QString());
     QVERIFY(form().Board().Picture(1).isNull());
     QTest::keyClick(&form(), Qt::Key_F2);
     QVERIFY(form().Board().Picture(1).isNull());

@@ -7,6 +7,7 @@
 #include "programfixture.h"
 #include "scoreboard.h"
 #include "usersettings.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAccessible>
@@ -49,7 +50,7 @@ private:
 
     void openWindow()
     {
-        form().PlayersCommand->trigger();
+        ControlOf<QAction>(form(), "playersCommand")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
@@ -85,7 +86,7 @@ void TestPlayersWindow::cleanup()
 void TestPlayersWindow::choosingPlayersByKeysDealsAndKeepsThem()
 {
     m_fixture->Start();
-    QVERIFY(!form().Scoreboard->isVisible());
+    QVERIFY(!ControlOf<TScoreboard>(form(), "scoreboard")->isVisible());
     openWindow();
     // The game waits while the window is open.
     QVERIFY(!InputAccepted(game()));
@@ -103,8 +104,8 @@ void TestPlayersWindow::choosingPlayersByKeysDealsAndKeepsThem()
     QVERIFY(InputAccepted(game()));
     const QList<PlayerStanding> players { { "Anna", 0, true }, { "Bartholome", 0, false },
         { "Player 3", 0, false } };
-    QCOMPARE(form().Scoreboard->Players(), players);
-    QVERIFY(form().Scoreboard->isVisible());
+    QCOMPARE(ControlOf<TScoreboard>(form(), "scoreboard")->Players(), players);
+    QVERIFY(ControlOf<TScoreboard>(form(), "scoreboard")->isVisible());
     QVERIFY(told().contains(QStringLiteral("New game, Points 0. Anna's turn, 0 points")));
     const QVariantMap stored = ReadUserSettings(settingsPath());
     QCOMPARE(stored.value("players/count").toString(), "3");
@@ -116,8 +117,8 @@ void TestPlayersWindow::choosingPlayersByKeysDealsAndKeepsThem()
     const int second = NonPartnerOf(game(), 1);
     ClickTile(form(), second);
     QCOMPARE(int(game().Players.OnTurn), 1);
-    QCOMPARE(form().ScoreLabel->text(), "0");
-    QCOMPARE(form().Scoreboard->Players().at(0).Points, -10);
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), "0");
+    QCOMPARE(ControlOf<TScoreboard>(form(), "scoreboard")->Players().at(0).Points, -10);
     // The mismatch and whose turn it is now, said together.
     const QRegularExpression mismatch(QStringLiteral(
         "^Tile %1, [^,]+, no match\\. Anna, points -10\\. Bartholome's turn, 0 points$")
@@ -162,7 +163,7 @@ void TestPlayersWindow::commandIsGatedLikeTheOthers()
     m_fixture->Start();
     QTest::keyClick(&form(), Qt::Key_F3);
     QVERIFY(!InputAccepted(game()));
-    form().PlayersCommand->trigger();
+    ControlOf<QAction>(form(), "playersCommand")->trigger();
     QVERIFY(!window().isVisible());
 }
 
@@ -198,8 +199,8 @@ void TestPlayersWindow::settingsFileAtStart()
     m_fixture->Start();
 
     QCOMPARE(int(game().Players.Count), players);
-    QCOMPARE(form().Scoreboard->isVisible(), players > 1);
-    QCOMPARE(form().ScoreLabel->text(), "0");
+    QCOMPARE(ControlOf<TScoreboard>(form(), "scoreboard")->isVisible(), players > 1);
+    QCOMPARE(ControlOf<QLabel>(form(), "scoreLabel")->text(), "0");
 }
 
 void TestPlayersWindow::gameOfTwoToTheEndLeavesTheTableAlone()

@@ -1,7 +1,9 @@
 // own
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "programfixture.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QFile>
@@ -56,8 +58,9 @@ void TestRandomLeaders::anyFileStartsTheGame()
     // The table shows with every name cut to its ten characters.
     program.MainWindow->LeadsClick();
     QVERIFY(program.LeadersWindow->isVisible());
-    for (const QLabel* name : program.LeadersWindow->NameLabels)
-        QVERIFY(name->text().size() <= 10);
+    const TLeadersTable* table = ControlOf<TLeadersTable>(*program.LeadersWindow, "Panel1");
+    for (int row = 0; row < TLeadersTable::Rows; ++row)
+        QVERIFY(table->Cell(row, 1)->text().size() <= 10);
     program.LeadersWindow->hide();
     QCOMPARE(program.Game.InputState, InputState::Ready);
 

@@ -5,6 +5,7 @@
 #include "boardaccessibility.h"
 #include "facenames.h"
 #include "language.h"
+#include "leaderstable.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
 #include "mirroring.h"
@@ -16,6 +17,7 @@
 #include "rxslider.h"
 #include "scoreboard.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAbstractButton>
@@ -277,7 +279,8 @@ void TestTranslations::windowsShowTheLanguage_data()
                                u"&Zakończ"_qs }
                         << Texts { u"Punkty"_qs, u"Opcje"_qs, u"Obrazki"_qs, u"Czas"_qs,
                                u"O programie"_qs, u"Wyczyść"_qs, u"Wpisz swoje imię"_qs,
-                               u"Na pewno wyczyścić tabelę najlepszych wyników?"_qs, u"Zwierzęta"_qs };
+                               u"Na pewno wyczyścić tabelę najlepszych wyników?"_qs,
+                               u"Zwierzęta"_qs };
     QTest::newRow("cs") << "LANG=cs_CZ.UTF-8"
                         << QStringList { u"&Hra"_qs, u"&Možnosti"_qs, u"&Nápověda"_qs }
                         << QStringList { u"&Nová"_qs, u"N&ejlepší"_qs, u"&Tip!"_qs, u"&Konec"_qs }
@@ -328,8 +331,8 @@ void TestTranslations::windowsShowTheLanguage_data()
                         << QStringList { u"게임(&G)"_qs, u"옵션(&O)"_qs, u"도움말(&H)"_qs }
                         << QStringList { u"새 게임(&N)"_qs, u"순위표(&L)"_qs, u"힌트!(&S)"_qs,
                                u"끝내기(&E)"_qs }
-                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림 세트"_qs, u"표시 시간"_qs, u"정보"_qs,
-                               u"지우기"_qs, u"이름을 입력하세요"_qs,
+                        << Texts { u"점수"_qs, u"옵션"_qs, u"그림 세트"_qs, u"표시 시간"_qs,
+                               u"정보"_qs, u"지우기"_qs, u"이름을 입력하세요"_qs,
                                u"순위표를 정말 지울까요?"_qs, u"동물"_qs };
     // Arabic and Hebrew mark their own letters; an alef with its hamza takes the alef's key.
     QTest::newRow("ar") << "LANG=ar_EG.UTF-8"
@@ -358,15 +361,16 @@ void TestTranslations::windowsShowTheLanguage()
     TMainWindow& main = *program.MainWindow;
 
     QStringList bar;
-    for (const QAction* action : main.MenuBar->actions())
+    for (const QAction* action : ControlOf<QMenuBar>(main, "menuBar")->actions())
         bar << action->text();
     QCOMPARE(bar, menuBar);
     QStringList game;
     // The game's own commands, which keep their keys in every language; the commands added take
     // keys they leave free.
-    for (const QAction* action : main.GameMenu->actions()) {
-        if (!action->isSeparator() && action != main.PlayersCommand && action != main.WordsCommand
-            && action != main.PictureSetsCommand)
+    for (const QAction* action : ControlOf<QMenu>(main, "gameMenu")->actions()) {
+        if (!action->isSeparator() && action != ControlOf<QAction>(main, "playersCommand")
+            && action != ControlOf<QAction>(main, "wordsCommand")
+            && action != ControlOf<QAction>(main, "pictureSetsCommand"))
             game << action->text();
     }
     QCOMPARE(game, gameMenu);
@@ -374,7 +378,8 @@ void TestTranslations::windowsShowTheLanguage()
     for (const QString& own : std::as_const(game))
         keys << own.mid(own.indexOf(QLatin1Char('&')) + 1, 1).toLower();
     for (const QAction* added :
-        { main.PlayersCommand, main.WordsCommand, main.PictureSetsCommand }) {
+        { ControlOf<QAction>(main, "playersCommand"), ControlOf<QAction>(main, "wordsCommand"),
+            ControlOf<QAction>(main, "pictureSetsCommand") }) {
         const QString caption = added->text();
         QVERIFY2(caption.contains(QLatin1Char('&')), qPrintable(caption));
         const QString key = caption.mid(caption.indexOf(QLatin1Char('&')) + 1, 1).toLower();
@@ -382,9 +387,9 @@ void TestTranslations::windowsShowTheLanguage()
         keys << key;
     }
     // The function keys stay whatever the language.
-    QCOMPARE(main.NewCommand->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(main.ExitCommand->shortcut(), QKeySequence(Qt::Key_F10));
-    QCOMPARE(main.PointsLabel->text(), texts[0]);
+    QCOMPARE(ControlOf<QAction>(main, "newCommand")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(ControlOf<QAction>(main, "exitCommand")->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(ControlOf<QLabel>(main, "pointsLabel")->text(), texts[0]);
     // The start set's name in the language; French sets a no-break space before the colon,
     // Japanese and Chinese write a full-width one.
     QCOMPARE(
@@ -400,15 +405,15 @@ void TestTranslations::windowsShowTheLanguage()
     QVERIFY2(main.Caption().startsWith(prefix), qPrintable(main.Caption()));
 
     QCOMPARE(program.OptionsWindow->Caption(), texts[1]);
-    QCOMPARE(program.OptionsWindow->SetGroup->title(), texts[2]);
-    QCOMPARE(program.OptionsWindow->DelayCaption->text(), texts[3]);
+    QCOMPARE(ControlOf<QGroupBox>(*program.OptionsWindow, "setGroup")->title(), texts[2]);
+    QCOMPARE(ControlOf<QLabel>(*program.OptionsWindow, "delayCaption")->text(), texts[3]);
     QCOMPARE(program.AboutBox->Caption(), texts[4]);
-    QCOMPARE(program.LeadersWindow->ClearButton->text(), texts[5]);
+    QCOMPARE(ControlOf<QToolButton>(*program.LeadersWindow, "SpeedButton1")->text(), texts[5]);
     QCOMPARE(program.NameEntry->Caption(), texts[6]);
 
     m_program->Boxes->Answers << MsgResult::No;
     program.LeadersWindow->Show();
-    program.LeadersWindow->ClearButton->click();
+    ControlOf<QToolButton>(*program.LeadersWindow, "SpeedButton1")->click();
     QCOMPARE(m_program->Boxes->Shown.size(), 1);
     QCOMPARE(m_program->Boxes->Shown[0].Text, texts[7]);
     QCOMPARE(m_program->Boxes->Shown[0].Caption, QStringLiteral("Tavilo"));
@@ -438,28 +443,32 @@ void TestTranslations::everyCommandHasItsOwnKey()
     using Group = QList<std::pair<QString, QChar>>;
     QList<Group> groups;
     Group bar;
-    const QList<QAction*> titles = main.MenuBar->actions();
+    const QList<QAction*> titles = ControlOf<QMenuBar>(main, "menuBar")->actions();
     QCOMPARE(titles.size(), 3);
     for (int i = 0; i < 3; ++i)
         bar.append({ titles[i]->text(), QLatin1String("GOH").at(i) });
     groups.append(bar);
     Group game;
-    const std::pair<QAction*, char> commands[] { { main.NewCommand, 'N' },
-        { main.LeadsCommand, 'L' }, { main.HintCommand, 'S' }, { main.ExitCommand, 'E' },
-        { main.PlayersCommand, 'P' }, { main.WordsCommand, 'I' },
-        { main.PictureSetsCommand, 'C' } };
+    const std::pair<QAction*, char> commands[] { { ControlOf<QAction>(main, "newCommand"), 'N' },
+        { ControlOf<QAction>(main, "leadsCommand"), 'L' },
+        { ControlOf<QAction>(main, "hintCommand"), 'S' },
+        { ControlOf<QAction>(main, "exitCommand"), 'E' },
+        { ControlOf<QAction>(main, "playersCommand"), 'P' },
+        { ControlOf<QAction>(main, "wordsCommand"), 'I' },
+        { ControlOf<QAction>(main, "pictureSetsCommand"), 'C' } };
     for (const auto& [command, key] : commands)
         game.append({ command->text(), QLatin1Char(key) });
     groups.append(game);
-    groups.append(Group { { main.HelpMenu->actions().value(0)->text(), QLatin1Char('A') } });
+    groups.append(Group {
+        { ControlOf<QMenu>(main, "helpMenu")->actions().value(0)->text(), QLatin1Char('A') } });
     TPictureSetsWindow& sets = *program.PictureSetsWindow;
-    groups.append(Group { { sets.ListCaption->text(), QLatin1Char('Y') },
-        { sets.NewButton->text(), QLatin1Char('N') },
-        { sets.RenameButton->text(), QLatin1Char('R') },
-        { sets.RemoveButton->text(), QLatin1Char('E') },
-        { sets.OpenFolderButton->text(), QLatin1Char('O') },
-        { sets.CloseButton->text(), QLatin1Char('C') },
-        { sets.CancelButton->text(), QLatin1Char('A') } });
+    groups.append(Group { { ControlOf<QLabel>(sets, "listCaption")->text(), QLatin1Char('Y') },
+        { ControlOf<QPushButton>(sets, "newButton")->text(), QLatin1Char('N') },
+        { ControlOf<QPushButton>(sets, "renameButton")->text(), QLatin1Char('R') },
+        { ControlOf<QPushButton>(sets, "removeButton")->text(), QLatin1Char('E') },
+        { ControlOf<QPushButton>(sets, "openFolderButton")->text(), QLatin1Char('O') },
+        { ControlOf<QPushButton>(sets, "closeButton")->text(), QLatin1Char('C') },
+        { ControlOf<QPushButton>(sets, "cancelButton")->text(), QLatin1Char('A') } });
     program.PlayersWindow->EnsureContents();
     Group players;
     for (const QLabel* label : program.PlayersWindow->findChildren<QLabel*>()) {
@@ -506,26 +515,29 @@ void TestTranslations::everyTextFitsItsRoom()
 
     // The main window: the menu bar keeps one row, and "Points" ends before the score begins.
     TMainWindow& main = *program.MainWindow;
-    const QList<QAction*> bar = main.MenuBar->actions();
+    const QList<QAction*> bar = ControlOf<QMenuBar>(main, "menuBar")->actions();
     for (QAction* action : bar) {
-        const QRect place = main.MenuBar->actionGeometry(action);
-        QVERIFY2(place.top() == main.MenuBar->actionGeometry(bar.first()).top()
-                && main.MenuBar->rect().contains(place),
+        const QMenuBar* menuBar = ControlOf<QMenuBar>(main, "menuBar");
+        const QRect place = menuBar->actionGeometry(action);
+        QVERIFY2(place.top() == menuBar->actionGeometry(bar.first()).top()
+                && menuBar->rect().contains(place),
             qPrintable(action->text()));
     }
-    const int space = main.PointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    CheckLabel(
-        main.PointsLabel, Logical(main.ScoreLabel).x() - space + 1, main.Board().height() - 2);
-    main.ScoreLabel->setText(QStringLiteral("-9999"));
-    CheckLabel(main.ScoreLabel, main.Board().width() - 2, main.Board().height() - 2);
+    QLabel* pointsLabel = ControlOf<QLabel>(main, "pointsLabel");
+    QLabel* scoreLabel = ControlOf<QLabel>(main, "scoreLabel");
+    const int space = pointsLabel->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(pointsLabel, Logical(scoreLabel).x() - space + 1, main.Board().height() - 2);
+    scoreLabel->setText(QStringLiteral("-9999"));
+    CheckLabel(scoreLabel, main.Board().width() - 2, main.Board().height() - 2);
 
     // The leaders window: the headings up to the next column and the window's edge.
     TLeadersWindow& leaders = *program.LeadersWindow;
     leaders.Show();
-    CheckLabel(leaders.NameHeading, Logical(leaders.PointsHeading).x(), leaders.NameLabels[0]->y());
-    CheckLabel(leaders.PointsHeading, leaders.Table->width(), leaders.PointsLabels[0]->y());
-    CheckButton(leaders.ClearButton);
-    CheckButton(leaders.OkButton);
+    TLeadersTable* table = ControlOf<TLeadersTable>(leaders, "Panel1");
+    CheckLabel(table->Heading(1), Logical(table->Heading(2)).x(), table->Cell(0, 1)->y());
+    CheckLabel(table->Heading(2), table->width(), table->Cell(0, 2)->y());
+    CheckButton(ControlOf<QToolButton>(leaders, "SpeedButton1"));
+    CheckButton(ControlOf<QToolButton>(leaders, "SpeedButton2"));
     leaders.hide();
 
     // The name entry's caption across its title bar.
@@ -537,25 +549,32 @@ void TestTranslations::everyTextFitsItsRoom()
     TOptionsWindow& options = *program.OptionsWindow;
     QVERIFY2(
         TextWidth(&options, options.Caption()) < options.width(), qPrintable(options.Caption()));
-    const int delaySpace = options.DelayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    CheckLabel(options.DelayCaption, Logical(options.DelayValue).x() - delaySpace,
-        options.DelaySlider->y());
-    QVERIFY2(TextWidth(options.SetGroup, options.SetGroup->title())
-            < Logical(options.PreviewPanel).x() - 8,
-        qPrintable(options.SetGroup->title()));
+    QLabel* delayCaption = ControlOf<QLabel>(options, "delayCaption");
+    QGroupBox* setGroup = ControlOf<QGroupBox>(options, "setGroup");
+    const int delaySpace = delayCaption->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    CheckLabel(delayCaption, Logical(ControlOf<QLabel>(options, "delayValue")).x() - delaySpace,
+        ControlOf<TRxSlider>(options, "delaySlider")->y());
+    QVERIFY2(TextWidth(setGroup, setGroup->title())
+            < Logical(ControlOf<TBevelPanel>(options, "previewPanel")).x() - 8,
+        qPrintable(setGroup->title()));
     const QString error = QCoreApplication::translate("Options", "ERROR");
-    const int bevels = 2 * options.PreviewPanel->BorderWidth();
-    QVERIFY2(TextWidth(options.PreviewPanel, error) <= options.PreviewPanel->width() - bevels,
+    const int bevels = 2 * ControlOf<TBevelPanel>(options, "previewPanel")->BorderWidth();
+    QVERIFY2(TextWidth(ControlOf<TBevelPanel>(options, "previewPanel"), error)
+            <= ControlOf<TBevelPanel>(options, "previewPanel")->width() - bevels,
         qPrintable(error));
-    options.DelayValue->setText(TOptionsWindow::DelayText(2000));
-    CheckLabel(options.DelayValue, options.width(), options.DelaySlider->y());
-    CheckButton(options.OkButton);
+    ControlOf<QLabel>(options, "delayValue")->setText(TOptionsWindow::DelayText(2000));
+    CheckLabel(ControlOf<QLabel>(options, "delayValue"), options.width(),
+        ControlOf<TRxSlider>(options, "delaySlider")->y());
+    CheckButton(ControlOf<QPushButton>(options, "okButton"));
 
     // About: the two lines within the group box, above the mail address.
     TAboutBox& about = *program.AboutBox;
     QVERIFY2(TextWidth(&about, about.Caption()) < about.width(), qPrintable(about.Caption()));
-    CheckLabel(about.VersionLabel, about.Frame->width() - 2, about.MailLink->y());
-    CheckButton(about.OkButton);
+    about.EnsureContents();
+    CheckLabel(about.findChild<QLabel*>(QStringLiteral("versionLabel")),
+        about.findChild<QWidget*>(QStringLiteral("frame"))->width() - 2,
+        about.findChild<QLabel*>(QStringLiteral("mailLink"))->y());
+    CheckButton(about.findChild<QPushButton*>(QStringLiteral("okButton")));
 }
 
 void TestTranslations::scoreIsDrawnInOneFont_data()
@@ -585,9 +604,11 @@ void TestTranslations::scoreIsDrawnInOneFont()
     QFETCH(bool, comic);
     QFETCH(QString, family);
     StartIn(variables);
-    const TMainWindow& main = *m_program->Running->MainWindow;
-    std::set<QString> families = DrawingFamilies(*main.PointsLabel, main.PointsLabel->text());
-    families.merge(DrawingFamilies(*main.ScoreLabel, QStringLiteral("0123456789")));
+    TMainWindow& main = *m_program->Running->MainWindow;
+    std::set<QString> families = DrawingFamilies(
+        *ControlOf<QLabel>(main, "pointsLabel"), ControlOf<QLabel>(main, "pointsLabel")->text());
+    families.merge(
+        DrawingFamilies(*ControlOf<QLabel>(main, "scoreLabel"), QStringLiteral("0123456789")));
     QCOMPARE(families.size(), std::size_t(1));
     QCOMPARE(*families.begin() == QLatin1String("Comic Neue"), comic);
     if (!family.isEmpty())
@@ -651,8 +672,9 @@ void TestTranslations::windowsRunInTheLanguagesDirection()
     const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     QCOMPARE(QGuiApplication::layoutDirection(), expected);
     Program& program = *m_program->Running;
-    const QList<QWidget*> windows { program.MainWindow, program.MainWindow->MenuBar,
-        program.MainWindow->GameMenu, program.OptionsWindow, program.AboutBox,
+    const QList<QWidget*> windows { program.MainWindow,
+        ControlOf<QMenuBar>(*program.MainWindow, "menuBar"),
+        ControlOf<QMenu>(*program.MainWindow, "gameMenu"), program.OptionsWindow, program.AboutBox,
         program.LeadersWindow, program.NameEntry, program.PlayersWindow,
         program.PictureSetsWindow };
     for (const QWidget* window : windows)
@@ -695,36 +717,37 @@ void TestTranslations::fixedControlsMirror()
     };
 
     TMainWindow& main = *program.MainWindow;
-    placedAt(main.Scoreboard, QRect(4, 458, 238, 46));
-    startsAt(main.PointsLabel, 248);
+    placedAt(ControlOf<TScoreboard>(main, "scoreboard"), QRect(4, 458, 238, 46));
+    startsAt(ControlOf<QLabel>(main, "pointsLabel"), 248);
 
     TOptionsWindow& options = *program.OptionsWindow;
-    placedAt(options.SetGroup, QRect(8, 8, 297, 73));
-    placedAt(options.SetList, QRect(8, 29, 217, 19));
-    placedAt(options.PreviewPanel, QRect(240, 16, 49, 49));
-    placedAt(options.DelaySlider, QRect(8, 104, 297, 33));
-    placedAt(options.OkButton, QRect(224, 144, 81, 25));
-    startsAt(options.DelayCaption, 16);
+    placedAt(ControlOf<QGroupBox>(options, "setGroup"), QRect(8, 8, 297, 73));
+    placedAt(ControlOf<QComboBox>(options, "setList"), QRect(8, 29, 217, 19));
+    placedAt(ControlOf<TBevelPanel>(options, "previewPanel"), QRect(240, 16, 49, 49));
+    placedAt(ControlOf<TRxSlider>(options, "delaySlider"), QRect(8, 104, 297, 33));
+    placedAt(ControlOf<QPushButton>(options, "okButton"), QRect(224, 144, 81, 25));
+    startsAt(ControlOf<QLabel>(options, "delayCaption"), 16);
     // The delay keeps its start as its text changes.
-    const int delayStart
-        = mirrored ? options.DelayValue->geometry().right() : options.DelayValue->x();
-    options.DelaySlider->SetValue(2000);
-    QCOMPARE(
-        mirrored ? options.DelayValue->geometry().right() : options.DelayValue->x(), delayStart);
+    const int delayStart = mirrored ? ControlOf<QLabel>(options, "delayValue")->geometry().right()
+                                    : ControlOf<QLabel>(options, "delayValue")->x();
+    ControlOf<TRxSlider>(options, "delaySlider")->SetValue(2000);
+    QCOMPARE(mirrored ? ControlOf<QLabel>(options, "delayValue")->geometry().right()
+                      : ControlOf<QLabel>(options, "delayValue")->x(),
+        delayStart);
 
     TAboutBox& about = *program.AboutBox;
-    placedAt(about.Frame, QRect(3, 3, 278, 118));
-    placedAt(about.Icon, QRect(7, 11, 48, 48));
-    placedAt(about.OkButton, QRect(208, 128, 75, 25));
-    startsAt(about.VersionLabel, 72);
-    startsAt(about.MailLink, 72);
+    placedAt(ControlOf<QGroupBox>(about, "frame"), QRect(3, 3, 278, 118));
+    placedAt(ControlOf<QWidget>(about, "icon"), QRect(7, 11, 48, 48));
+    placedAt(ControlOf<QPushButton>(about, "okButton"), QRect(208, 128, 75, 25));
+    startsAt(ControlOf<QLabel>(about, "versionLabel"), 72);
+    startsAt(ControlOf<QLabel>(about, "mailLink"), 72);
 
     TLeadersWindow& leaders = *program.LeadersWindow;
-    placedAt(leaders.Table, QRect(0, 0, 201, 233));
-    placedAt(leaders.ClearButton, QRect(8, 200, 73, 25));
-    placedAt(leaders.OkButton, QRect(128, 200, 65, 25));
-    startsAt(leaders.NameHeading, 40);
-    startsAt(leaders.RankLabels[0], 16);
+    placedAt(ControlOf<TLeadersTable>(leaders, "Panel1"), QRect(0, 0, 201, 233));
+    placedAt(ControlOf<QToolButton>(leaders, "SpeedButton1"), QRect(8, 200, 73, 25));
+    placedAt(ControlOf<QToolButton>(leaders, "SpeedButton2"), QRect(128, 200, 65, 25));
+    startsAt(ControlOf<TLeadersTable>(leaders, "Panel1")->Heading(1), 40);
+    startsAt(ControlOf<TLeadersTable>(leaders, "Panel1")->Cell(0, 0), 16);
 }
 
 void TestTranslations::boardReadsFromItsStartingEdge_data()
@@ -822,7 +845,7 @@ void TestTranslations::scoreboardReadsFromItsStartingEdge()
 {
     QFETCH(QString, variables);
     StartIn(variables);
-    TScoreboard& board = *m_program->Running->MainWindow->Scoreboard;
+    TScoreboard& board = *ControlOf<TScoreboard>(*m_program->Running->MainWindow, "scoreboard");
     board.ShowPlayers({ { QStringLiteral("Wwwwwwwwww"), 7, false } });
     const QImage drawn = board.grab().toImage();
     // The widths of the first run of ink from the left and from the right: the name's is long,
@@ -895,29 +918,30 @@ void TestTranslations::bundledSetsAreNamedInTheLanguage()
     };
     QCOMPARE(main.Caption(), caption(sets[0]));
 
-    main.OptionsCommand->trigger();
+    ControlOf<QAction>(main, "optionsCommand")->trigger();
     QVERIFY(options.isVisible());
     QStringList listed;
-    for (int i = 0; i < options.SetList->count(); ++i)
-        listed << options.SetList->itemText(i);
+    for (int i = 0; i < ControlOf<QComboBox>(options, "setList")->count(); ++i)
+        listed << ControlOf<QComboBox>(options, "setList")->itemText(i);
     QCOMPARE(listed.mid(0, sets.size()), sets);
     QCOMPARE(listed.mid(sets.size()), QStringList { u"My Animals"_qs });
-    QCOMPARE(options.SetNameLabel->text(), sets[0]);
+    QCOMPARE(ControlOf<QLabel>(options, "setNameLabel")->text(), sets[0]);
 
-    QTest::keyClick(options.SetList, Qt::Key_Down);
+    QTest::keyClick(ControlOf<QComboBox>(options, "setList"), Qt::Key_Down);
     QCOMPARE(main.Caption(), caption(sets[1]));
-    QCOMPARE(options.SetNameLabel->text(), sets[1]);
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(options.SetList);
+    QCOMPARE(ControlOf<QLabel>(options, "setNameLabel")->text(), sets[1]);
+    QAccessibleInterface* list
+        = QAccessible::queryAccessibleInterface(ControlOf<QComboBox>(options, "setList"));
     QVERIFY(list);
     QCOMPARE(list->text(QAccessible::Name), sets[1]);
     QCOMPARE(program.Game.SetName, u"Fruits/"_qs);
     QCOMPARE(program.Game.SetDir, ExeDir() + QStringLiteral("Gfx/Fruits/"));
 
-    QTest::keyClick(options.SetList, Qt::Key_End);
+    QTest::keyClick(ControlOf<QComboBox>(options, "setList"), Qt::Key_End);
     QCOMPARE(main.Caption(), caption(u"My Animals"_qs));
-    QCOMPARE(options.SetNameLabel->text(), u"My Animals"_qs);
+    QCOMPARE(ControlOf<QLabel>(options, "setNameLabel")->text(), u"My Animals"_qs);
     QCOMPARE(program.Game.SetDir, copied);
-    QTest::mouseClick(options.OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(options, "okButton"), Qt::LeftButton);
     QCOMPARE(main.Caption(), caption(u"My Animals"_qs));
 }
 

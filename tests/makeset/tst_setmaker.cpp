@@ -1,4 +1,5 @@
 // own
+#include "faultydisk.h"
 #include "photos.h"
 #include "picturebombs.h"
 #include "setfolders.h"
@@ -17,7 +18,9 @@
 #include <QThread>
 
 // Std
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -133,6 +136,8 @@ private slots:
     void setIsHiddenUntilItIsComplete();
     void failureMidwayLeavesNothing_data();
     void failureMidwayLeavesNothing();
+    void diskRefusalsSayWhyAndLeaveNothing_data();
+    void diskRefusalsSayWhyAndLeaveNothing();
     void existingSetIsKeptUnlessReplaced();
     void replaceTouchesOnlyASetFolder_data();
     void replaceTouchesOnlyASetFolder();
@@ -555,6 +560,45 @@ void TestSetMaker::failureMidwayLeavesNothing()
     QCOMPARE(written, stop ? 11 : 10);
     QVERIFY2(error.contains(stop ? "stopped" : "10.bmp"), qPrintable(error));
     QCOMPARE(Entries(dir.path()), QStringList {});
+}
+
+// A full disk, a read-only one or a folder closed to the player: the message names the folder or
+// the set's file refused and the system's reason, and neither the hidden folder nor a part of a
+// file stays.
+void TestSetMaker::diskRefusalsSayWhyAndLeaveNothing_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<bool>("folderMade");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("disk full in face 10") << ENOSPC << 11 << true << "Gfx/Family/10.bmp";
+    QTest::newRow("disk full in the names") << ENOSPC << 20 << true << "Gfx/Family/names.txt";
+    QTest::newRow("quota spent on the back") << EDQUOT << 1 << true << "Gfx/Family/Space.bmp";
+    QTest::newRow("read-only disk") << EROFS << 0 << true << "Gfx";
+    QTest::newRow("read-only disk, no folder of sets yet") << EROFS << 0 << false << "Gfx";
+    QTest::newRow("folder closed to the player") << EACCES << 0 << true << "Gfx";
+}
+
+void TestSetMaker::diskRefusalsSayWhyAndLeaveNothing()
+{
+    QFETCH(int, failure);
+    QFETCH(int, failingWrite);
+    QFETCH(bool, folderMade);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("Gfx");
+    if (folderMade)
+        QVERIFY(QDir().mkpath(folder));
+    FaultyDisk disk;
+    disk.Failure = failure;
+    disk.FailingWrite = failingWrite;
+    QString error;
+    QVERIFY(!WriteSet(folder, "Family", FlatSet(), false, &error, {}, disk));
+    const QString said = QDir::toNativeSeparators(dir.filePath(named)) + ": "
+        + QString::fromLocal8Bit(std::strerror(failure));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QCOMPARE(Tree(dir.path()), folderMade ? QStringList { folder } : QStringList {});
 }
 
 void TestSetMaker::existingSetIsKeptUnlessReplaced()

@@ -3,6 +3,7 @@
 #include "messageboxes.h"
 #include "optionswindow.h"
 #include "picturestore.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QComboBox>
@@ -79,8 +80,8 @@ struct OptionsWindow
         Game.SetName = QStringLiteral("Animals/");
         Game.SetDir = Gfx + "/Animals/";
         Form = new TOptionsWindow(Services, &Owner, Game, Board.Ports(), Pictures, Gfx, Own);
-        QObject::connect(Form, &TOptionsWindow::SetChosen, Form,
-            [this](const QString& name) { Chosen = name; });
+        QObject::connect(
+            Form, &TOptionsWindow::SetChosen, Form, [this](const QString& name) { Chosen = name; });
     }
 
     void Open()
@@ -92,15 +93,15 @@ struct OptionsWindow
     QStringList Listed() const
     {
         QStringList names;
-        for (int i = 0; i < Form->SetList->count(); ++i)
-            names << Form->SetList->itemText(i);
+        for (int i = 0; i < ControlOf<QComboBox>(*Form, "setList")->count(); ++i)
+            names << ControlOf<QComboBox>(*Form, "setList")->itemText(i);
         return names;
     }
 
     // The picture the preview shows: 0 the back, n face n, -1 none yet.
     int Shown() const
     {
-        const QImage& picture = Form->PreviewImage->Picture();
+        const QImage& picture = ControlOf<TImage>(*Form, "previewImage")->Picture();
         if (picture.isNull())
             return -1;
         for (int n = 0; n <= FaceCount; ++n) {
@@ -237,15 +238,16 @@ void TestOptionsWindow::listsPlainFoldersAndSelectsTheCurrentSet()
         ::chmod(QFile::encodeName(path).constData(), 0755);
 
     QCOMPARE(w->Listed(), listed);
-    QCOMPARE(w->Form->SetList->currentIndex(), selected);
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->currentIndex(), selected);
     if (selected >= 0) {
         const QString chosen = listed[selected];
-        QCOMPARE(w->Form->SetNameLabel->text(), chosen);
+        QCOMPARE(ControlOf<QLabel>(*w->Form, "setNameLabel")->text(), chosen);
         QCOMPARE(w->Game.SetName, chosen + "/");
         QCOMPARE(w->Game.SetDir, w->Gfx + "/" + chosen + "/");
     } else {
         // Nothing selected: the current set stays as it was.
-        QCOMPARE(w->Form->SetNameLabel->text(), setName.chopped(setName.isEmpty() ? 0 : 1));
+        QCOMPARE(ControlOf<QLabel>(*w->Form, "setNameLabel")->text(),
+            setName.chopped(setName.isEmpty() ? 0 : 1));
         QCOMPARE(w->Game.SetName, setName);
         QCOMPARE(w->Game.SetDir, setDir);
     }
@@ -268,8 +270,8 @@ void TestOptionsWindow::onlyTheFirst255EntriesAreSearched()
         QVERIFY(QDir().mkpath(w->Gfx + QStringLiteral("/Set%1").arg(n, 3, 10, QLatin1Char('0'))));
     w->Game.SetName = QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0'));
     w->Open();
-    QCOMPARE(w->Form->SetList->count(), 300);
-    QCOMPARE(w->Form->SetList->currentIndex(), selected);
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->count(), 300);
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->currentIndex(), selected);
     QCOMPARE(w->Game.SetName, QStringLiteral("Set%1/").arg(position, 3, 10, QLatin1Char('0')));
 }
 
@@ -296,10 +298,11 @@ void TestOptionsWindow::okWithNothingSelectedKeepsTheCurrentSet()
     w->Game.InputState = InputState::Ready;
 
     w->Open();
-    QCOMPARE(w->Form->SetList->currentIndex(), -1);
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->currentIndex(), -1);
     w->Form->PreviewTimerTick();
-    QCOMPARE(w->Form->PreviewPanel->Caption(), folderGone ? QStringLiteral("ERROR") : QString());
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QCOMPARE(ControlOf<TBevelPanel>(*w->Form, "previewPanel")->Caption(),
+        folderGone ? QStringLiteral("ERROR") : QString());
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
 
     QVERIFY(!w->Form->isVisible());
     QVERIFY(!w->Dealt());
@@ -319,11 +322,11 @@ void TestOptionsWindow::setWhoseNameIsNoTextIsListedAndChosen()
     const QString name = QStringLiteral("Z") + QChar(QChar::ReplacementCharacter);
     QCOMPARE(w->Listed(), (QStringList { "Animals", name }));
 
-    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
-    QCOMPARE(w->Form->SetNameLabel->text(), name);
+    QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key_Down);
+    QCOMPARE(ControlOf<QLabel>(*w->Form, "setNameLabel")->text(), name);
     QCOMPARE(w->Chosen, name);
     w->Form->PreviewTimerTick();
-    QCOMPARE(w->Form->PreviewPanel->Caption(), QStringLiteral("ERROR"));
+    QCOMPARE(ControlOf<TBevelPanel>(*w->Form, "previewPanel")->Caption(), QStringLiteral("ERROR"));
     ::rmdir((QFile::encodeName(w->Gfx) + "/Z\xFF").constData());
 }
 
@@ -338,23 +341,23 @@ void TestOptionsWindow::ownSetIsListedAfterTheGamesAndDealtFromItsFolder()
     QCOMPARE(w->Listed(), (QStringList { "Animals", "Fruits", "Family" }));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
 
-    w->Form->SetList->setFocus();
-    QTest::keyClick(w->Form->SetList, Qt::Key_End);
+    ControlOf<QComboBox>(*w->Form, "setList")->setFocus();
+    QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key_End);
     QCOMPARE(w->Chosen, QStringLiteral("Family"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Family/"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
     w->Form->PreviewTimerTick();
     QCOMPARE(w->Shown(), 0);
-    QCOMPARE(w->Form->PreviewPanel->Caption(), QString());
+    QCOMPARE(ControlOf<TBevelPanel>(*w->Form, "previewPanel")->Caption(), QString());
 
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
     QVERIFY(w->Dealt());
     QCOMPARE(w->Board.Tile(1).Shown, w->Own + "/Family/SPACE.bmp");
 
     // Opening again finds the set by its name and keeps its folder.
     w->Game.SetDir.clear();
     w->Open();
-    QCOMPARE(w->Form->SetList->currentText(), QStringLiteral("Family"));
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->currentText(), QStringLiteral("Family"));
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
 }
 
@@ -371,14 +374,14 @@ void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
     w->Form->PreviewTimerTick();
     QCOMPARE(w->Shown(), 0);
 
-    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
+    QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key_Down);
     QCOMPARE(w->Game.SetDir, w->Own + "/Family/");
-    QTest::keyClick(w->Form->SetList, Qt::Key_Up);
+    QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key_Up);
     QCOMPARE(w->Chosen, QStringLiteral("Animals"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Animals/");
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
     QCOMPARE(w->Board.Tile(1).Shown, w->Gfx + "/Animals/SPACE.bmp");
-    QCOMPARE(w->Form->PreviewPanel->Caption(), QString());
+    QCOMPARE(ControlOf<TBevelPanel>(*w->Form, "previewPanel")->Caption(), QString());
 }
 
 // The slider starts at 100 and the delay at 500; moving it on the first opening is no change
@@ -386,20 +389,20 @@ void TestOptionsWindow::nameClashTakesTheSetBesideTheExecutable()
 void TestOptionsWindow::firstOpeningMovesTheSliderYetChangesNothing()
 {
     MakeSet(w->Gfx + "/Animals");
-    QCOMPARE(w->Form->DelaySlider->Value(), 100);
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QCOMPARE(ControlOf<TRxSlider>(*w->Form, "delaySlider")->Value(), 100);
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
     w->Game.PreviewFrame = 7;
     w->Game.InputState = InputState::Ready;
 
     w->Open();
-    QCOMPARE(w->Form->DelaySlider->Value(), 500);
+    QCOMPARE(ControlOf<TRxSlider>(*w->Form, "delaySlider")->Value(), 500);
     QCOMPARE(w->Game.Delay, 500);
-    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("500 ms"));
+    QCOMPARE(ControlOf<QLabel>(*w->Form, "delayValue")->text(), QStringLiteral("500 ms"));
     QCOMPARE(w->Game.InputState, InputState::Busy);
-    QCOMPARE(w->Form->SetList->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(ControlOf<QComboBox>(*w->Form, "setList")->currentText(), QStringLiteral("Animals"));
     QCOMPARE(w->Game.PreviewFrame, 0);
-    QVERIFY(w->Form->PreviewTimer->isActive());
-    QCOMPARE(w->Form->PreviewTimer->interval(), 500);
+    QVERIFY(ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
+    QCOMPARE(ControlOf<QTimer>(*w->Form, "previewTimer")->interval(), 500);
     QVERIFY(!w->Form->SettingsChanged);
     QCOMPARE(w->Chosen, QStringLiteral("Animals"));
     QVERIFY(w->BoardLog().isEmpty());
@@ -415,7 +418,7 @@ void TestOptionsWindow::okWithoutChangeKeepsTheGame()
     w->Open();
     w->Game.Score = 230;
 
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
     QVERIFY(!w->Form->isVisible());
     QCOMPARE(w->Game.InputState, InputState::Ready);
     QCOMPARE(w->Game.Score, 230);
@@ -423,7 +426,7 @@ void TestOptionsWindow::okWithoutChangeKeepsTheGame()
     QCOMPARE(w->Game.ClearedCount, 4);
     QVERIFY(w->Game.Faces.Items == faces.Items);
     QVERIFY(w->BoardLog().isEmpty());
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
     QVERIFY(!w->Form->PreviewTimerEnabled());
 }
 
@@ -453,20 +456,20 @@ void TestOptionsWindow::anyChangeDealsOnOk()
     w->Game.Score = 230;
     w->Open();
     for (int key : comboKeys)
-        QTest::keyClick(w->Form->SetList, Qt::Key(key));
+        QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key(key));
     for (int key : sliderKeys)
-        QTest::keyClick(w->Form->DelaySlider, Qt::Key(key));
+        QTest::keyClick(ControlOf<TRxSlider>(*w->Form, "delaySlider"), Qt::Key(key));
     QVERIFY(w->Form->SettingsChanged);
     QVERIFY2(!w->Dealt(), "the board changes only when the window closes");
 
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
     QVERIFY(!w->Form->isVisible());
     QVERIFY(w->Dealt());
     QCOMPARE(w->Board.Tile(36).Shown, w->Gfx + "/" + set + "/SPACE.bmp");
     QCOMPARE(w->Game.Score, 0);
     QCOMPARE(w->Game.Delay, delay);
     QCOMPARE(w->Game.InputState, InputState::Ready);
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
 }
 
 void TestOptionsWindow::choosingASetIsToldAtOnce()
@@ -474,17 +477,17 @@ void TestOptionsWindow::choosingASetIsToldAtOnce()
     MakeSet(w->Gfx + "/Animals");
     MakeSet(w->Gfx + "/Fruits");
     w->Open();
-    const int interval = w->Form->PreviewTimer->interval();
+    const int interval = ControlOf<QTimer>(*w->Form, "previewTimer")->interval();
     w->Game.PreviewFrame = 5;
 
-    QTest::keyClick(w->Form->SetList, Qt::Key_Down);
+    QTest::keyClick(ControlOf<QComboBox>(*w->Form, "setList"), Qt::Key_Down);
     QCOMPARE(w->Chosen, QStringLiteral("Fruits"));
-    QCOMPARE(w->Form->SetNameLabel->text(), QStringLiteral("Fruits"));
+    QCOMPARE(ControlOf<QLabel>(*w->Form, "setNameLabel")->text(), QStringLiteral("Fruits"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Fruits/"));
     QCOMPARE(w->Game.SetDir, w->Gfx + "/Fruits/");
     QCOMPARE(w->Game.PreviewFrame, 0);
-    QVERIFY(w->Form->PreviewTimer->isActive());
-    QCOMPARE(w->Form->PreviewTimer->interval(), interval);
+    QVERIFY(ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
+    QCOMPARE(ControlOf<QTimer>(*w->Form, "previewTimer")->interval(), interval);
     QVERIFY(w->Form->SettingsChanged);
     QVERIFY(!w->Dealt());
     w->Form->PreviewTimerTick();
@@ -496,10 +499,12 @@ void TestOptionsWindow::enterPressesOkWhereverTheFocusIs_data()
     // The control of the window that gets the focus.
     using Control = std::function<QWidget*(TOptionsWindow&)>;
     QTest::addColumn<Control>("focus");
-    QTest::newRow("OK") << Control([](TOptionsWindow& form) -> QWidget* { return form.OkButton; });
-    QTest::newRow("list") << Control([](TOptionsWindow& form) -> QWidget* { return form.SetList; });
+    QTest::newRow("OK") << Control(
+        [](TOptionsWindow& form) -> QWidget* { return ControlOf<QPushButton>(form, "okButton"); });
+    QTest::newRow("list") << Control(
+        [](TOptionsWindow& form) -> QWidget* { return ControlOf<QComboBox>(form, "setList"); });
     QTest::newRow("slider") << Control(
-        [](TOptionsWindow& form) -> QWidget* { return form.DelaySlider; });
+        [](TOptionsWindow& form) -> QWidget* { return ControlOf<TRxSlider>(form, "delaySlider"); });
 }
 
 void TestOptionsWindow::enterPressesOkWhereverTheFocusIs()
@@ -509,7 +514,7 @@ void TestOptionsWindow::enterPressesOkWhereverTheFocusIs()
     MakeSet(w->Gfx + "/Animals");
     w->Open();
     QVERIFY(QTest::qWaitForWindowActive(w->Form));
-    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QPushButton>(*w->Form, "okButton"));
     QWidget* target = focus(*w->Form);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
@@ -552,15 +557,15 @@ void TestOptionsWindow::arrowsOnOkLeaveTheFocusThere()
     MakeSet(w->Gfx + "/Cars");
     w->Open();
     QVERIFY(QTest::qWaitForWindowActive(w->Form));
-    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QPushButton>(*w->Form, "okButton"));
     for (int press = 0; press < 3; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), w->Form->OkButton);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QPushButton>(*w->Form, "okButton"));
     QCOMPARE(w->Game.SetName, QStringLiteral("Animals/"));
     QCOMPARE(w->Game.Delay, 500);
     QVERIFY(!w->Form->SettingsChanged);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w->Form->SetList);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QComboBox>(*w->Form, "setList"));
 }
 
 void TestOptionsWindow::previewStopsOnAPictureThatFails_data()
@@ -589,7 +594,7 @@ void TestOptionsWindow::previewStopsOnAPictureThatFails()
     }
     QCOMPARE(seen, shown);
     QCOMPARE(w->Game.PreviewFrame, frame);
-    QCOMPARE(w->Form->PreviewPanel->Caption(), QStringLiteral("ERROR"));
+    QCOMPARE(ControlOf<TBevelPanel>(*w->Form, "previewPanel")->Caption(), QStringLiteral("ERROR"));
     QVERIFY(m_boxes->Shown.isEmpty());
 }
 
@@ -598,38 +603,38 @@ void TestOptionsWindow::previewFollowsTheTimer()
     MakeSet(w->Gfx + "/Animals");
     w->Game.Delay = 50;
     w->Open();
-    QCOMPARE(w->Form->PreviewTimer->interval(), 50);
+    QCOMPARE(ControlOf<QTimer>(*w->Form, "previewTimer")->interval(), 50);
     const int frame = w->Game.PreviewFrame;
-    Fire(w->Form->PreviewTimer);
-    Fire(w->Form->PreviewTimer);
+    Fire(ControlOf<QTimer>(*w->Form, "previewTimer"));
+    Fire(ControlOf<QTimer>(*w->Form, "previewTimer"));
     QVERIFY(w->Game.PreviewFrame >= frame + 2);
     QVERIFY(w->Shown() >= 1);
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
 }
 
 void TestOptionsWindow::delayZeroStopsThePreviewUntilAValueAboveZero()
 {
     MakeSet(w->Gfx + "/Animals");
     w->Open();
-    QVERIFY(w->Form->PreviewTimer->isActive());
-    QTest::keyClick(w->Form->DelaySlider, Qt::Key_Home);
+    QVERIFY(ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
+    QTest::keyClick(ControlOf<TRxSlider>(*w->Form, "delaySlider"), Qt::Key_Home);
     QCOMPARE(w->Game.Delay, 0);
-    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("0 ms"));
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QCOMPARE(ControlOf<QLabel>(*w->Form, "delayValue")->text(), QStringLiteral("0 ms"));
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
 
-    QTest::keyClick(w->Form->DelaySlider, Qt::Key_Right);
-    QCOMPARE(w->Form->PreviewTimer->interval(), 50);
-    Fire(w->Form->PreviewTimer);
+    QTest::keyClick(ControlOf<TRxSlider>(*w->Form, "delaySlider"), Qt::Key_Right);
+    QCOMPARE(ControlOf<QTimer>(*w->Form, "previewTimer")->interval(), 50);
+    Fire(ControlOf<QTimer>(*w->Form, "previewTimer"));
     QVERIFY(w->Game.PreviewFrame >= 1);
-    QTest::mouseClick(w->Form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(*w->Form, "okButton"), Qt::LeftButton);
 
     // Opened with delay 0 the preview does not run at all, though its clock is enabled.
     w->Game.Delay = 0;
     w->Open();
-    QCOMPARE(w->Form->DelayValue->text(), QStringLiteral("0 ms"));
+    QCOMPARE(ControlOf<QLabel>(*w->Form, "delayValue")->text(), QStringLiteral("0 ms"));
     QVERIFY(w->Form->PreviewTimerEnabled());
-    QVERIFY(!w->Form->PreviewTimer->isActive());
+    QVERIFY(!ControlOf<QTimer>(*w->Form, "previewTimer")->isActive());
 }
 
 QTEST_MAIN(TestOptionsWindow)

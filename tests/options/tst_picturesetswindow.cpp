@@ -1,4 +1,5 @@
 // own
+#include "faultydisk.h"
 #include "messageboxes.h"
 #include "photos.h"
 #include "picturesetswindow.h"
@@ -21,6 +22,8 @@
 
 // Std
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -111,6 +114,8 @@ private slots:
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void tooFewPhotosAreNamedInTheWindow();
+    void diskRefusalsAreToldInTheWindow_data();
+    void diskRefusalsAreToldInTheWindow();
     void partnersComeFromASecondFolder_data();
     void partnersComeFromASecondFolder();
     void renameKeepsTheGameOnItsSet();
@@ -122,6 +127,19 @@ private slots:
 
 private:
     TPictureSetsWindow& window() { return *m_window; }
+    // The window's controls, found by the names they are made with.
+    template <class Control> Control* control(const char* name)
+    {
+        window().EnsureContents();
+        auto* found = window().findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the picture sets window has no %s", name);
+        return found;
+    }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QListWidget* setList() { return control<QListWidget>("setList"); }
+    QLabel* status() { return control<QLabel>("status"); }
+    QProgressBar* progressBar() { return control<QProgressBar>("progress"); }
     void open();
     // A set of the player's own, copied from a bundled one.
     void ownSet(const QString& name);
@@ -134,6 +152,7 @@ private:
     TWindowServices m_services { m_boxes };
     TestSystem m_system;
     FakeSetDialogs m_dialogs;
+    FaultyDisk m_disk;
     PictureStore m_pictures { [] { return qint64(0); } };
     GameState m_game;
     GermanSetNames m_setNames;
@@ -153,12 +172,13 @@ void TestPictureSetsWindow::init()
     m_boxes.Shown.clear();
     m_boxes.Unexpected.clear();
     m_dialogs = FakeSetDialogs();
+    m_disk = FaultyDisk();
     m_game = GameState();
     m_game.InputState = InputState::Ready;
     m_game.SetName = "Animals/";
     m_game.SetDir = SetFolderPath(m_bundled, "Animals");
     m_window = std::make_unique<TPictureSetsWindow>(m_services, nullptr, m_game, m_system,
-        m_dialogs, m_pictures, m_bundled, m_own, &m_setNames);
+        m_dialogs, m_disk, m_pictures, m_bundled, m_own, &m_setNames);
 }
 
 void TestPictureSetsWindow::cleanup()
@@ -209,20 +229,19 @@ void TestPictureSetsWindow::newSetFromAFolderIsMadeAndListed()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Garden";
     open();
-    QCOMPARE(Listed(*window().SetList), QStringList { "Family" });
-    QSignalSpy progress(window().Progress.get(), &QProgressBar::valueChanged);
-    PressAccessKey(window().NewButton.get());
+    QCOMPARE(Listed(*setList()), QStringList { "Family" });
+    QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     // The folder's name is offered, the drawn back is taken.
     QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
-    QVERIFY2(window().StatusLabel->text().contains("Made the set \"Garden\""),
-        qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains("Made the set \"Garden\""), qPrintable(status()->text()));
     // Each photo and each file written moved the bar on, to its end.
     QVERIFY(progress.size() >= FaceCount);
-    QCOMPARE(progress.last().first().toInt(), window().Progress->maximum());
-    QCOMPARE(Listed(*window().SetList), (QStringList { "Family", "Garden" }));
-    QCOMPARE(window().SetList->currentItem()->text(), QStringLiteral("Garden"));
-    QVERIFY(!window().SetList->currentItem()->icon().isNull());
+    QCOMPARE(progress.last().first().toInt(), progressBar()->maximum());
+    QCOMPARE(Listed(*setList()), (QStringList { "Family", "Garden" }));
+    QCOMPARE(setList()->currentItem()->text(), QStringLiteral("Garden"));
+    QVERIFY(!setList()->currentItem()->icon().isNull());
     // Options lists it after the game's own sets.
     const QList<TPictureSetEntry> sets = ListPictureSets({ m_bundled, m_own });
     QVERIFY(sets.contains(TPictureSetEntry { "Garden", m_own }));
@@ -276,11 +295,11 @@ void TestPictureSetsWindow::refusedNamesWriteNothing()
     m_dialogs.Name = name;
     open();
     const QStringList before = QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden);
-    window().SetList->setFocus();
-    QTest::keyClick(window().SetList.get(), Qt::Key_Home);
-    PressAccessKey(command == "new" ? window().NewButton.get() : window().RenameButton.get());
+    setList()->setFocus();
+    QTest::keyClick(setList(), Qt::Key_Home);
+    PressAccessKey(command == "new" ? button("newButton") : button("renameButton"));
     QVERIFY(!window().Making());
-    QVERIFY2(window().StatusLabel->text().contains(said), qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains(said), qPrintable(status()->text()));
     QVERIFY(!m_dialogs.Asked.contains("back"));
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
@@ -297,17 +316,54 @@ void TestPictureSetsWindow::tooFewPhotosAreNamedInTheWindow()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Few";
     open();
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
-    const QString said = window().StatusLabel->text();
+    const QString said = status()->text();
     QVERIFY2(said.startsWith("12 of the 18 pictures needed: these 2 files could not be read:"),
         qPrintable(said));
     QVERIFY2(said.contains("13 torn.png: ") && said.contains("14 empty.jpg: "), qPrintable(said));
     // A screen reader reads the same.
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(window().StatusLabel)->text(QAccessible::Name), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name), said);
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+// A disk that is full or read-only, or a folder of sets closed to the player, is said in the
+// window with the file or folder it concerns and the system's reason; nothing stays behind.
+void TestPictureSetsWindow::diskRefusalsAreToldInTheWindow_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("disk full in face 10") << ENOSPC << 11 << "Full/10.bmp";
+    QTest::newRow("read-only disk") << EROFS << 0 << "";
+    QTest::newRow("folder closed to the player") << EACCES << 0 << "";
+}
+
+void TestPictureSetsWindow::diskRefusalsAreToldInTheWindow()
+{
+    QFETCH(int, failure);
+    QFETCH(int, failingWrite);
+    QFETCH(QString, named);
+    const QString photos = m_data->filePath("Photos/Full");
+    writePhotos(photos, FaceCount);
+    m_dialogs.Folder = photos;
+    m_dialogs.Name = "Full";
+    m_disk.Failure = failure;
+    m_disk.FailingWrite = failingWrite;
+    open();
+    PressAccessKey(button("newButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
+    const QString said = status()->text();
+    QVERIFY2(said.startsWith("Nothing was written: "), qPrintable(said));
+    const QString concerned
+        = QDir::toNativeSeparators(named.isEmpty() ? m_own : QDir(m_own).filePath(named));
+    QVERIFY2(said.contains(concerned + ": " + QString::fromLocal8Bit(std::strerror(failure))),
+        qPrintable(said));
+    QCOMPARE(QAccessible::queryAccessibleInterface(status())->text(QAccessible::Name), said);
+    QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+    QCOMPARE(Listed(*setList()), QStringList());
 }
 
 void TestPictureSetsWindow::partnersComeFromASecondFolder_data()
@@ -331,12 +387,12 @@ void TestPictureSetsWindow::partnersComeFromASecondFolder()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Garden";
     open();
-    QSignalSpy progress(window().Progress.get(), &QProgressBar::valueChanged);
-    PressAccessKey(window().NewButton.get());
+    QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     // The partners are asked for after the back, as the last question.
     QCOMPARE(m_dialogs.Asked, (QStringList { "folder", "name Garden", "back", "partners" }));
-    QVERIFY2(window().StatusLabel->text().contains(said), qPrintable(window().StatusLabel->text()));
+    QVERIFY2(status()->text().contains(said), qPrintable(status()->text()));
     const QString set = QDir(m_own).filePath("Garden");
     if (partners < FaceCount) {
         QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -350,8 +406,8 @@ void TestPictureSetsWindow::partnersComeFromASecondFolder()
     QVERIFY(names.readAll().endsWith("17b=17\n18b=18\n"));
     // The bar runs on, a step for every photo and partner read and every file written, never
     // back, to its end.
-    QCOMPARE(window().Progress->maximum(), 4 * FaceCount + 2);
-    QCOMPARE(progress.last().first().toInt(), window().Progress->maximum());
+    QCOMPARE(progressBar()->maximum(), 4 * FaceCount + 2);
+    QCOMPARE(progress.last().first().toInt(), progressBar()->maximum());
     for (qsizetype at = 1; at < progress.size(); ++at)
         QVERIFY(progress.at(at).first().toInt() > progress.at(at - 1).first().toInt());
     QCOMPARE(progress.size(), 4 * FaceCount + 2);
@@ -368,12 +424,12 @@ void TestPictureSetsWindow::renameKeepsTheGameOnItsSet()
     m_dialogs.Name = "Summer 2026";
     open();
     QSignalSpy renamed(&window(), &TPictureSetsWindow::SetInPlayRenamed);
-    window().SetList->setFocus();
-    QTest::keyClick(window().SetList.get(), Qt::Key_End);
-    QCOMPARE(window().SetList->currentItem()->text(), QStringLiteral("Holiday"));
-    PressAccessKey(window().RenameButton.get());
+    setList()->setFocus();
+    QTest::keyClick(setList(), Qt::Key_End);
+    QCOMPARE(setList()->currentItem()->text(), QStringLiteral("Holiday"));
+    PressAccessKey(button("renameButton"));
     QCOMPARE(m_dialogs.Asked, QStringList { "name Holiday" });
-    QCOMPARE(Listed(*window().SetList), (QStringList { "Family", "Summer 2026" }));
+    QCOMPARE(Listed(*setList()), (QStringList { "Family", "Summer 2026" }));
     QVERIFY(QFileInfo(QDir(m_own).filePath("Summer 2026/Space.bmp")).isFile());
     QCOMPARE(renamed.size(), 1);
     QCOMPARE(m_game.SetDir, SetFolderPath(m_own, "Summer 2026"));
@@ -388,17 +444,17 @@ void TestPictureSetsWindow::removeAsksThenMovesToTheTrash()
     m_game.DealtSetName = m_game.SetName;
     m_game.DealtSetDir = m_game.SetDir;
     open();
-    window().SetList->setFocus();
+    setList()->setFocus();
     // No keeps it.
     m_boxes.Answers << MsgResult::No;
-    QTest::keyClick(window().SetList.get(), Qt::Key_Delete);
+    QTest::keyClick(setList(), Qt::Key_Delete);
     QCOMPARE(m_boxes.Shown.size(), 1);
     QVERIFY(m_boxes.Shown[0].Text.contains("\"Family\""));
-    QCOMPARE(Listed(*window().SetList), QStringList { "Family" });
+    QCOMPARE(Listed(*setList()), QStringList { "Family" });
     // Yes moves it to the trash, whence it can come back.
     m_boxes.Answers << MsgResult::Yes;
-    QTest::keyClick(window().SetList.get(), Qt::Key_Delete);
-    QCOMPARE(Listed(*window().SetList), QStringList());
+    QTest::keyClick(setList(), Qt::Key_Delete);
+    QCOMPARE(Listed(*setList()), QStringList());
     QVERIFY(!QFileInfo::exists(QDir(m_own).filePath("Family")));
     const QString trashed = m_data->filePath("share/Trash/files/Family");
     QVERIFY(QFileInfo(trashed + "/Space.bmp").isFile());
@@ -408,7 +464,7 @@ void TestPictureSetsWindow::removeAsksThenMovesToTheTrash()
     QCOMPARE(m_game.DealtSetDir, trashed + "/");
     QCOMPARE(m_game.NextSetDir, SetFolderPath(m_bundled, "Animals"));
     // The bundled sets are never offered: the remove button has nothing to act on.
-    QVERIFY(!window().RemoveButton->isEnabled());
+    QVERIFY(!button("removeButton")->isEnabled());
     QVERIFY(QFileInfo(QDir(m_bundled).filePath("Animals/Space.bmp")).isFile());
 }
 
@@ -430,9 +486,9 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
     m_dialogs.Folder = photos;
     m_dialogs.Name = "Large";
     open();
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QVERIFY(window().Making());
-    QCOMPARE(QApplication::focusWidget(), window().CancelButton.get());
+    QCOMPARE(QApplication::focusWidget(), button("cancelButton"));
     if (how == "end") {
         // The program ends with its windows, whatever they are doing.
         m_services.Terminating = true;
@@ -449,29 +505,28 @@ void TestPictureSetsWindow::cancelAndClosingLeaveNothing()
         QVERIFY(InputAccepted(m_game));
     } else {
         if (how == "Cancel")
-            PressAccessKey(window().CancelButton.get());
+            PressAccessKey(button("cancelButton"));
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(window().isVisible());
-        QVERIFY2(window().StatusLabel->text().contains("nothing was written"),
-            qPrintable(window().StatusLabel->text()));
+        QVERIFY2(status()->text().contains("nothing was written"), qPrintable(status()->text()));
     }
     QVERIFY(!window().Making());
     QCOMPARE(QDir(m_own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
     // Nothing from the stopped making arrives afterwards.
     QTest::qWait(50);
-    QVERIFY(!window().StatusLabel->text().contains("Made"));
+    QVERIFY(!status()->text().contains("Made"));
 }
 
 void TestPictureSetsWindow::onlyOwnSetsAreListedAndTheGameWaits()
 {
     open();
-    QCOMPARE(Listed(*window().SetList), QStringList());
+    QCOMPARE(Listed(*setList()), QStringList());
     QVERIFY(!InputAccepted(m_game));
-    PressAccessKey(window().OpenFolderButton.get());
+    PressAccessKey(button("openFolderButton"));
     QCOMPARE(m_system.Opened, QStringList { QUrl::fromLocalFile(m_own).toString() });
-    PressAccessKey(window().CloseButton.get());
+    PressAccessKey(button("closeButton"));
     QVERIFY(!window().isVisible());
     QVERIFY(InputAccepted(m_game));
 }
@@ -488,15 +543,15 @@ void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
     const auto accessible
         = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
     const std::pair<QWidget*, QAccessible::Role> controls[] {
-        { window().SetList, QAccessible::List },
-        { window().NewButton, QAccessible::Button },
-        { window().RenameButton, QAccessible::Button },
-        { window().RemoveButton, QAccessible::Button },
-        { window().OpenFolderButton, QAccessible::Button },
-        { window().CloseButton, QAccessible::Button },
-        { window().CancelButton, QAccessible::Button },
-        { window().Progress, QAccessible::ProgressBar },
-        { window().StatusLabel, QAccessible::StaticText },
+        { setList(), QAccessible::List },
+        { button("newButton"), QAccessible::Button },
+        { button("renameButton"), QAccessible::Button },
+        { button("removeButton"), QAccessible::Button },
+        { button("openFolderButton"), QAccessible::Button },
+        { button("closeButton"), QAccessible::Button },
+        { button("cancelButton"), QAccessible::Button },
+        { progressBar(), QAccessible::ProgressBar },
+        { status(), QAccessible::StaticText },
     };
     for (const auto& [control, role] : controls) {
         const QString name = accessible(control)->text(QAccessible::Name);
@@ -504,20 +559,20 @@ void TestPictureSetsWindow::everyControlIsNamedAndTheProgressIsRead()
         QCOMPARE(accessible(control)->role(), role);
     }
     // The list is walked set by set.
-    QAccessibleInterface* list = accessible(window().SetList);
+    QAccessibleInterface* list = accessible(setList());
     QStringList walked;
     for (int i = 0; i < list->childCount(); ++i)
         walked << list->child(i)->text(QAccessible::Name);
     QCOMPARE(walked, (QStringList { "Family", "Holiday" }));
 
     // The bar reads its value out of its whole, which moves on with every photo and file.
-    QAccessibleValueInterface* bar = accessible(window().Progress)->valueInterface();
+    QAccessibleValueInterface* bar = accessible(progressBar())->valueInterface();
     QVERIFY(bar);
     QCOMPARE(bar->maximumValue().toInt(), 2 * FaceCount + 2);
     QList<int> read;
-    connect(window().Progress.get(), &QProgressBar::valueChanged, this,
+    connect(progressBar(), &QProgressBar::valueChanged, this,
         [&] { read << bar->currentValue().toInt(); });
-    PressAccessKey(window().NewButton.get());
+    PressAccessKey(button("newButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!window().Making(), 20000);
     QVERIFY2(read.size() >= FaceCount, qPrintable(QString::number(read.size())));
     QCOMPARE(read.last(), 2 * FaceCount + 2);

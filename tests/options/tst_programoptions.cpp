@@ -6,6 +6,7 @@
 #include "program.h"
 #include "programfixture.h"
 #include "system.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QComboBox>
@@ -109,19 +110,20 @@ void TestProgramOptions::choosingASetRetitlesAtOnceAndChangesTheBoardOnOk()
     const QImage fruits = OnTile(form1(), ExeDir() + "Gfx/Fruits/Space.bmp");
     QVERIFY(animals != fruits);
 
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
-    QCOMPARE(form4().SetList->currentText(), QStringLiteral("Animals"));
-    QCOMPARE(
-        form4().SetList->itemText(form4().SetList->currentIndex() + 1), QStringLiteral("Fruits"));
+    QCOMPARE(ControlOf<QComboBox>(form4(), "setList")->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(ControlOf<QComboBox>(form4(), "setList")
+                 ->itemText(ControlOf<QComboBox>(form4(), "setList")->currentIndex() + 1),
+        QStringLiteral("Fruits"));
 
-    QTest::keyClick(form4().SetList, Qt::Key_Down);
+    QTest::keyClick(ControlOf<QComboBox>(form4(), "setList"), Qt::Key_Down);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Fruits"));
     QCOMPARE(game().SetDir, ExeDir() + "Gfx/Fruits/");
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), animals);
 
-    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
     QVERIFY(!form4().isVisible());
     for (int cell = 1; cell <= CellCount; ++cell)
         QCOMPARE(tile(cell), fruits);
@@ -136,10 +138,10 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
     QCOMPARE(game().OpenCell, 1);
     const QImage faceUp = tile(1);
 
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
     QCOMPARE(game().InputState, InputState::Busy);
-    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
 
     QCOMPARE(game().InputState, InputState::Ready);
     QCOMPARE(game().OpenCell, 1);
@@ -149,13 +151,13 @@ void TestProgramOptions::okWithoutChangeLeavesATileFaceUp()
 
 void TestProgramOptions::boardIsIgnoredWhileTheWindowIsOpen()
 {
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     const auto faces = game().Faces.Items;
     clickTile(1);
-    form1().NewCommand->trigger();
+    ControlOf<QAction>(form1(), "newCommand")->trigger();
     QCOMPARE(game().OpenCell, 0);
     QVERIFY(game().Faces.Items == faces);
-    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
     clickTile(1);
     QCOMPARE(game().OpenCell, 1);
 }
@@ -178,15 +180,15 @@ void TestProgramOptions::ownSetFromXdgDataHomeIsDealt()
     qputenv("XDG_DATA_HOME", previous);
 
     QCOMPARE(game().SetDir, ExeDir() + "Gfx/Animals/");
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(form4().isVisible());
-    const int last = form4().SetList->count() - 1;
-    QCOMPARE(form4().SetList->itemText(last), QStringLiteral("Family"));
-    QCOMPARE(form4().SetList->findText("Family"), last);
-    form4().SetList->setFocus();
-    QTest::keyClick(form4().SetList, Qt::Key_End);
+    const int last = ControlOf<QComboBox>(form4(), "setList")->count() - 1;
+    QCOMPARE(ControlOf<QComboBox>(form4(), "setList")->itemText(last), QStringLiteral("Family"));
+    QCOMPARE(ControlOf<QComboBox>(form4(), "setList")->findText("Family"), last);
+    ControlOf<QComboBox>(form4(), "setList")->setFocus();
+    QTest::keyClick(ControlOf<QComboBox>(form4(), "setList"), Qt::Key_End);
     QCOMPARE(form1().Caption(), QStringLiteral("Tavilo: Family"));
-    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
 
     QCOMPARE(game().SetDir, family + "/");
     const QImage back = OnTile(form1(), family + "/Space.bmp");
@@ -212,16 +214,16 @@ void TestProgramOptions::newDealIsPaintedBeforeTheWindowGoes()
 {
     QFETCH(bool, changeSet);
     clickTile(1);
-    form1().OptionsCommand->trigger();
+    ControlOf<QAction>(form1(), "optionsCommand")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&form1()));
     if (changeSet)
-        QTest::keyClick(form4().SetList, Qt::Key_Down);
+        QTest::keyClick(ControlOf<QComboBox>(form4(), "setList"), Qt::Key_Down);
     else
-        QTest::keyClick(form4().DelaySlider, Qt::Key_Right);
+        QTest::keyClick(ControlOf<TRxSlider>(form4(), "delaySlider"), Qt::Key_Right);
     QTest::qWait(0);
 
     PaintsBeforeHiding paints(form1(), form4());
-    QTest::mouseClick(form4().OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(form4(), "okButton"), Qt::LeftButton);
     QVERIFY(!form4().isVisible());
     QCOMPARE(game().OpenCell, 0);
     QCOMPARE(paints.PaintedWhenHidden.size(), std::size_t(CellCount));

@@ -1,10 +1,12 @@
 // own
-#include "leaderstestsupport.h"
 #include "filestamp.h"
+#include "leaderstable.h"
+#include "leaderstestsupport.h"
 #include "leaderswait.h"
 #include "leaderswindow.h"
 #include "leaderswindowfixture.h"
 #include "messageboxes.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QApplication>
@@ -109,7 +111,9 @@ QStringList TestLeadersWindow::shownRows() const
 {
     QStringList rows;
     for (std::size_t i = 0; i < 10; ++i)
-        rows << m_form->NameLabels[i]->text() + QLatin1Char('=') + m_form->PointsLabels[i]->text();
+        rows << ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(i), 1)->text()
+                + QLatin1Char('=')
+                + ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(i), 2)->text();
     return rows;
 }
 
@@ -117,8 +121,8 @@ void TestLeadersWindow::frame()
 {
     TLeadersWindow& form = *m_form;
     // Before the first showing the table is not known yet.
-    QCOMPARE(form.NameLabels[0]->text(), QString());
-    QCOMPARE(form.PointsLabels[9]->text(), QString());
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Cell(0, 1)->text(), QString());
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Cell(9, 2)->text(), QString());
 
     QVERIFY(WriteLeadsFile(Image(Sample())));
     open();
@@ -129,25 +133,27 @@ void TestLeadersWindow::frame()
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 
-    QCOMPARE(form.Table->geometry(), QRect(0, 0, 201, 233));
-    QCOMPARE(form.Table->BevelOuter, TBevel::Raised);
-    QCOMPARE(form.Table->BevelInner, TBevel::Lowered);
-    QCOMPARE(form.NameHeading->text(), QStringLiteral("Name"));
-    QCOMPARE(form.NameHeading->pos(), QPoint(40, 8));
-    QCOMPARE(form.PointsHeading->text(), QStringLiteral("Points"));
-    QCOMPARE(form.PointsHeading->pos(), QPoint(136, 8));
-    QCOMPARE(form.PointsHeading->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.PointsHeading->font().pixelSize(), 11);
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->geometry(), QRect(0, 0, 201, 233));
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->BevelOuter, TBevel::Raised);
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->BevelInner, TBevel::Lowered);
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Heading(1)->text(), QStringLiteral("Name"));
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Heading(1)->pos(), QPoint(40, 8));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(form, "Panel1")->Heading(2)->text(), QStringLiteral("Points"));
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Heading(2)->pos(), QPoint(136, 8));
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Heading(2)->font().family(),
+        QStringLiteral("MS Sans Serif"));
+    QCOMPARE(ControlOf<TLeadersTable>(form, "Panel1")->Heading(2)->font().pixelSize(), 11);
 
     const struct
     {
         QToolButton* button;
         QString name, text;
         QRect geometry;
-    } buttons[] = { { form.ClearButton, QStringLiteral("SpeedButton1"), QStringLiteral("Clear"),
-                        QRect(8, 200, 73, 25) },
-        { form.OkButton, QStringLiteral("SpeedButton2"), QStringLiteral("OK"),
-            QRect(128, 200, 65, 25) } };
+    } buttons[] = { { ControlOf<QToolButton>(form, "SpeedButton1"), QStringLiteral("SpeedButton1"),
+                        QStringLiteral("Clear"), QRect(8, 200, 73, 25) },
+        { ControlOf<QToolButton>(form, "SpeedButton2"), QStringLiteral("SpeedButton2"),
+            QStringLiteral("OK"), QRect(128, 200, 65, 25) } };
     for (const auto& expected : buttons) {
         QCOMPARE(form.findChild<QToolButton*>(expected.name), expected.button);
         QCOMPARE(expected.button->text(), expected.text);
@@ -201,17 +207,17 @@ void TestLeadersWindow::rows()
         QLabel* label;
         QString name, text;
         QPoint pos;
-    } expected[]
-        = { { m_form->RankLabels[index], rankLabel, QString::number(row), QPoint(rankLeft, top) },
-              { m_form->NameLabels[index], QStringLiteral("Label%1").arg(17 + row), name,
-                  QPoint(40, top) },
-              { m_form->PointsLabels[index], QStringLiteral("Label%1").arg(27 + row), points,
-                  QPoint(136, top) } };
+    } expected[] = { { ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(index), 0), rankLabel,
+                         QString::number(row), QPoint(rankLeft, top) },
+        { ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(index), 1),
+            QStringLiteral("Label%1").arg(17 + row), name, QPoint(40, top) },
+        { ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(index), 2),
+            QStringLiteral("Label%1").arg(27 + row), points, QPoint(136, top) } };
     const QColor textColor
         = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
     for (const auto& cell : expected) {
         QCOMPARE(m_form->findChild<QLabel*>(cell.name), cell.label);
-        QCOMPARE(cell.label->parentWidget(), m_form->Table);
+        QCOMPARE(cell.label->parentWidget(), ControlOf<TLeadersTable>(*m_form, "Panel1"));
         QCOMPARE(cell.label->text(), cell.text);
         QCOMPARE(cell.label->pos(), cell.pos);
         QCOMPARE(cell.label->palette().color(QPalette::WindowText), textColor);
@@ -245,7 +251,7 @@ void TestLeadersWindow::gameIsBusyWhileOpen()
     // The board and the menu commands wait while the table is up.
     open();
     QCOMPARE(m_game->InputState, InputState::Busy);
-    QTest::mouseClick(m_form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QToolButton>(*m_form, "SpeedButton2"), Qt::LeftButton);
     QVERIFY(!m_form->isVisible());
     QCOMPARE(m_game->InputState, InputState::Ready);
 
@@ -358,7 +364,7 @@ void TestLeadersWindow::clear()
     open();
     QVERIFY(file.isNull() ? QFile::remove(LeadsFileName) : WriteLeadsFile(file));
     m_boxes->Answers << answer;
-    QTest::mouseClick(m_form->ClearButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QToolButton>(*m_form, "SpeedButton1"), Qt::LeftButton);
 
     // The question, and no other box: a missing file is no failure.
     QCOMPARE(m_boxes->Shown.size(), 1);
@@ -381,23 +387,27 @@ void TestLeadersWindow::widestValuesFitTheirColumns()
 {
     QVERIFY(WriteLeadsFile(Image(Table({ "WWWWWWWWWW", "MMMMMMMMMM", "@@@@@@@@@@", "Ann", "", "Bob",
                                            "mmmmmmmmmm", "Cy", "Dee", "WMWMWMWMWM" },
-        { 2147483647, -2147483647 - 1, -1000000000, 100, 75, 0, -10, -20, -30, -2147483647 - 1 }))));
+        { 2147483647, -2147483647 - 1, -1000000000, 100, 75, 0, -10, -20, -30,
+            -2147483647 - 1 }))));
     open();
-    const int pointsLeft = m_form->PointsHeading->x();
-    const int inside = m_form->Table->width() - 2 * m_form->Table->BorderWidth();
+    const int pointsLeft = ControlOf<TLeadersTable>(*m_form, "Panel1")->Heading(2)->x();
+    const int inside = ControlOf<TLeadersTable>(*m_form, "Panel1")->width()
+        - 2 * ControlOf<TLeadersTable>(*m_form, "Panel1")->BorderWidth();
     for (std::size_t row = 0; row < 10; ++row) {
-        const QLabel* name = m_form->NameLabels[row];
-        const QLabel* points = m_form->PointsLabels[row];
+        const QLabel* name = ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(row), 1);
+        const QLabel* points = ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(int(row), 2);
         QVERIFY2(name->geometry().right() < pointsLeft, qPrintable(name->text()));
         QVERIFY2(points->geometry().right() < inside, qPrintable(points->text()));
         QCOMPARE(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width(), true);
         QCOMPARE(QFontMetrics(points->font()).horizontalAdvance(points->text()) <= points->width(),
             true);
     }
-    QCOMPARE(m_form->PointsLabels[1]->text(), QStringLiteral("-2147483648"));
-    QCOMPARE(m_form->NameLabels[0]->text(), QStringLiteral("WWWWWWWWWW"));
+    QCOMPARE(ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(1, 2)->text(),
+        QStringLiteral("-2147483648"));
+    QCOMPARE(ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(0, 1)->text(),
+        QStringLiteral("WWWWWWWWWW"));
     // A value that fits keeps the window's font.
-    QCOMPARE(m_form->NameLabels[3]->font(), m_form->font());
+    QCOMPARE(ControlOf<TLeadersTable>(*m_form, "Panel1")->Cell(3, 1)->font(), m_form->font());
 }
 
 void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
@@ -419,7 +429,7 @@ void TestLeadersWindow::failedLoadIsReportedAndKeepsTheRows()
 
     // "Clear" cannot delete a folder; it says nothing about that, only about the load.
     m_boxes->Answers << MsgResult::Yes << MsgResult::Ok;
-    QTest::mouseClick(m_form->ClearButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QToolButton>(*m_form, "SpeedButton1"), Qt::LeftButton);
     QCOMPARE(m_boxes->Shown.size(), 3);
     QCOMPARE(m_boxes->Shown[2].Icon, MsgIcon::Error);
     QVERIFY(m_form->isVisible());

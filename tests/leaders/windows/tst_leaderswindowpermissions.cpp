@@ -1,8 +1,10 @@
 // own
+#include "leaderstable.h"
 #include "leaderstestsupport.h"
 #include "leaderswindow.h"
 #include "leaderswindowfixture.h"
 #include "messageboxes.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QTest>
@@ -69,7 +71,7 @@ void TestLeadersWindowPermissions::clearKeepsAWriteProtectedTable()
     QCOMPARE(m_boxes->Shown.size(), 1);
 
     m_boxes->Answers << answer << MsgResult::Ok;
-    QTest::mouseClick(m_form->ClearButton, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QToolButton>(*m_form, "SpeedButton1"), Qt::LeftButton);
     QCOMPARE(m_boxes->Shown.size(), 3);
     QCOMPARE(m_boxes->Shown[1].Text, QStringLiteral("Are you shure?"));
     // The refresh reports the protection as the opening did.

@@ -1,6 +1,7 @@
 // own
 #include "codepage.h"
 #include "environment.h"
+#include "leaderstable.h"
 #include "leaderstestsupport.h"
 #include "leaderswindow.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 #include "nameentry.h"
 #include "program.h"
 #include "testsystem.h"
+#include "windowcontrols.h"
 
 // Qt
 #include <QAction>
@@ -85,7 +87,11 @@ private:
     TNameEntry& entry() { return *m_program->NameEntry; }
     TLeadersWindow& leaders() { return *m_program->LeadersWindow; }
     GameState& game() { return m_program->Game; }
-    QLineEdit* box() { return entry().NameEdit; }
+    QLineEdit* box()
+    {
+        entry().EnsureContents();
+        return entry().findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    }
     // The end of a game whose score reaches the table.
     void openEntry();
     void pressEnter(Qt::Key key = Qt::Key_Return);
@@ -306,9 +312,11 @@ void TestNameEntry::enterStoresTheResultAndShowsTheTable()
     const TLeadersRecord expected = FirstResult(name.toLatin1(), score);
     QCOMPARE(ReadLeadsFile(), Image(expected));
     QCOMPARE(m_program->Leaders.Record(), expected);
-    QCOMPARE(leaders().NameLabels[0]->text(), name);
-    QCOMPARE(leaders().PointsLabels[0]->text(), QString::number(score));
-    QCOMPARE(leaders().NameLabels[1]->text(), QStringLiteral("none"));
+    QCOMPARE(ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(0, 1)->text(), name);
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(0, 2)->text(), QString::number(score));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(1, 1)->text(), QStringLiteral("none"));
     QCOMPARE(game().InputState, InputState::Busy);
 }
 
@@ -332,7 +340,7 @@ void TestNameEntry::scoreAtEnterIsStored()
     game().Score = 1800;
     openEntry();
     Type(box(), QStringLiteral("Bob"));
-    mainWindow().NewCommand->trigger();
+    ControlOf<QAction>(mainWindow(), "newCommand")->trigger();
     QCOMPARE(game().Score, 0);
     pressEnter();
 
@@ -363,8 +371,10 @@ void TestNameEntry::fileChangedBeforeEnterIsNotRewritten()
     QCOMPARE(LeadsFileTime(), LongAgo());
     QCOMPARE(m_program->Leaders.Record(), other);
     QVERIFY(leaders().isVisible());
-    QCOMPARE(leaders().NameLabels[9]->text(), QStringLiteral("J"));
-    QCOMPARE(leaders().PointsLabels[9]->text(), QStringLiteral("60"));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(9, 1)->text(), QStringLiteral("J"));
+    QCOMPARE(
+        ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(9, 2)->text(), QStringLiteral("60"));
 }
 
 void TestNameEntry::furtherQualifyingGameOnlyBringsItToTheFront()
@@ -514,7 +524,8 @@ void TestNameEntry::languagesWithoutACodePageKeepTheWesternOne()
     Type(box(), typed);
     pressEnter();
     QCOMPARE(ReadLeadsFile(), Image(FirstResult(stored, 250)));
-    QCOMPARE(leaders().NameLabels[0]->text(), DecodeName(stored, 1252));
+    QCOMPARE(ControlOf<TLeadersTable>(leaders(), "Panel1")->Cell(0, 1)->text(),
+        DecodeName(stored, 1252));
 }
 
 QTEST_MAIN(TestNameEntry)
