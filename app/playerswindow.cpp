@@ -119,8 +119,14 @@ void TPlayersWindow::FormHide()
     m_accepted = false;
     const PlayersChoice choice = Choice();
     Guarded([this, &choice] {
-        if (ChoosePlayers(m_game, m_ports, choice))
-            emit PlayersChosen(choice);
+        if (!ChoosePlayers(m_game, m_ports, choice))
+            return;
+        emit PlayersChosen(choice);
+        // As after Options: the new deal, the score and the scoreboard are painted before this
+        // window goes. Its going gives the main window the focus back, and a compositing window
+        // manager (GNOME's mutter) may never hear of a paint made while it redraws the frame.
+        if (parentWidget())
+            parentWidget()->window()->repaint();
     });
 }
 
